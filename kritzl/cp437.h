@@ -1,0 +1,19 @@
+// Code page 437: the glyph of every code, and the way back from Unicode.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kritzl {
+
+// The Unicode glyph shown for a CP437 code (0 and 32 show as blanks).
+char32_t cp437ToUnicode(std::uint8_t code);
+// The CP437 code of a Unicode character, or -1 when code page 437 lacks it.
+int unicodeToCp437(char32_t ch);
+// A UTF-8 text (as written in our sources) as a CP437 byte string;
+// characters that code page 437 lacks are dropped.
+std::string toCp437(std::string_view utf8);
+// A CP437 byte string as UTF-8.
+std::string fromCp437(std::string_view cp437);
+
+}  // namespace kritzl

@@ -1,0 +1,67 @@
+// The text-screen layer: an 80 x 25 grid of CP437 cells with attributes, line
+// frames, a stack of framed windows that save what they cover, and key input.
+// Every screen of the editor draws through these procedures.
+#pragma once
+#include <cstdint>
+
+namespace kritzl {
+
+constexpr int screenRows = 25;
+constexpr int screenCols = 80;
+
+constexpr std::uint8_t attrNormal = 0x07;   // light grey on black
+constexpr std::uint8_t attrInverse = 0x70;  // black on light grey
+
+// Inclusive screen rectangle, row first.
+struct Rect {
+    std::int16_t top, left, bottom, right;
+};
+
+struct Cell {
+    std::uint8_t ch;
+    std::uint8_t attr;
+};
+
+// Extended scan codes: readKey gives 0, then one of these.
+enum ExtendedKey : int {
+    keyShiftTab = 15,
+    keyF1 = 59, keyF2 = 60, keyF3 = 61, keyF4 = 62, keyF5 = 63,
+    keyF6 = 64, keyF7 = 65, keyF8 = 66, keyF9 = 67, keyF10 = 68,
+    keyHome = 71, keyUp = 72, keyPgUp = 73, keyLeft = 75, keyRight = 77,
+    keyEnd = 79, keyDown = 80, keyPgDn = 81, keyIns = 82, keyDel = 83,
+    keyCtrlF10 = 103, keyAltF2 = 105, keyAltF8 = 111, keyAltF10 = 113,
+    keyCtrlEnd = 117, keyCtrlHome = 119,
+};
+
+// Status codes of the window operations.
+constexpr std::int16_t done = 0;
+constexpr std::int16_t refused = -1;
+
+void detectVideo();
+void clearScreen();
+void setCursor(int row, int col);
+void scrollUp(Rect rect, int lines, std::uint8_t attr);
+void scrollDown(Rect rect, int lines, std::uint8_t attr);
+void setAttr(std::uint8_t attr);
+void gotoCell(int row, int col);
+void putCell(std::uint8_t ch);
+void putText(const char* text);
+int textLength(const char* text);
+void frameText(Rect rect, const char* text);
+void drawDoubleFrame(Rect rect);
+void drawSingleFrame(Rect rect);
+
+std::int16_t openWindow(Rect rect, int style, std::uint8_t attr);
+std::int16_t closeWindow();
+void clearWindow();
+std::int16_t windowCursor(int row, int col);
+std::int16_t windowText(const char* text);
+std::int16_t appendWindowText(const char* text);
+std::int16_t addLineBottom(const char* text);
+std::int16_t addLineTop(const char* text);
+std::int16_t selectBar(std::int16_t& index, int action);
+
+int readKey();
+void echoChar(std::uint8_t ch);
+
+}  // namespace kritzl

@@ -1,0 +1,46 @@
+// The worksheet and the editor state that every screen reads and writes,
+// with the operations that change rows and map the sheet onto the window.
+#pragma once
+#include <cstdint>
+
+namespace kritzl {
+
+constexpr int sheetRows = 72;
+constexpr int sheetCols = 80;
+constexpr int rowBytes = 82;   // 80 cells and two terminator bytes
+constexpr int tabStopCount = 20;
+constexpr int fileNameSize = 14;  // 13 characters and the terminator
+
+extern std::uint8_t sheet[sheetRows][rowBytes];  // CP437 cells; blank is 32
+extern std::int16_t cursorRow;      // sheet row of the cursor, 0..71
+extern std::int16_t cursorCol;      // cursor column, 0..79
+extern std::int16_t screenRow;      // screen row showing cursorRow, 5..24
+extern std::int16_t windowTop;      // sheet row shown on screen row 5
+extern std::int16_t lastRow;        // highest used sheet row, -1..71
+extern std::int16_t insertMode;     // 1: typing inserts; 0: it overwrites
+extern std::int16_t tabStops[tabStopCount];  // columns 0..79
+extern std::uint8_t penChar;        // the selected drawing character
+extern std::uint8_t drawChar;       // what the next drawing step writes
+extern std::int16_t blockStartCol, blockEndCol, blockStartRow, blockEndRow;
+extern std::int16_t drawMode;       // 1 while the cursor keys draw
+extern std::uint8_t lastTyped;      // last character typed; the F8 pen
+extern std::int16_t savedFlag;      // 1 once saved or appended in the file menu
+extern char fileName[fileNameSize]; // current file name
+extern char runFlag;                // 'y' while running; 'n' ends the program
+extern int lastKey;                 // the last key code read by a key loop
+
+void clearSheet();
+void initTabStops();
+void putChar(std::uint8_t ch);
+void deleteChar(int row, int col);
+void openGap(int row, int col);
+void insertLine();
+void deleteLine();
+void redrawWindow(int top);
+void pageUp();
+void pageDown();
+void showPosition();
+int nextTabStop();
+int previousTabStop();
+
+}  // namespace kritzl

@@ -2,6 +2,7 @@
 // x then y, four bytes in all.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 struct CPoint {
@@ -11,6 +12,11 @@ struct CPoint {
     constexpr CPoint() = default;
     constexpr CPoint(int initX, int initY)
         : x(static_cast<std::int16_t>(initX)), y(static_cast<std::int16_t>(initY)) {}
+
+    // Points are recorded by the million: they share blocks of storage
+    // instead of taking one heap chunk each.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p) noexcept;
 
     friend constexpr bool operator==(const CPoint&, const CPoint&) = default;
 };

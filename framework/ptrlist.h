@@ -1,0 +1,66 @@
+// CPtrList, a list of untyped pointers, and the block storage its nodes and
+// the recorded points come from: a million small heap chunks would cost more
+// than the data they hold.
+#pragma once
+
+#include <cstddef>
+
+struct PositionTag;
+using POSITION = PositionTag*;
+
+// Fixed-size slots carved from blocks holding slotsPerBlock of them. Freed
+// slots are reused; the blocks go back to the heap when the last slot is freed.
+class CBlockPool {
+public:
+    CBlockPool(std::size_t slotSize, int slotsPerBlock);
+    ~CBlockPool();
+    CBlockPool(const CBlockPool&) = delete;
+    CBlockPool& operator=(const CBlockPool&) = delete;
+
+    void* Alloc();
+    void Free(void* slot) noexcept;
+
+private:
+    struct Block { Block* next; };
+    struct FreeSlot { FreeSlot* next; };
+
+    void AddBlock();
+    void ReleaseBlocks() noexcept;
+
+    std::size_t slotSize;
+    int slotsPerBlock;
+    Block* blocks = nullptr;
+    FreeSlot* freeSlots = nullptr;
+    long liveSlots = 0;
+};
+
+class CPtrList {
+public:
+    explicit CPtrList(int nBlockSize = 10);
+    ~CPtrList();
+    CPtrList(const CPtrList&) = delete;
+    CPtrList& operator=(const CPtrList&) = delete;
+
+    POSITION AddHead(void* newElement);
+    bool IsEmpty() const { return nodeHead == nullptr; }
+    int GetCount() const { return count; }
+    POSITION GetHeadPosition() const;
+    void*& GetNext(POSITION& rPosition);
+    void* GetNext(POSITION& rPosition) const;
+    void RemoveAll() noexcept;
+
+private:
+    struct CNode {
+        CNode* next;
+        void* data;
+    };
+
+    CNode* nodeHead = nullptr;
+    int count = 0;
+    CBlockPool nodes;
+};
+
+// Test seam: the next `successes` allocations of a list node or a point go
+// through, the one after fails as if memory had run out; a negative count
+// switches the seam off. It fires once.
+void AfxFailAllocationAfter(int successes);

@@ -1,0 +1,177 @@
+// Saving without risking the old file: the new contents go to a temporary
+// neighbour first, and only a complete, synced copy replaces the original.
+#include "safesave.h"
+
+#include "cp437.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kritzl {
+
+const FileOps systemFileOps = {::write, ::fsync, ::close};
+FileOps fileOps = systemFileOps;
+
+namespace {
+
+constexpr int maxLinkHops = 40;  // the kernel's own limit for a path
+
+SaveStatus fromErrno(SaveStatus otherwise) {
+    return errno == ENOSPC || errno == EDQUOT ? SaveStatus::diskFull : otherwise;
+}
+
+// "dir/" for "dir/name", "" for a name in the current directory.
+std::string directoryOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Replacing a symbolic link by a plain file would cut it off from the file
+// it stands for, so the save goes to the end of the chain.
+std::string resolveTarget(const char* name) {
+    std::string path = name;
+    for (int hop = 0; hop < maxLinkHops; ++hop) {
+        std::array<char, 4096> link;
+        ssize_t length = readlink(path.c_str(), link.data(), link.size());
+        if (length <= 0 || length == static_cast<ssize_t>(link.size())) break;
+        std::string next(link.data(), static_cast<std::size_t>(length));
+        path = next.front() == '/' ? next : directoryOf(path) + next;
+    }
+    return path;
+}
+
+bool isRegular(int fd) {
+    struct stat info;
+    return fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+mode_t newFileMode() {
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+SaveStatus writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = fileOps.write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return fromErrno(SaveStatus::writeFailed);
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return SaveStatus::ok;
+}
+
+// A regular file is synced so that a full disk or an I/O error shows up
+// here and not after the rename.
+SaveStatus writeSynced(int fd, std::string_view bytes) {
+    SaveStatus status = writeAll(fd, bytes);
+    if (status == SaveStatus::ok && isRegular(fd) && fileOps.fsync(fd) != 0)
+        status = fromErrno(SaveStatus::writeFailed);
+    return status;
+}
+
+SaveStatus closeChecked(int fd, SaveStatus status) {
+    int closed = fileOps.close(fd);
+    if (status == SaveStatus::ok && closed != 0) return fromErrno(SaveStatus::closeFailed);
+    return status;
+}
+
+// O_NONBLOCK only for the open itself: a pipe nobody reads then fails at
+// once instead of hanging the editor.
+int openForWriting(const char* path, int flags) {
+    int fd = open(path, O_WRONLY | O_NOCTTY | O_NONBLOCK | flags, 0666);
+    if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+SaveStatus writeInPlace(const std::string& target, std::string_view bytes) {
+    int fd = openForWriting(target.c_str(), O_TRUNC);
+    if (fd < 0) return fromErrno(SaveStatus::openFailed);
+    return closeChecked(fd, writeSynced(fd, bytes));
+}
+
+void syncDirectory(const std::string& target) {
+    std::string dir = directoryOf(target);
+    int fd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+SaveStatus replaceFile(const std::string& target, std::string_view bytes, const struct stat* old) {
+    std::string temp = directoryOf(target) + ".kritzl-XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0) return fromErrno(SaveStatus::openFailed);
+    SaveStatus status = SaveStatus::ok;
+    if (fchmod(fd, old ? old->st_mode & 07777 : newFileMode()) != 0) status = SaveStatus::writeFailed;
+    if (status == SaveStatus::ok) status = writeSynced(fd, bytes);
+    status = closeChecked(fd, status);
+    if (status == SaveStatus::ok && rename(temp.c_str(), target.c_str()) != 0)
+        status = fromErrno(SaveStatus::openFailed);
+    if (status != SaveStatus::ok) {
+        unlink(temp.c_str());
+        return status;
+    }
+    syncDirectory(target);
+    return status;
+}
+
+}  // namespace
+
+SaveStatus saveFile(const char* name, std::string_view bytes) {
+    if (!*name) return SaveStatus::openFailed;
+    std::string target = resolveTarget(name);
+    struct stat old;
+    if (stat(target.c_str(), &old) != 0) return replaceFile(target, bytes, nullptr);
+    if (!S_ISREG(old.st_mode)) return writeInPlace(target, bytes);
+    return replaceFile(target, bytes, &old);
+}
+
+SaveStatus appendFile(const char* name, std::string_view bytes) {
+    int fd = openForWriting(name, O_APPEND | O_CREAT);
+    if (fd < 0) return fromErrno(SaveStatus::openFailed);
+    struct stat before;
+    bool regular = fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
+    SaveStatus status = writeSynced(fd, bytes);
+    // Half a picture glued to the end would spoil the file for the next load.
+    if (status != SaveStatus::ok && regular) [[maybe_unused]] int cut = ftruncate(fd, before.st_size);
+    return closeChecked(fd, status);
+}
+
+std::string bytesWrittenBy(void (*writer)(std::FILE*)) {
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* stream = open_memstream(&buffer, &size);
+    if (!stream) return {};
+    writer(stream);
+    std::fclose(stream);
+    std::string bytes(buffer, size);
+    std::free(buffer);
+    return bytes;
+}
+
+const char* saveFailureText(SaveStatus status) {
+    static const std::array<std::string, 5> texts = [] {
+        constexpr int rowWidth = 30;
+        const std::array<const char*, 5> utf8 = {
+            "",
+            "  * Öffnen fehlgeschlagen *",
+            "  * Schreibfehler *",
+            "  * Datenträger voll *",
+            "  * Fehler beim Schließen *",
+        };
+        std::array<std::string, 5> cp437;
+        for (std::size_t i = 1; i < utf8.size(); ++i) {
+            cp437[i] = toCp437(utf8[i]);
+            cp437[i].resize(rowWidth, ' ');
+        }
+        return cp437;
+    }();
+    return texts[static_cast<std::size_t>(status)].c_str();
+}
+
+}  // namespace kritzl

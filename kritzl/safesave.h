@@ -1,0 +1,46 @@
+// Writing a whole file so that a failure never costs the old contents, and
+// appending to one; both report what went wrong instead of pretending.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+namespace kritzl {
+
+enum class SaveStatus {
+    ok,
+    openFailed,   // the file (or its temporary neighbour) could not be created
+    writeFailed,
+    diskFull,
+    closeFailed,
+};
+
+// Replaces the contents of `name` with `bytes`. A regular file (or a missing
+// one) is written to a temporary file in the same directory and renamed over
+// the old one only after everything reached the disk; the old permission bits
+// are kept. A symbolic link is followed to its target. Anything that is not a
+// regular file (a pipe, a device) is written in place.
+SaveStatus saveFile(const char* name, std::string_view bytes);
+
+// Adds `bytes` after the last byte of `name`, creating it when missing. When
+// the write fails, a regular file is cut back to its old length.
+SaveStatus appendFile(const char* name, std::string_view bytes);
+
+// What a stream writer such as writeSheet puts out, as bytes.
+std::string bytesWrittenBy(void (*writer)(std::FILE*));
+
+// A German one-line message for a failed status, in CP437, blank-filled to
+// the 30 columns of the name window's rows. Empty for SaveStatus::ok.
+const char* saveFailureText(SaveStatus status);
+
+// The system calls behind both operations; tests swap in failing ones.
+struct FileOps {
+    ssize_t (*write)(int fd, const void* data, size_t size);
+    int (*fsync)(int fd);
+    int (*close)(int fd);
+};
+extern FileOps fileOps;
+extern const FileOps systemFileOps;
+
+}  // namespace kritzl

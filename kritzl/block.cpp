@@ -1,0 +1,165 @@
+// The block screen: marking the two corners of a rectangle on the sheet, and
+// copying that rectangle to the cursor, cell by cell and clipped at the edges.
+#include "block.h"
+
+#include "cp437.h"
+#include "help.h"
+#include "keytable.h"
+#include "screen.h"
+#include "sheet.h"
+
+#include <string>
+
+namespace kritzl {
+
+namespace {
+
+constexpr Rect menuRect{0, 0, 4, 79};
+constexpr Rect windowRect{5, 0, 24, 79};
+constexpr int cornerFieldCol = 53;
+constexpr int startFieldRow = 1;
+constexpr int endFieldRow = 2;
+
+const std::string& blockMenuText() {
+    static const std::string text = toCp437(
+        " Blockanfang/-ende markieren  CR       Blockanfang: 00/00            Hilfe F1 "
+        " markierten Block kopieren    AltF8    Blockende  : 00/00                     "
+        "                                                                   zurück ESC ");
+    return text;
+}
+
+enum class Corner { start, end };
+Corner nextCorner = Corner::start;
+
+void putTwoDigits(int value) {
+    const char digits[3] = {char('0' + value / 10), char('0' + value % 10), 0};
+    putText(digits);
+}
+
+void showCorner(int fieldRow, int row, int col) {
+    gotoCell(fieldRow, cornerFieldCol);
+    putTwoDigits(row);
+    gotoCell(fieldRow, cornerFieldCol + 3);
+    putTwoDigits(col);
+}
+
+void markCorner() {
+    if (nextCorner == Corner::start) {
+        blockStartRow = cursorRow;
+        blockStartCol = cursorCol;
+        showCorner(startFieldRow, cursorRow, cursorCol);
+        nextCorner = Corner::end;
+    } else {
+        blockEndRow = cursorRow;
+        blockEndCol = cursorCol;
+        showCorner(endFieldRow, cursorRow, cursorCol);
+        nextCorner = Corner::start;
+    }
+}
+
+void redrawSheetWindow() {
+    windowTop = cursorRow + 5 - screenRow;
+    redrawWindow(windowTop);
+}
+
+void showRow(int row, int onScreenRow) {
+    gotoCell(onScreenRow, 0);
+    putText(reinterpret_cast<const char*>(sheet[row]));
+}
+
+void moveUp() {
+    if (cursorRow == 0) return;
+    --cursorRow;
+    if (screenRow == 5) {
+        scrollDown(windowRect, 1, attrNormal);
+        showRow(cursorRow, 5);
+    } else {
+        --screenRow;
+    }
+}
+
+void moveDown() {
+    if (cursorRow == sheetRows - 1) return;
+    ++cursorRow;
+    if (screenRow == 24) {
+        scrollUp(windowRect, 1, attrNormal);
+        if (cursorRow <= lastRow) showRow(cursorRow, 24);
+    } else {
+        ++screenRow;
+    }
+    if (cursorRow > lastRow) lastRow = cursorRow;
+}
+
+const KeyAction cursorKeys[] = {
+    {keyHome, [] { cursorCol = 0; }},
+    {keyEnd, [] { cursorCol = sheetCols - 1; }},
+    {keyLeft, [] { if (cursorCol > 0) --cursorCol; }},
+    {keyRight, [] { if (cursorCol < sheetCols - 1) ++cursorCol; }},
+    {keyUp, moveUp},
+    {keyDown, moveDown},
+    {keyPgUp, pageUp},
+    {keyPgDn, pageDown},
+};
+
+const KeyAction blockPlainKeys[] = {
+    {13, markCorner},
+    {9, [] { nextTabStop(); }},
+};
+
+const KeyAction blockExtendedKeys[] = {
+    {keyShiftTab, [] { previousTabStop(); }},
+    {keyF1, [] { showBlockHelp(); setAttr(attrNormal); redrawSheetWindow(); }},
+    {keyAltF8, [] { blockCopy(); redrawSheetWindow(); }},
+};
+
+void enterBlockScreen() {
+    blockStartRow = blockStartCol = blockEndRow = blockEndCol = 0;
+    nextCorner = Corner::start;
+    setAttr(attrInverse);
+    frameText(menuRect, blockMenuText().c_str());
+    setAttr(attrNormal);
+    // The corner fields stand out in normal video from the inverse menu.
+    gotoCell(startFieldRow, cornerFieldCol);
+    putText("00/00");
+    gotoCell(endFieldRow, cornerFieldCol);
+    putText("00/00");
+    setCursor(screenRow, cursorCol);
+}
+
+}  // namespace
+
+bool sheetCursorKey(int scanCode) {
+    return runKey(cursorKeys, scanCode);
+}
+
+void blockScreen() {
+    enterBlockScreen();
+    int key;
+    do {
+        key = readKey();
+        if (key == 0) {
+            const int code = readKey();
+            if (!sheetCursorKey(code)) runKey(blockExtendedKeys, code);
+        } else {
+            runKey(blockPlainKeys, key);
+        }
+        showPosition();
+        setCursor(screenRow, cursorCol);
+    } while (key != 27);
+}
+
+void blockCopy() {
+    const int height = blockEndRow - blockStartRow;
+    const int width = blockEndCol - blockStartCol;
+    int i = 0;
+    for (; cursorRow + i < sheetRows && i <= height; ++i) {
+        // In place and in order, so a target overlapping the source below or
+        // right of it repeats what was just copied.
+        for (int j = 0; cursorCol + j < sheetCols && j <= width; ++j)
+            sheet[cursorRow + i][cursorCol + j] = sheet[blockStartRow + i][blockStartCol + j];
+    }
+    if (i > 0) --i;
+    if (cursorRow + i > lastRow) lastRow = cursorRow + i;
+}
+
+}  // namespace kritzl

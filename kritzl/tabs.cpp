@@ -1,0 +1,243 @@
+// The tab screen, where tab stops are set and kept in tab files, and the
+// merge, which puts the "$"-separated fields of a text at the tab stops of
+// the rows of a form marked with "$".
+#include "tabs.h"
+
+#include "block.h"
+#include "cp437.h"
+#include "help.h"
+#include "keytable.h"
+#include "prompts.h"
+#include "safesave.h"
+#include "screen.h"
+#include "sheet.h"
+#include "sheetfile.h"
+#include "tabfile.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace kritzl {
+
+namespace {
+
+constexpr Rect menuRect{0, 0, 4, 79};
+constexpr Rect windowRect{5, 0, 24, 79};
+constexpr Rect nameWindowRect{7, 48, 13, 79};
+constexpr int tabLineRow = 3;
+constexpr int mergeFields = 19;      // entry 19 only ever serves Tab
+constexpr int pieceBytes = 81;
+constexpr char mark = '$';
+
+const std::string& tabMenuText() {
+    static const std::string text = toCp437(
+        " Tab-Positionen ändern   CR    Tab-Positionen einlesen  F2           Hilfe F1 "
+        " Tab-Positionen sichern  F10   Mischfunktion         AltF2         zurück ESC ");
+    return text;
+}
+
+char tabLine[tabLineLength + 1];
+char tabFileName[13];    // the 12 characters the prompt takes and the terminator
+std::int16_t nextIndex;  // entry that the next Enter sets
+bool leaveTabScreen;
+
+void waitForKey() {
+    if (readKey() == 0) readKey();
+}
+
+// A name picked from the list leaves no window open, so one is opened for the
+// message; the caller's closeWindow closes either.
+void reportMissingFile() {
+    const char* text = "*** Datei nicht vorhanden ***";
+    if (windowText(text) == refused) {
+        openWindow(nameWindowRect, 2, attrInverse);
+        windowText(text);
+    }
+    setCursor(screenRows, 0);
+    waitForKey();
+}
+
+void showTabLine() {
+    gotoCell(tabLineRow, 1);
+    putText(tabLine);
+}
+
+void redrawSheetWindow() {
+    windowTop = cursorRow + 5 - screenRow;
+    redrawWindow(windowTop);
+}
+
+void setTabStop() {
+    int full = 0;
+    if (nextIndex == 0) {
+        for (std::int16_t& stop : tabStops) stop = unusedTabStop;
+        full = 1;
+    }
+    tabStops[nextIndex] = cursorCol;
+    if (nextIndex > 0 && tabStops[nextIndex] < tabStops[nextIndex - 1]) full = sortTabStops();
+    if (full)
+        writeTabLine(tabLine);
+    else
+        writeTabField(tabLine, nextIndex);
+    showTabLine();
+    nextIndex = std::int16_t((nextIndex + 1) % tabStopCount);
+}
+
+void loadTabFile() {
+    promptFileName(0, tabFileName);
+    std::FILE* file = std::fopen(tabFileName, "rb");
+    if (!file) {
+        reportMissingFile();
+    } else {
+        if (readTabLine(file, tabLine)) {
+            tabStopsFromLine(tabLine);
+            // Shown and saved again as the table it gave, so that a file not
+            // of the tab-file form cannot show stops the table does not hold.
+            writeTabLine(tabLine);
+        }
+        std::fclose(file);
+        nextIndex = 0;
+        showTabLine();
+    }
+    closeWindow();
+}
+
+void saveTabFile() {
+    promptFileName(1, tabFileName);
+    if (confirmOverwrite(tabFileName) == 1) {
+        waitForKey();
+    } else {
+        const SaveStatus status = saveFile(tabFileName, std::string_view(tabLine, std::strlen(tabLine)));
+        if (status != SaveStatus::ok) {
+            setAttr(attrInverse);
+            clearWindow();
+            windowText(saveFailureText(status));
+            setCursor(screenRows, 0);
+            waitForKey();
+        }
+    }
+    closeWindow();
+}
+
+const KeyAction tabPlainKeys[] = {
+    {13, setTabStop},
+    {9, [] { nextIndex = std::int16_t(nextTabStop()); }},
+};
+
+const KeyAction tabExtendedKeys[] = {
+    {keyShiftTab, [] { nextIndex = std::int16_t(previousTabStop()); }},
+    {keyF1,
+     [] {
+         showTabHelp();
+         setAttr(attrNormal);
+         scrollUp(windowRect, 19, attrNormal);
+         redrawSheetWindow();
+     }},
+    {keyF2, loadTabFile},
+    {keyF10, saveTabFile},
+    {keyAltF2, [] { leaveTabScreen = mergeCommand(tabFileName) == 1; }},
+};
+
+void enterTabScreen() {
+    writeTabLine(tabLine);
+    setAttr(attrInverse);
+    frameText(menuRect, tabMenuText().c_str());
+    setAttr(attrNormal);
+    showTabLine();
+    setCursor(screenRow, cursorCol);
+    nextIndex = 0;
+    leaveTabScreen = false;
+}
+
+// The line ends at its last byte or at a 0 byte.
+bool lineEnds(const char* line, int length, int pos) {
+    return pos >= length || line[pos] == 0;
+}
+
+void placeLine(int row, const char* line, int length) {
+    int pos = 0;
+    for (int k = 0; k < mergeFields && pos < sheetCols; ++k) {
+        for (int d = 0; line[pos] != mark && tabStops[k] + d < sheetCols; ++pos, ++d) {
+            if (lineEnds(line, length, pos)) return;
+            // Control characters take their column but leave the picture.
+            if (isSheetChar(std::uint8_t(line[pos]))) sheet[row][tabStops[k] + d] = std::uint8_t(line[pos]);
+        }
+        if (lineEnds(line, length, pos)) return;
+        // Skips the "$", or drops the first character that no longer fitted.
+        ++pos;
+    }
+}
+
+}  // namespace
+
+void tabScreen() {
+    enterTabScreen();
+    int key;
+    do {
+        key = readKey();
+        if (key == 0) {
+            const int code = readKey();
+            if (!sheetCursorKey(code)) runKey(tabExtendedKeys, code);
+        } else {
+            runKey(tabPlainKeys, key);
+        }
+        showPosition();
+        setCursor(screenRow, cursorCol);
+    } while (key != 27 && !leaveTabScreen);
+}
+
+int sortTabStops() {
+    int changed = 0;
+    for (int i = 0; i < tabStopCount - 1; ++i) {
+        for (int j = i + 1; j < tabStopCount; ++j) {
+            if (tabStops[j] < tabStops[i]) {
+                std::swap(tabStops[i], tabStops[j]);
+                changed = 1;
+            }
+        }
+    }
+    return changed;
+}
+
+int mergeCommand(char* name) {
+    promptFileName(0, name);
+    std::FILE* file = std::fopen(name, "rb");
+    if (!file) {
+        reportMissingFile();
+        closeWindow();
+        return 0;
+    }
+    closeWindow();
+    mergeFile(file);
+    std::fclose(file);
+    return 1;
+}
+
+void mergeFile(std::FILE* file) {
+    int target = takeMarkedRow(0);
+    char line[pieceBytes + 1];
+    for (;;) {
+        const int length = readPiece(file, line, pieceBytes);
+        if (length == 0) break;
+        placeLine(target, line, length);
+        target = takeMarkedRow(target + 1);
+        if (target >= sheetRows) break;
+    }
+    if (target - 1 > lastRow) lastRow = std::int16_t(target - 1);
+}
+
+int takeMarkedRow(int from) {
+    for (int r = from; r <= lastRow; ++r) {
+        for (int c = 0; c < sheetCols; ++c) {
+            if (sheet[r][c] == mark) {
+                sheet[r][c] = ' ';
+                return r;
+            }
+        }
+    }
+    return from;
+}
+
+}  // namespace kritzl

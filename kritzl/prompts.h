@@ -2,10 +2,23 @@
 #pragma once
 #include <cstdint>
 
+#include "screen.h"
+
 namespace kritzl {
 
+// The window of the typed name, of the questions and of the callers' messages.
+constexpr Rect nameWindowRect{7, 48, 13, 79};
+
+// Lists the ordinary files of the current directory and takes a name into
+// `name` (at least 13 bytes). Returns 1 when the name window is left open
+// (a typed name, or mode 1), 0 when no window of the prompt is open.
 std::int16_t promptFileName(int mode, char* name);
+// 0: write (nothing of that name exists, or "J"); 1: the user refused.
 std::int16_t confirmOverwrite(const char* name);
+// 1: the user wants to save first; 0: the worksheet may go.
 std::int16_t askSaveFirst();
+
+// One key read whole: a plain code, or extendedCode(scan) for an extended key.
+int readWholeKey();
 
 }  // namespace kritzl

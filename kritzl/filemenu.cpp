@@ -1,0 +1,194 @@
+// The file menu between two editor sessions: the only place where the
+// worksheet is written, replaced by a file or an empty one, or given up.
+#include "filemenu.h"
+
+#include "cp437.h"
+#include "help.h"
+#include "keytable.h"
+#include "prompts.h"
+#include "safesave.h"
+#include "screen.h"
+#include "sheet.h"
+#include "sheetfile.h"
+
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+
+namespace kritzl {
+
+namespace {
+
+constexpr Rect menuRect{0, 0, 4, 79};
+constexpr int menuWidth = 78;
+constexpr int menuLines = 3;
+constexpr int escKey = 27;
+
+struct MenuItem {
+    int row, col;
+    const char* text;
+};
+
+constexpr MenuItem menuItems[] = {
+    {1, 1, "Sichern auf Datei:"},
+    {1, 32, "F10"},
+    {1, 69, "Hilfe  F1"},
+    {2, 1, "Anhängen an bestehende Datei:"},
+    {2, 32, "AltF10"},
+    {3, 1, "Bearbeiten einer vorh. Datei:"},
+    {3, 32, "F2"},
+    {3, 40, "neues Arbeitsfenster:"},
+    {3, 63, "CR"},
+    {3, 69, "Ende  ESC"},
+};
+
+constexpr const char* authorLine =
+    " kritzl, ein Zeichenprogramm für den Textbildschirm. Autor: das kritzl-Team";
+constexpr const char* buildLine = " Übersetzt mit GNU C++ und CMake";
+constexpr std::size_t authorWidth = 80;
+constexpr std::size_t buildWidth = 57;
+
+std::string padded(const char* utf8, std::size_t width) {
+    std::string text = toCp437(utf8);
+    text.resize(width, ' ');
+    return text;
+}
+
+// The three menu rows as one text that fills the frame's interior exactly.
+std::string menuText() {
+    std::string text(menuWidth * menuLines, ' ');
+    for (const MenuItem& item : menuItems) {
+        std::string cp437 = toCp437(item.text);
+        text.replace((item.row - 1) * menuWidth + item.col - 1, cp437.size(), cp437);
+    }
+    return text;
+}
+
+void drawMenu() {
+    clearScreen();
+    setAttr(attrNormal);
+    drawDoubleFrame(menuRect);
+    frameText(menuRect, menuText().c_str());
+    gotoCell(22, 0);
+    putText((padded(authorLine, authorWidth) + padded(buildLine, buildWidth)).c_str());
+    setCursor(25, 0);
+}
+
+// True when the user wants to save before the worksheet is thrown away.
+bool keepWorksheet() {
+    return savedFlag == 0 && lastRow >= 1 && askSaveFirst() == 1;
+}
+
+// A name picked from the list leaves no window open, so a message about
+// it gets a name window of its own.
+void showMessage(bool windowOpen, const char* text) {
+    if (!windowOpen) openWindow(nameWindowRect, 2, attrInverse);
+    windowText(text);
+    setCursor(25, 0);
+    readWholeKey();
+}
+
+void showSaveFailure(bool windowOpen, SaveStatus status) {
+    if (windowOpen) {
+        setAttr(attrInverse);
+        clearWindow();
+    }
+    showMessage(windowOpen, saveFailureText(status));
+}
+
+// Reading a directory gives nothing, which would look like an empty file.
+std::FILE* openForLoading(const char* name) {
+    std::FILE* file = std::fopen(name, "r");
+    struct stat info;
+    if (file && fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+}
+
+void help() {
+    showFileMenuHelp();
+    setCursor(25, 0);
+}
+
+void loadFile() {
+    if (keepWorksheet()) return;
+    bool windowOpen = promptFileName(0, fileName) == 1;
+    std::FILE* file = openForLoading(fileName);
+    if (!file) {
+        showMessage(windowOpen, "*** Datei nicht vorhanden ***");
+        closeWindow();
+        return;
+    }
+    closeWindow();
+    clearSheet();
+    loadSheet(file);
+    std::fclose(file);
+    lastKey = escKey;
+}
+
+void save() {
+    promptFileName(1, fileName);
+    if (confirmOverwrite(fileName) == 1) {
+        readWholeKey();
+    } else {
+        SaveStatus status = saveFile(fileName, bytesWrittenBy(writeSheet));
+        if (status == SaveStatus::ok) savedFlag = 1;
+        else showSaveFailure(true, status);
+        setCursor(25, 0);
+    }
+    closeWindow();
+}
+
+void append() {
+    bool windowOpen = promptFileName(0, fileName) == 1;
+    SaveStatus status = appendFile(fileName, bytesWrittenBy(writeSheet));
+    if (status == SaveStatus::ok) savedFlag = 1;
+    else showSaveFailure(windowOpen, status);
+    closeWindow();
+    setCursor(25, 0);
+}
+
+void newWorksheet() {
+    if (keepWorksheet()) {
+        lastKey = 0;
+        return;
+    }
+    clearSheet();
+    clearScreen();
+    lastRow = 0;
+    lastKey = escKey;
+}
+
+void endProgram() {
+    if (keepWorksheet()) {
+        lastKey = 0;
+        return;
+    }
+    clearScreen();
+    runFlag = 'n';
+}
+
+constexpr KeyAction menuKeys[] = {
+    {extendedCode(keyF1), help},
+    {extendedCode(keyF2), loadFile},
+    {extendedCode(keyF10), save},
+    {extendedCode(keyAltF10), append},
+    {13, newWorksheet},
+    {escKey, endProgram},
+};
+
+}  // namespace
+
+void fileMenu() {
+    drawMenu();
+    do {
+        int key = readWholeKey();
+        // The loop ends on the plain ESC byte, never on an extended code.
+        lastKey = key & extendedFlag ? 0 : key;
+        runKey(menuKeys, key);
+    } while (lastKey != escKey);
+}
+
+}  // namespace kritzl

@@ -2,6 +2,7 @@
 // frames, a stack of framed windows that save what they cover, and key input.
 // Every screen of the editor draws through these procedures.
 #pragma once
+#include <array>
 #include <cstdint>
 
 namespace kritzl {
@@ -20,6 +21,7 @@ struct Rect {
 struct Cell {
     std::uint8_t ch;
     std::uint8_t attr;
+    bool operator==(const Cell&) const = default;
 };
 
 // Extended scan codes: readKey gives 0, then one of these.
@@ -32,6 +34,41 @@ enum ExtendedKey : int {
     keyCtrlF10 = 103, keyAltF2 = 105, keyAltF8 = 111, keyAltF10 = 113,
     keyCtrlEnd = 117, keyCtrlHome = 119,
 };
+
+using Grid = std::array<std::array<Cell, screenCols>, screenRows>;
+
+// A key as a display delivers it: a plain code 1..255, or an extended key
+// as extendedCode(scan), which readKey hands on as 0 and then the scan code.
+constexpr int extendedFlag = 0x100;
+constexpr int extendedCode(int scanCode) { return extendedFlag | scanCode; }
+
+// Where the grid is shown and keys come from: the terminal, or a test script.
+class Display {
+public:
+    virtual ~Display() = default;
+    // True when the display can show colours; otherwise normal and reverse video.
+    virtual bool hasColours() = 0;
+    // Makes the grid visible; the cursor is hidden when its row is outside 0..24.
+    virtual void show(const Grid& grid, int cursorRow, int cursorCol) = 0;
+    // Waits for one key.
+    virtual int readRawKey() = 0;
+};
+
+struct CursorPos {
+    int row, col;
+    bool operator==(const CursorPos&) const = default;
+};
+
+// The display every later operation uses; the caller keeps it alive.
+void setDisplay(Display* display);
+// The layer's start state: no window open, attribute 0x07, nothing pending
+// in readKey, the grid blank and the cursor at (0, 0).
+void resetScreen();
+const Grid& screenGrid();
+const Cell& cellAt(int row, int col);
+CursorPos hardwareCursor();
+std::uint8_t currentAttr();
+bool colourDisplay();
 
 // Status codes of the window operations.
 constexpr std::int16_t done = 0;

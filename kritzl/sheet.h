@@ -37,6 +37,8 @@ void openGap(int row, int col);
 void insertLine();
 void deleteLine();
 void redrawWindow(int top);
+// The window redraw around the cursor: windowTop recomputed, then redrawWindow.
+void redrawCursorWindow();
 void pageUp();
 void pageDown();
 void showPosition();

@@ -1,0 +1,85 @@
+// The glyph of every code page 437 character, and the way back for typed text.
+#include "cp437.h"
+
+namespace kritzl {
+
+namespace {
+
+// Indexed by code: 16 codes a line, as the code page is usually printed.
+// Code 0 shows as a blank like 32; 1..31 and 127 are the PC's graphic glyphs.
+constexpr char32_t glyphs[257] =
+    U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼"
+    U"►◄↕‼¶§▬↨↑↓→←∟↔▲▼"
+    U" !\"#$%&'()*+,-./"
+    U"0123456789:;<=>?"
+    U"@ABCDEFGHIJKLMNO"
+    U"PQRSTUVWXYZ[\\]^_"
+    U"`abcdefghijklmno"
+    U"pqrstuvwxyz{|}~⌂"
+    U"ÇüéâäàåçêëèïîìÄÅ"
+    U"ÉæÆôöòûùÿÖÜ¢£¥₧ƒ"
+    U"áíóúñÑªº¿⌐¬½¼¡«»"
+    U"░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
+    U"└┴┬├─┼╞╟╚╔╩╦╠═╬╧"
+    U"╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+    U"αßΓπΣσµτΦΘΩδ∞φε∩"
+    U"≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
+
+void appendUtf8(std::string& out, char32_t ch) {
+    if (ch < 0x80) {
+        out += static_cast<char>(ch);
+    } else if (ch < 0x800) {
+        out += static_cast<char>(0xC0 | (ch >> 6));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (ch >> 12));
+        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 character at text[pos] and advances pos; a malformed
+// byte gives U+FFFD, which code page 437 lacks.
+char32_t nextUtf8(std::string_view text, std::size_t& pos) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(pos++);
+    int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2
+              : (lead & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra < 0) return 0xFFFD;
+    char32_t ch = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int i = 0; i < extra; ++i) {
+        if (pos >= text.size() || (byte(pos) & 0xC0) != 0x80) return 0xFFFD;
+        ch = (ch << 6) | (byte(pos++) & 0x3F);
+    }
+    return ch;
+}
+
+}  // namespace
+
+char32_t cp437ToUnicode(std::uint8_t code) {
+    return glyphs[code];
+}
+
+int unicodeToCp437(char32_t ch) {
+    if (ch < 0x80) return static_cast<int>(ch);
+    for (int code = 1; code < 256; ++code)
+        if (glyphs[code] == ch) return code;
+    return -1;
+}
+
+std::string toCp437(std::string_view utf8) {
+    std::string out;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        int code = unicodeToCp437(nextUtf8(utf8, pos));
+        if (code >= 0) out += static_cast<char>(code);
+    }
+    return out;
+}
+
+std::string fromCp437(std::string_view cp437) {
+    std::string out;
+    for (char c : cp437) appendUtf8(out, cp437ToUnicode(static_cast<std::uint8_t>(c)));
+    return out;
+}
+
+}  // namespace kritzl

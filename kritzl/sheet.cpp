@@ -1,0 +1,168 @@
+// The worksheet, the editor state, and the operations that change rows and
+// map the sheet onto the 20-row window.
+#include "sheet.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "screen.h"
+
+namespace kritzl {
+
+std::uint8_t sheet[sheetRows][rowBytes];
+std::int16_t cursorRow = 0;
+std::int16_t cursorCol = 0;
+std::int16_t screenRow = 5;
+std::int16_t windowTop = 0;
+std::int16_t lastRow = 0;
+std::int16_t insertMode = 0;
+std::int16_t tabStops[tabStopCount];
+std::uint8_t penChar = ' ';
+std::uint8_t drawChar = ' ';
+std::int16_t blockStartCol = 0, blockEndCol = 0, blockStartRow = 0, blockEndRow = 0;
+std::int16_t drawMode = 0;
+std::uint8_t lastTyped = ' ';
+std::int16_t savedFlag = 0;
+char fileName[fileNameSize] = "";
+char runFlag = 'y';
+int lastKey = 0;
+
+namespace {
+
+constexpr int firstWindowRow = 5;
+constexpr int windowHeight = 20;
+constexpr std::int16_t startTabStops[tabStopCount] = {0,  9,  19, 29, 39, 49, 59,
+                                                      69, 79, 79, 79, 79, 79, 79,
+                                                      79, 79, 79, 79, 79, 79};
+
+void blankCells(int row) {
+    std::memset(sheet[row], ' ', sheetCols);
+}
+
+void showRow(int row, int onScreenRow) {
+    gotoCell(onScreenRow, 0);
+    putText(reinterpret_cast<const char*>(sheet[row]));
+}
+
+void writeNumberAt(int col, int value) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%d", value);
+    gotoCell(4, col);
+    putText(digits);
+}
+
+}  // namespace
+
+void clearSheet() {
+    for (int row = 0; row < sheetRows; ++row) {
+        blankCells(row);
+        sheet[row][sheetCols] = 0;
+    }
+    insertMode = 0;
+}
+
+void initTabStops() {
+    std::memcpy(tabStops, startTabStops, sizeof tabStops);
+}
+
+void putChar(std::uint8_t ch) {
+    if (insertMode == 1) {
+        openGap(cursorRow, cursorCol);
+        showRow(cursorRow, screenRow);
+    }
+    sheet[cursorRow][cursorCol] = ch;
+    gotoCell(screenRow, cursorCol);
+    putCell(ch);
+}
+
+void deleteChar(int row, int col) {
+    std::memmove(&sheet[row][col], &sheet[row][col + 1], sheetCols - 1 - col);
+    sheet[row][sheetCols - 1] = ' ';
+}
+
+void openGap(int row, int col) {
+    std::memmove(&sheet[row][col + 1], &sheet[row][col], sheetCols - 1 - col);
+    sheet[row][col] = ' ';
+}
+
+void insertLine() {
+    for (int row = lastRow; row >= cursorRow; --row)
+        std::memcpy(sheet[row + 1], sheet[row], sheetCols);
+    blankCells(cursorRow);
+    ++lastRow;
+    redrawCursorWindow();
+}
+
+void deleteLine() {
+    for (int row = cursorRow; row < lastRow; ++row)
+        std::memcpy(sheet[row], sheet[row + 1], rowBytes);
+    blankCells(lastRow);
+    if (lastRow > cursorRow) {
+        --lastRow;
+    } else if (cursorRow > 0) {
+        if (screenRow > firstWindowRow) --screenRow;
+        --lastRow;
+        --cursorRow;
+    }
+    redrawCursorWindow();
+}
+
+void redrawCursorWindow() {
+    windowTop = static_cast<std::int16_t>(cursorRow + firstWindowRow - screenRow);
+    redrawWindow(windowTop);
+}
+
+void redrawWindow(int top) {
+    for (int i = 0; i < windowHeight; ++i) showRow(top + i, firstWindowRow + i);
+}
+
+void pageUp() {
+    windowTop = static_cast<std::int16_t>(cursorRow + firstWindowRow - screenRow);
+    if (windowTop > windowHeight) {
+        windowTop -= windowHeight;
+        cursorRow -= windowHeight;
+    } else if (windowTop != 0) {
+        windowTop = 0;
+        cursorRow = static_cast<std::int16_t>(screenRow - firstWindowRow);
+    } else {
+        return;
+    }
+    redrawWindow(windowTop);
+}
+
+void pageDown() {
+    windowTop = static_cast<std::int16_t>(cursorRow + firstWindowRow - screenRow);
+    if (windowTop + 38 < lastRow) {
+        windowTop += windowHeight;
+        cursorRow += windowHeight;
+    } else if (lastRow > 19 && lastRow - 19 > windowTop) {
+        windowTop = static_cast<std::int16_t>(lastRow - 19);
+        cursorRow = static_cast<std::int16_t>(windowTop + screenRow - firstWindowRow);
+    } else {
+        return;
+    }
+    redrawWindow(windowTop);
+}
+
+void showPosition() {
+    gotoCell(4, 73);
+    putText("0  0 ");
+    writeNumberAt(cursorRow < 10 ? 74 : 73, cursorRow);
+    writeNumberAt(cursorCol < 10 ? 77 : 76, cursorCol);
+}
+
+int nextTabStop() {
+    int i = 0;
+    while (tabStops[i] <= cursorCol && i < tabStopCount - 1) ++i;
+    cursorCol = tabStops[i];
+    return i;
+}
+
+int previousTabStop() {
+    int i = tabStopCount - 1;
+    while (tabStops[i] >= cursorCol && i > 0) --i;
+    cursorCol = tabStops[i];
+    return i;
+}
+
+}  // namespace kritzl

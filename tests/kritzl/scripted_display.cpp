@@ -1,0 +1,115 @@
+// The scripted display and the helpers that read the grid and the worksheet.
+#include "scripted_display.h"
+
+#include <stdexcept>
+
+#include "cp437.h"
+
+namespace kritzl::test {
+
+namespace {
+// ESC answers enough reads to end the editor and the usual dialogs; a loop
+// that still wants keys after that would otherwise spin for ever.
+constexpr int escapesPastEnd = 20;
+}  // namespace
+
+void ScriptedDisplay::show(const Grid& grid, int cursorRow, int cursorCol) {
+    shown.push_back(grid);
+    shownCursor.push_back(CursorPos{cursorRow, cursorCol});
+}
+
+int ScriptedDisplay::readRawKey() {
+    if (queued.empty()) {
+        if (++readsPastEnd > escapesPastEnd)
+            throw std::runtime_error("the key script ran out and the program still reads keys");
+        return 27;
+    }
+    int key = queued.front();
+    queued.pop_front();
+    return key;
+}
+
+void ScriptedDisplay::clear() {
+    colours = true;
+    queued.clear();
+    shown.clear();
+    shownCursor.clear();
+    readsPastEnd = 0;
+}
+
+ScriptedDisplay& script() {
+    static ScriptedDisplay display;
+    return display;
+}
+
+void resetProgram() {
+    script().clear();
+    setDisplay(&script());
+    resetScreen();
+    static char program[] = "kritzl";
+    char* argv[] = {program, nullptr};
+    startProgram(1, argv);
+    fileName[0] = 0;
+    cursorRow = cursorCol = 0;
+    screenRow = 5;
+    windowTop = 0;
+    penChar = drawChar = lastTyped = ' ';
+    drawMode = savedFlag = 0;
+    blockStartCol = blockEndCol = blockStartRow = blockEndRow = 0;
+    lastKey = 0;
+}
+
+void keys(std::initializer_list<int> codes) {
+    script().queued.insert(script().queued.end(), codes.begin(), codes.end());
+}
+
+void typeKeys(std::string_view utf8) {
+    for (char c : toCp437(utf8)) script().queued.push_back(static_cast<std::uint8_t>(c));
+}
+
+std::size_t keysLeft() {
+    return script().queued.size();
+}
+
+std::string rowText(const Grid& grid, int row, int fromCol, int toCol) {
+    std::string cp;
+    for (int col = fromCol; col <= toCol; ++col) cp += static_cast<char>(grid.at(row).at(col).ch);
+    return fromCp437(cp);
+}
+
+std::string rowText(int row, int fromCol, int toCol) {
+    return rowText(screenGrid(), row, fromCol, toCol);
+}
+
+std::string sheetText(int row, int fromCol, int toCol) {
+    std::string cp;
+    for (int col = fromCol; col <= toCol; ++col) cp += static_cast<char>(sheet[row][col]);
+    return fromCp437(cp);
+}
+
+void setSheetText(int row, int col, std::string_view utf8) {
+    for (char c : toCp437(utf8))
+        if (col < sheetCols) sheet[row][col++] = static_cast<std::uint8_t>(c);
+}
+
+std::uint8_t charAt(int row, int col) {
+    return cellAt(row, col).ch;
+}
+
+std::uint8_t attrAt(int row, int col) {
+    return cellAt(row, col).attr;
+}
+
+CursorPos cursor() {
+    return hardwareCursor();
+}
+
+const Grid& shownAt(std::size_t read) {
+    return script().shown.at(read);
+}
+
+CursorPos cursorAt(std::size_t read) {
+    return script().shownCursor.at(read);
+}
+
+}  // namespace kritzl::test

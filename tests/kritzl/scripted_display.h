@@ -1,0 +1,79 @@
+// Test fixture for kritzl: a scripted display in place of the terminal, and
+// the program's start state before every test.
+//
+//   class MyScreen : public kritzl::test::KritzlTest {};
+//   TEST_F(MyScreen, TypesAndMovesDown) {
+//       keys({'a', 'b', ext(keyDown), 27});   // plain codes; ext(scan) for extended keys
+//       typeKeys("äß═");                        // UTF-8 text queued as its CP437 codes
+//       editorLoop();
+//       EXPECT_EQ(rowText(5, 0, 2), "ab ");     // screen row 5, columns 0..2, as UTF-8
+//       EXPECT_EQ(sheetText(0, 0, 1), "ab");    // worksheet row 0, columns 0..1
+//       EXPECT_EQ(attrAt(1, 1), attrInverse);
+//       EXPECT_EQ(cursor(), (CursorPos{6, 0})); // the hardware cursor
+//   }
+//
+// Every readKey shows the grid first; the fixture keeps what was shown, so a
+// window that is closed again before the procedure returns can still be
+// checked: shownAt(n) is the screen at the n-th key read (0-based) and
+// rowText(shownAt(n), row) reads it. When the script runs out, readKey gives
+// ESC a few times, then throws, which fails the test instead of hanging it.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor.h"
+#include "screen.h"
+#include "sheet.h"
+
+namespace kritzl::test {
+
+class ScriptedDisplay : public Display {
+public:
+    bool colours = true;
+
+    bool hasColours() override { return colours; }
+    void show(const Grid& grid, int cursorRow, int cursorCol) override;
+    int readRawKey() override;
+
+    void clear();
+    std::deque<int> queued;
+    std::vector<Grid> shown;             // the grid at each key read
+    std::vector<CursorPos> shownCursor;  // the hardware cursor at each key read
+    int readsPastEnd = 0;
+};
+
+// The display the fixture installs.
+ScriptedDisplay& script();
+
+// Resets everything the way the program starts (with no file named).
+void resetProgram();
+
+constexpr int ext(int scanCode) { return extendedCode(scanCode); }
+void keys(std::initializer_list<int> codes);
+void typeKeys(std::string_view utf8);
+std::size_t keysLeft();
+
+// Screen rows and worksheet rows as UTF-8; columns inclusive.
+std::string rowText(const Grid& grid, int row, int fromCol = 0, int toCol = screenCols - 1);
+std::string rowText(int row, int fromCol = 0, int toCol = screenCols - 1);
+std::string sheetText(int row, int fromCol = 0, int toCol = sheetCols - 1);
+// Writes UTF-8 text into the worksheet from (row, col), as CP437 codes.
+void setSheetText(int row, int col, std::string_view utf8);
+
+std::uint8_t charAt(int row, int col);
+std::uint8_t attrAt(int row, int col);
+CursorPos cursor();
+const Grid& shownAt(std::size_t read);
+CursorPos cursorAt(std::size_t read);
+
+class KritzlTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetProgram(); }
+};
+
+}  // namespace kritzl::test

@@ -1,0 +1,217 @@
+// The worksheet's row operations, paging, the position field and tab stops.
+#include <string>
+
+#include "scripted_display.h"
+
+namespace kritzl {
+namespace {
+
+using namespace kritzl::test;
+
+class Sheet : public KritzlTest {
+protected:
+    // Rows 0..n-1 hold "r0", "r1", ... and lastRow is n-1.
+    void fillRows(int n) {
+        for (int r = 0; r < n; ++r) setSheetText(r, 0, "r" + std::to_string(r));
+        lastRow = static_cast<std::int16_t>(n - 1);
+    }
+    void placeCursor(int row, int onScreen) {
+        cursorRow = static_cast<std::int16_t>(row);
+        screenRow = static_cast<std::int16_t>(onScreen);
+    }
+};
+
+TEST_F(Sheet, StartStateIsBlankWithTerminatedRows) {
+    for (int r = 0; r < sheetRows; ++r) {
+        ASSERT_EQ(sheetText(r), std::string(80, ' '));
+        ASSERT_EQ(sheet[r][80], 0);
+    }
+    EXPECT_EQ(lastRow, 0);
+    const std::int16_t start[tabStopCount] = {0, 9, 19, 29, 39, 49, 59, 69, 79, 79,
+                                              79, 79, 79, 79, 79, 79, 79, 79, 79, 79};
+    for (int i = 0; i < tabStopCount; ++i) EXPECT_EQ(tabStops[i], start[i]) << i;
+}
+
+TEST_F(Sheet, ClearSheetEndsInsertMode) {
+    insertMode = 1;
+    setSheetText(3, 0, "x");
+    clearSheet();
+    EXPECT_EQ(insertMode, 0);
+    EXPECT_EQ(sheet[3][0], ' ');
+}
+
+TEST_F(Sheet, PutCharOverwritesOrInsertsAndShowsTheRow) {
+    setSheetText(0, 0, "abc");
+    sheet[0][79] = 'Z';
+    cursorCol = 1;
+    putChar('X');
+    EXPECT_EQ(sheetText(0, 0, 3), "aXc ");
+    EXPECT_EQ(rowText(5, 0, 3), " X  ");  // only the cell is drawn when overwriting
+    EXPECT_EQ(cursorCol, 1);
+
+    insertMode = 1;
+    putChar('Y');
+    EXPECT_EQ(sheetText(0, 0, 4), "aYXc ");
+    EXPECT_EQ(rowText(5, 0, 4), "aYXc ");
+    EXPECT_EQ(sheet[0][79], ' ');  // cell 79 is pushed out, not into the next row
+    EXPECT_EQ(sheet[1][0], ' ');
+}
+
+TEST_F(Sheet, DeleteCharAndOpenGapShiftTheRow) {
+    setSheetText(0, 0, "abcd");
+    sheet[0][79] = 'z';
+    deleteChar(0, 1);
+    EXPECT_EQ(sheetText(0, 0, 3), "acd ");
+    EXPECT_EQ(sheet[0][78], 'z');
+    EXPECT_EQ(sheet[0][79], ' ');
+    deleteChar(0, 78);
+    deleteChar(0, 79);
+    EXPECT_EQ(sheet[0][78], ' ');
+    openGap(0, 0);
+    EXPECT_EQ(sheetText(0, 0, 3), " acd");
+    EXPECT_EQ(sheet[0][80], 0);
+    EXPECT_EQ(rowText(5, 0, 3), "    ");  // neither draws
+}
+
+TEST_F(Sheet, InsertLineMovesRowsDownAndRedraws) {
+    fillRows(3);
+    placeCursor(1, 6);
+    insertLine();
+    EXPECT_EQ(lastRow, 3);
+    EXPECT_EQ(sheetText(1, 0, 1), "  ");
+    EXPECT_EQ(sheetText(2, 0, 1), "r1");
+    EXPECT_EQ(sheetText(3, 0, 1), "r2");
+    EXPECT_EQ(rowText(7, 0, 1), "r1");
+    EXPECT_EQ(cursorRow, 1);
+}
+
+TEST_F(Sheet, InsertLineWithLastRow70ReachesTheLastRow) {
+    fillRows(71);
+    placeCursor(0, 5);
+    insertLine();
+    EXPECT_EQ(lastRow, 71);
+    EXPECT_EQ(sheetText(71, 0, 2), "r70");
+}
+
+struct DeleteCase {
+    const char* name;
+    int rows, cursorRow, screenRow;
+    int lastRowAfter, cursorRowAfter, screenRowAfter;
+    const char* screenRow5After;
+};
+
+class DeleteLine : public Sheet, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(DeleteLine, RemovesRowAndKeepsCursorInUse) {
+    const DeleteCase& c = GetParam();
+    fillRows(c.rows);
+    placeCursor(c.cursorRow, c.screenRow);
+    deleteLine();
+    EXPECT_EQ(lastRow, c.lastRowAfter);
+    EXPECT_EQ(cursorRow, c.cursorRowAfter);
+    EXPECT_EQ(screenRow, c.screenRowAfter);
+    EXPECT_EQ(sheetText(c.rows - 1, 0, 2), "   ");
+    EXPECT_EQ(rowText(5, 0, 2), c.screenRow5After);
+    EXPECT_EQ(windowTop, cursorRow + 5 - screenRow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeleteLine, ::testing::Values(
+    DeleteCase{"CursorOnRow0", 3, 0, 5, 1, 0, 5, "r1 "},
+    DeleteCase{"CursorOnLastUsedRow", 3, 2, 7, 1, 1, 6, "r0 "},
+    DeleteCase{"LastUsedRowOnScreenRow5ScrollsWindow", 30, 29, 5, 28, 28, 5, "r28"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Sheet, DeleteLineCopiesRowsWhole) {
+    fillRows(2);
+    setSheetText(1, 79, "e");
+    deleteLine();
+    EXPECT_EQ(sheet[0][79], 'e');
+    EXPECT_EQ(sheet[0][80], 0);
+}
+
+struct PageCase {
+    const char* name;
+    int lastRow, cursorRow, screenRow;
+    bool down;
+    int cursorRowAfter, windowTopAfter;
+};
+
+class Paging : public Sheet, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(Paging, MovesTheWindowAndKeepsTheScreenRow) {
+    const PageCase& c = GetParam();
+    fillRows(c.lastRow + 1);
+    placeCursor(c.cursorRow, c.screenRow);
+    if (c.down)
+        pageDown();
+    else
+        pageUp();
+    EXPECT_EQ(cursorRow, c.cursorRowAfter);
+    EXPECT_EQ(screenRow, c.screenRow);
+    int top = cursorRow + 5 - screenRow;
+    EXPECT_EQ(top, c.windowTopAfter);
+    EXPECT_EQ(rowText(5, 0, 2), ("r" + std::to_string(top) + "  ").substr(0, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Paging, ::testing::Values(
+    PageCase{"DownByTwenty", 60, 3, 8, true, 23, 20},
+    PageCase{"DownToTheLastRow", 30, 0, 5, true, 11, 11},
+    PageCase{"UpByTwenty", 71, 45, 10, false, 25, 20},
+    PageCase{"UpToTheTop", 40, 17, 7, false, 2, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Sheet, PagingAtTheEndsDoesNothing) {
+    fillRows(20);
+    placeCursor(3, 8);
+    Grid before = screenGrid();
+    pageDown();
+    pageUp();
+    EXPECT_EQ(cursorRow, 3);
+    EXPECT_EQ(screenGrid(), before);
+}
+
+TEST_F(Sheet, ShowPositionWritesTwoDigitsEach) {
+    const struct {
+        int row, col;
+        const char* text;
+    } cases[] = {{7, 5, "07 05"}, {71, 79, "71 79"}, {0, 0, "00 00"}, {12, 3, "12 03"}};
+    for (const auto& c : cases) {
+        cursorRow = static_cast<std::int16_t>(c.row);
+        cursorCol = static_cast<std::int16_t>(c.col);
+        showPosition();
+        EXPECT_EQ(rowText(4, 73, 77), c.text);
+    }
+}
+
+TEST_F(Sheet, TabStopsFromTheStartTable) {
+    const struct {
+        bool forward;
+        int from, to, index;
+    } cases[] = {{true, 0, 9, 1},   {true, 75, 79, 8},  {true, 79, 79, 19},
+                 {false, 10, 9, 1}, {false, 5, 0, 0},   {false, 0, 0, 0},
+                 {false, 79, 69, 7}};
+    for (const auto& c : cases) {
+        cursorCol = static_cast<std::int16_t>(c.from);
+        int index = c.forward ? nextTabStop() : previousTabStop();
+        EXPECT_EQ(cursorCol, c.to) << c.from;
+        EXPECT_EQ(index, c.index) << c.from;
+    }
+}
+
+TEST_F(Sheet, NextTabStopGoesToLastEntryWhenNoneIsRightOfCursor) {
+    for (int i = 0; i < tabStopCount; ++i) tabStops[i] = static_cast<std::int16_t>(i * 3);
+    cursorCol = 70;
+    EXPECT_EQ(nextTabStop(), 19);
+    EXPECT_EQ(cursorCol, 57);
+}
+
+TEST_F(Sheet, RedrawStopsARowAtALineFeedCell) {
+    setSheetText(0, 0, "ab");
+    sheet[0][2] = 10;
+    setSheetText(0, 3, "cd");
+    redrawWindow(0);
+    EXPECT_EQ(rowText(5, 0, 4), "ab   ");
+}
+
+}  // namespace
+}  // namespace kritzl

@@ -1,7 +1,7 @@
 // Block storage, CPtrList, and the block-backed allocation of CPoint.
-#include "framework/ptrlist.h"
+#include "ptrlist.h"
 
-#include "framework/point.h"
+#include "point.h"
 
 #include <algorithm>
 #include <cstdlib>

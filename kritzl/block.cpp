@@ -57,11 +57,6 @@ void markCorner() {
     }
 }
 
-void redrawSheetWindow() {
-    windowTop = cursorRow + 5 - screenRow;
-    redrawWindow(windowTop);
-}
-
 void showRow(int row, int onScreenRow) {
     gotoCell(onScreenRow, 0);
     putText(reinterpret_cast<const char*>(sheet[row]));
@@ -108,8 +103,8 @@ const KeyAction blockPlainKeys[] = {
 
 const KeyAction blockExtendedKeys[] = {
     {keyShiftTab, [] { previousTabStop(); }},
-    {keyF1, [] { showBlockHelp(); setAttr(attrNormal); redrawSheetWindow(); }},
-    {keyAltF8, [] { blockCopy(); redrawSheetWindow(); }},
+    {keyF1, [] { showBlockHelp(); setAttr(attrNormal); redrawCursorWindow(); }},
+    {keyAltF8, [] { blockCopy(); redrawCursorWindow(); }},
 };
 
 void enterBlockScreen() {

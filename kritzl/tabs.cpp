@@ -25,7 +25,6 @@ namespace {
 
 constexpr Rect menuRect{0, 0, 4, 79};
 constexpr Rect windowRect{5, 0, 24, 79};
-constexpr Rect nameWindowRect{7, 48, 13, 79};
 constexpr int tabLineRow = 3;
 constexpr int mergeFields = 19;      // entry 19 only ever serves Tab
 constexpr int pieceBytes = 81;
@@ -43,30 +42,18 @@ char tabFileName[13];    // the 12 characters the prompt takes and the terminato
 std::int16_t nextIndex;  // entry that the next Enter sets
 bool leaveTabScreen;
 
-void waitForKey() {
-    if (readKey() == 0) readKey();
-}
-
-// A name picked from the list leaves no window open, so one is opened for the
-// message; the caller's closeWindow closes either.
-void reportMissingFile() {
-    const char* text = "*** Datei nicht vorhanden ***";
-    if (windowText(text) == refused) {
-        openWindow(nameWindowRect, 2, attrInverse);
-        windowText(text);
-    }
+// A name picked from the list leaves no window open, so the message gets a
+// name window of its own; the caller's closeWindow closes either.
+void reportMissingFile(bool windowOpen) {
+    if (!windowOpen) openWindow(nameWindowRect, 2, attrInverse);
+    windowText("*** Datei nicht vorhanden ***");
     setCursor(screenRows, 0);
-    waitForKey();
+    readWholeKey();
 }
 
 void showTabLine() {
     gotoCell(tabLineRow, 1);
     putText(tabLine);
-}
-
-void redrawSheetWindow() {
-    windowTop = cursorRow + 5 - screenRow;
-    redrawWindow(windowTop);
 }
 
 void setTabStop() {
@@ -86,10 +73,10 @@ void setTabStop() {
 }
 
 void loadTabFile() {
-    promptFileName(0, tabFileName);
+    const bool windowOpen = promptFileName(0, tabFileName) == 1;
     std::FILE* file = std::fopen(tabFileName, "rb");
     if (!file) {
-        reportMissingFile();
+        reportMissingFile(windowOpen);
     } else {
         if (readTabLine(file, tabLine)) {
             tabStopsFromLine(tabLine);
@@ -107,7 +94,7 @@ void loadTabFile() {
 void saveTabFile() {
     promptFileName(1, tabFileName);
     if (confirmOverwrite(tabFileName) == 1) {
-        waitForKey();
+        readWholeKey();
     } else {
         const SaveStatus status = saveFile(tabFileName, std::string_view(tabLine, std::strlen(tabLine)));
         if (status != SaveStatus::ok) {
@@ -115,7 +102,7 @@ void saveTabFile() {
             clearWindow();
             windowText(saveFailureText(status));
             setCursor(screenRows, 0);
-            waitForKey();
+            readWholeKey();
         }
     }
     closeWindow();
@@ -133,7 +120,7 @@ const KeyAction tabExtendedKeys[] = {
          showTabHelp();
          setAttr(attrNormal);
          scrollUp(windowRect, 19, attrNormal);
-         redrawSheetWindow();
+         redrawCursorWindow();
      }},
     {keyF2, loadTabFile},
     {keyF10, saveTabFile},
@@ -202,10 +189,10 @@ int sortTabStops() {
 }
 
 int mergeCommand(char* name) {
-    promptFileName(0, name);
+    const bool windowOpen = promptFileName(0, name) == 1;
     std::FILE* file = std::fopen(name, "rb");
     if (!file) {
-        reportMissingFile();
+        reportMissingFile(windowOpen);
         closeWindow();
         return 0;
     }

@@ -1,0 +1,175 @@
+// Merging a text into a form: one line per row marked with "$", its
+// "$"-separated fields at the tab stops.
+#include "tabs.h"
+
+#include "scripted_display.h"
+
+#include <cstdio>
+#include <memory>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kritzl {
+namespace {
+
+using namespace kritzl::test;
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+File fileHolding(const std::string& bytes) {
+    File file(std::tmpfile(), std::fclose);
+    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+    std::rewind(file.get());
+    return file;
+}
+
+std::string restOf(std::FILE* file) {
+    std::string rest;
+    for (int c; (c = std::fgetc(file)) != EOF;) rest += char(c);
+    return rest;
+}
+
+struct Row {
+    int row;
+    std::string text;  // columns 0.. of the row, trailing blanks left out
+};
+
+struct MergeCase {
+    const char* name;
+    std::vector<Row> form;
+    int lastRowBefore;
+    std::string text;
+    std::vector<Row> expected;  // every row not listed stays blank
+    int lastRowAfter;
+};
+
+class Merge : public KritzlTest, public ::testing::WithParamInterface<MergeCase> {};
+
+std::string trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+TEST_P(Merge, FillsTheMarkedRows) {
+    const MergeCase& c = GetParam();
+    for (const Row& r : c.form) setSheetText(r.row, 0, r.text);
+    lastRow = std::int16_t(c.lastRowBefore);
+    cursorRow = 1;
+    cursorCol = 4;
+
+    File file = fileHolding(c.text);
+    mergeFile(file.get());
+
+    std::vector<std::string> expected(sheetRows);
+    for (const Row& r : c.expected) expected[std::size_t(r.row)] = r.text;
+    for (int row = 0; row < sheetRows; ++row) EXPECT_EQ(trimmed(sheetText(row)), expected[std::size_t(row)]) << "row " << row;
+    EXPECT_EQ(lastRow, c.lastRowAfter);
+    for (int row = 0; row < screenRows; ++row) EXPECT_EQ(trimmed(rowText(row)), "") << "nothing is drawn";
+    EXPECT_EQ(cursorRow, 1);
+    EXPECT_EQ(cursorCol, 4);
+}
+
+// A row with these texts at these columns, blanks between them.
+std::string at(std::initializer_list<std::pair<int, std::string>> pieces) {
+    std::string row;
+    for (const auto& [col, text] : pieces) {
+        if (row.size() < std::size_t(col)) row.resize(std::size_t(col), ' ');
+        row.replace(std::size_t(col), text.size(), text);
+    }
+    return row;
+}
+
+const std::string formRow = at({{30, "|"}, {33, "$"}});
+
+const MergeCase mergeCases[] = {
+    {"TwoLinesIntoTwoMarkedRows",
+     {{2, formRow}, {5, formRow}},
+     7,
+     "Name$Vorname$Ort\r\nX$Y\r\n",
+     {{2, at({{0, "Name"}, {9, "Vorname"}, {19, "Ort"}, {30, "|"}})}, {5, at({{0, "X"}, {9, "Y"}, {30, "|"}})}},
+     7},
+    {"ThirdLineGoesIntoTheRowAfter",
+     {{2, formRow}, {5, formRow}},
+     5,
+     "Name$Vorname$Ort\r\nX$Y\r\nZ\r\n",
+     {{2, at({{0, "Name"}, {9, "Vorname"}, {19, "Ort"}, {30, "|"}})},
+      {5, at({{0, "X"}, {9, "Y"}, {30, "|"}})},
+      {6, "Z"}},
+     6},
+    {"OneLineThreeMarks",
+     {{1, "a $"}, {3, "b $"}, {4, "c $"}},
+     4,
+     "eins\n",
+     {{1, "eins"}, {3, "b"}, {4, "c $"}},
+     4},
+    {"EmptyTextBlanksTheFirstMark", {{1, "a $"}, {3, "b $"}}, 3, "", {{1, "a"}, {3, "b $"}}, 3},
+    {"NoMarkStartsAtRowZero", {}, 0, "a\nb\nc", {{0, "a"}, {1, "b"}, {2, "c"}}, 2},
+    {"DollarsSkipTabStops", {{0, "$"}}, 0, "$a$$b", {{0, at({{9, "a"}, {29, "b"}})}}, 0},
+    // Only the cells a field reaches change; a blank in the text is written.
+    {"PictureStaysWhereNoFieldReaches",
+     {{0, "+---------+---------+ $"}},
+     0,
+     "ab$ c",
+     {{0, "ab------- c---------+"}},
+     0},
+    {"TabAndEscapeKeepThePicture", {{0, "xxxxxx $"}}, 0, "a\tb\x1b" "c\r\n", {{0, "axbxcx"}}, 0},
+    {"ZeroByteEndsTheLine", {{0, "$"}}, 0, std::string("ab\0cd\nef", 8), {{0, "ab"}, {1, "ef"}}, 1},
+    {"LineOf85Characters",
+     {},
+     0,
+     std::string(80, 'a') + "Xbcde\n",
+     {{0, std::string(80, 'a')}, {1, "bcde"}},
+     1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Merge, ::testing::ValuesIn(mergeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class MergeEdges : public KritzlTest {};
+
+TEST_F(MergeEdges, FieldReachingColumn80DropsOneCharacterAndGoesOnAtTheNextStop) {
+    const std::int16_t stops[] = {70, 75};
+    std::copy(std::begin(stops), std::end(stops), tabStops);
+    for (int k = 2; k < tabStopCount; ++k) tabStops[k] = 79;
+    File file = fileHolding("0123456789ABCDEF");
+    mergeFile(file.get());
+    EXPECT_EQ(sheetText(0, 70, 79), "01234BCDEF");
+    EXPECT_EQ(trimmed(sheetText(0, 0, 69)), "");
+}
+
+TEST_F(MergeEdges, TwentiethFieldIsIgnored) {
+    for (int k = 0; k < tabStopCount; ++k) tabStops[k] = std::int16_t(4 * k);
+    File file = fileHolding("a$b$c$d$e$f$g$h$i$j$k$l$m$n$o$p$q$r$s$t");
+    mergeFile(file.get());
+    EXPECT_EQ(trimmed(sheetText(0)), "a   b   c   d   e   f   g   h   i   j   k   l   m   n   o   p   q   r   s");
+}
+
+TEST_F(MergeEdges, EndsAtRow71WithoutReadingFurther) {
+    setSheetText(70, 0, "Zeile 70 $");
+    lastRow = 71;
+    File file = fileHolding("eins\ny\ndrei\n");
+    mergeFile(file.get());
+    EXPECT_EQ(trimmed(sheetText(70)), "einse 70");
+    EXPECT_EQ(trimmed(sheetText(71)), "y");
+    EXPECT_EQ(lastRow, 71);
+    EXPECT_EQ(restOf(file.get()), "drei\n");
+}
+
+TEST_F(MergeEdges, TakeMarkedRowBlanksOnlyTheFirstDollarOfTheRow) {
+    setSheetText(3, 0, "a$b$");
+    setSheetText(6, 0, "$");
+    lastRow = 6;
+    EXPECT_EQ(takeMarkedRow(0), 3);
+    EXPECT_EQ(sheetText(3, 0, 3), "a b$");
+    EXPECT_EQ(takeMarkedRow(4), 6);
+    EXPECT_EQ(takeMarkedRow(7), 7);
+    lastRow = 5;
+    setSheetText(6, 0, "$");
+    EXPECT_EQ(takeMarkedRow(4), 4) << "rows past lastRow are not searched";
+    EXPECT_EQ(sheetText(6, 0, 0), "$");
+}
+
+}  // namespace
+}  // namespace kritzl

@@ -1,0 +1,68 @@
+// Test support for the file dialogs and the file menu: a fresh directory to
+// work in (the prompt lists the current directory and the file menu opens
+// names relative to it), file contents, and whole-screen comparison.
+#pragma once
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+#include <dirent.h>
+
+#include "screen.h"
+
+namespace kritzl::test {
+
+class TempDirectory {
+public:
+    TempDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kritzl-test-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(path_);
+    }
+    ~TempDirectory() {
+        std::error_code ignored;
+        std::filesystem::current_path(previous_, ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_, previous_;
+};
+
+inline void writeFile(const std::string& name, std::string_view bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+}
+
+inline std::string readFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The names of the current directory in the order the directory gives them.
+inline std::vector<std::string> directoryOrder() {
+    std::vector<std::string> names;
+    DIR* dir = opendir(".");
+    while (const dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    closedir(dir);
+    return names;
+}
+
+inline bool sameScreen(const Grid& a, const Grid& b) {
+    return std::memcmp(&a, &b, sizeof(Grid)) == 0;
+}
+
+}  // namespace kritzl::test

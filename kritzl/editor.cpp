@@ -8,6 +8,8 @@
 #include <string>
 
 #include "cp437.h"
+#include "draw.h"
+#include "help.h"
 #include "screen.h"
 #include "sheet.h"
 #include "sheetfile.h"
@@ -155,20 +157,41 @@ void tabBack() { previousTabStop(); }
 void home() { cursorCol = 0; }
 void end() { cursorCol = sheetCols - 1; }
 
+// With drawing on, the cell the cursor leaves takes the pen first.
+void drawIfOn(Side direction) {
+    if (drawMode == 1) drawStep(direction);
+}
+
 void up() {
-    if (cursorRow > 0) stepUp();
+    if (cursorRow == 0) return;
+    drawIfOn(Side::up);
+    stepUp();
 }
 
 void down() {
-    if (cursorRow < sheetRows - 1) stepDown();
+    if (cursorRow == sheetRows - 1) return;
+    drawIfOn(Side::down);
+    stepDown();
 }
 
 void left() {
-    if (cursorCol > 0) --cursorCol;
+    if (cursorCol == 0) return;
+    drawIfOn(Side::left);
+    --cursorCol;
 }
 
 void right() {
-    if (cursorCol < sheetCols - 1) ++cursorCol;
+    if (cursorCol == sheetCols - 1) return;
+    drawIfOn(Side::right);
+    ++cursorCol;
+}
+
+template <int scanCode>
+void pen() { penKey(scanCode); }
+
+void editorHelp() {
+    showEditorHelp();
+    setAttr(attrNormal);
 }
 
 void toggleInsert() {
@@ -198,6 +221,10 @@ struct ExtendedBinding {
 // Keys whose screens are built elsewhere get their rows as those arrive.
 constexpr ExtendedBinding extendedKeys[] = {
     {keyShiftTab, tabBack},
+    {keyF1, editorHelp},
+    {keyF2, pen<keyF2>}, {keyF3, pen<keyF3>}, {keyF4, pen<keyF4>}, {keyF5, pen<keyF5>},
+    {keyF6, pen<keyF6>}, {keyF7, pen<keyF7>}, {keyF8, pen<keyF8>}, {keyF9, pen<keyF9>},
+    {keyF10, pen<keyF10>},
     {keyHome, home},
     {keyUp, up},
     {keyPgUp, pageUp},

@@ -1,0 +1,241 @@
+// Drawing mode: the pen keys, and the drawing step that writes the pen into
+// the cell the cursor leaves, joining line pens into the lines around it.
+#include "draw.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "cp437.h"
+#include "screen.h"
+#include "sheet.h"
+
+namespace kritzl {
+namespace {
+
+// Weight of the stroke a cell carries toward one side.
+constexpr std::uint8_t no = 0;
+constexpr std::uint8_t sg = 1;  // single
+constexpr std::uint8_t db = 2;  // double
+
+// Strokes toward up, down, left, right: indexed by Side.
+using Strokes = std::array<std::uint8_t, 4>;
+
+struct BoxChar {
+    std::uint8_t code;
+    Strokes strokes;
+};
+
+// The 40 box-drawing characters of code page 437. Read one way it tells what
+// a neighbour points at the cursor cell; read the other way it names the
+// character for four strokes, since no two characters share a set.
+constexpr BoxChar strokeTable[] = {
+    //       up  down left right
+    {179, {sg, sg, no, no}},  // │
+    {180, {sg, sg, sg, no}},  // ┤
+    {181, {sg, sg, db, no}},  // ╡
+    {182, {db, db, sg, no}},  // ╢
+    {183, {no, db, sg, no}},  // ╖
+    {184, {no, sg, db, no}},  // ╕
+    {185, {db, db, db, no}},  // ╣
+    {186, {db, db, no, no}},  // ║
+    {187, {no, db, db, no}},  // ╗
+    {188, {db, no, db, no}},  // ╝
+    {189, {db, no, sg, no}},  // ╜
+    {190, {sg, no, db, no}},  // ╛
+    {191, {no, sg, sg, no}},  // ┐
+    {192, {sg, no, no, sg}},  // └
+    {193, {sg, no, sg, sg}},  // ┴
+    {194, {no, sg, sg, sg}},  // ┬
+    {195, {sg, sg, no, sg}},  // ├
+    {196, {no, no, sg, sg}},  // ─
+    {197, {sg, sg, sg, sg}},  // ┼
+    {198, {sg, sg, no, db}},  // ╞
+    {199, {db, db, no, sg}},  // ╟
+    {200, {db, no, no, db}},  // ╚
+    {201, {no, db, no, db}},  // ╔
+    {202, {db, no, db, db}},  // ╩
+    {203, {no, db, db, db}},  // ╦
+    {204, {db, db, no, db}},  // ╠
+    {205, {no, no, db, db}},  // ═
+    {206, {db, db, db, db}},  // ╬
+    {207, {sg, no, db, db}},  // ╧
+    {208, {db, no, sg, sg}},  // ╨
+    {209, {no, sg, db, db}},  // ╤
+    {210, {no, db, sg, sg}},  // ╥
+    {211, {db, no, no, sg}},  // ╙
+    {212, {sg, no, no, db}},  // ╘
+    {213, {no, sg, no, db}},  // ╒
+    {214, {no, db, no, sg}},  // ╓
+    {215, {db, db, sg, sg}},  // ╫
+    {216, {sg, sg, db, db}},  // ╪
+    {217, {sg, no, sg, no}},  // ┘
+    {218, {no, sg, no, sg}},  // ┌
+};
+
+constexpr std::uint8_t firstBoxCode = 179;
+constexpr std::uint8_t lastBoxCode = 218;
+
+// Direct indexing by code and the reverse search both rely on these.
+constexpr bool tableInOrder() {
+    for (std::size_t i = 0; i < std::size(strokeTable); ++i)
+        if (strokeTable[i].code != firstBoxCode + i) return false;
+    return std::size(strokeTable) == lastBoxCode - firstBoxCode + 1;
+}
+constexpr bool setsUnique() {
+    for (std::size_t i = 0; i < std::size(strokeTable); ++i)
+        for (std::size_t j = i + 1; j < std::size(strokeTable); ++j)
+            if (strokeTable[i].strokes == strokeTable[j].strokes) return false;
+    return true;
+}
+static_assert(tableInOrder());
+static_assert(setsUnique());
+
+constexpr std::uint8_t singleLine = 196;
+constexpr std::uint8_t doubleLine = 205;
+constexpr std::uint8_t lowerHalf = 220;
+constexpr std::uint8_t fullBlock = 219;
+
+struct Pen {
+    int scanCode;
+    std::uint8_t code;
+};
+
+// F8 and F10 are not here: F8 takes its pen from the keyboard, F10 none.
+constexpr Pen pens[] = {
+    {keyF2, singleLine}, {keyF3, 176}, {keyF4, doubleLine}, {keyF5, 177},
+    {keyF6, lowerHalf},  {keyF7, 178}, {keyF9, fullBlock},
+};
+
+constexpr int indicatorRow = 4;
+constexpr int indicatorCol = 5;
+
+Strokes strokesOf(std::uint8_t code) {
+    if (code < firstBoxCode || code > lastBoxCode) return {no, no, no, no};
+    return strokeTable[code - firstBoxCode].strokes;
+}
+
+// Only called with sets the line rule produces, and every one of those is in
+// the table; the plain blank stands for a set that is not.
+std::uint8_t boxCharFor(const Strokes& strokes) {
+    for (const BoxChar& box : strokeTable)
+        if (box.strokes == strokes) return box.code;
+    return ' ';
+}
+
+Side opposite(Side side) {
+    switch (side) {
+        case Side::up: return Side::down;
+        case Side::down: return Side::up;
+        case Side::left: return Side::right;
+        case Side::right: break;
+    }
+    return Side::left;
+}
+
+bool isHorizontal(Side side) { return side == Side::left || side == Side::right; }
+
+std::uint8_t& at(Strokes& strokes, Side side) {
+    return strokes[static_cast<std::size_t>(side)];
+}
+
+// The line pen of weight w leaving the cursor cell toward `move`. The first
+// cross side decides the weight of the crossing; the cell ahead is never read.
+std::uint8_t lineJoint(Side move, std::uint8_t w) {
+    const Side first = isHorizontal(move) ? Side::up : Side::left;
+    const Side second = isHorizontal(move) ? Side::down : Side::right;
+    const Side back = opposite(move);
+    const int p1 = neighbourStroke(first);
+    const int p2 = neighbourStroke(second);
+    const int pb = neighbourStroke(back);
+
+    Strokes joint{no, no, no, no};
+    at(joint, first) = static_cast<std::uint8_t>(p1);
+    at(joint, second) = static_cast<std::uint8_t>(p1 == 0 ? p2 : (p2 == p1 ? p1 : 0));
+    const bool crossed = at(joint, first) != no || at(joint, second) != no;
+    at(joint, move) = w;
+    at(joint, back) = (!crossed || pb == w) ? w : no;
+    return boxCharFor(joint);
+}
+
+bool cellHolds(int row, int col, std::uint8_t code) { return sheet[row][col] == code; }
+
+// Horizontal runs in lower halves, vertical runs in full blocks, the joints
+// chosen so that the lower halves stay connected.
+std::uint8_t halfBlock(Side move) {
+    const bool fullAbove = cursorRow > 0 && cellHolds(cursorRow - 1, cursorCol, fullBlock);
+    switch (move) {
+        case Side::up: return fullBlock;
+        case Side::left:
+        case Side::right: return fullAbove ? fullBlock : lowerHalf;
+        case Side::down: break;
+    }
+    if (fullAbove) return fullBlock;
+    const bool halfBeside = (cursorCol > 0 && cellHolds(cursorRow, cursorCol - 1, lowerHalf)) ||
+                            (cursorCol < sheetCols - 1 && cellHolds(cursorRow, cursorCol + 1, lowerHalf));
+    return halfBeside ? lowerHalf : fullBlock;
+}
+
+void showIndicator(const std::string& text) {
+    gotoCell(indicatorRow, indicatorCol);
+    putText(text.c_str());
+}
+
+void drawingOn() {
+    drawMode = 1;
+    showIndicator("Zeichnen");
+}
+
+void drawingOff() {
+    drawMode = 0;
+    showIndicator(toCp437("════════"));  // the frame edge under the indicator
+}
+
+void choosePen(std::uint8_t code) {
+    penChar = code;
+    drawChar = code;
+    drawingOn();
+}
+
+}  // namespace
+
+int neighbourStroke(Side side) {
+    int row = cursorRow;
+    int col = cursorCol;
+    switch (side) {
+        case Side::up: --row; break;
+        case Side::down: ++row; break;
+        case Side::left: --col; break;
+        case Side::right: ++col; break;
+    }
+    if (row < 0 || row >= sheetRows || col < 0 || col >= sheetCols) return 0;
+    Strokes strokes = strokesOf(sheet[row][col]);
+    return at(strokes, opposite(side));
+}
+
+void drawStep(Side direction) {
+    std::uint8_t ch = penChar;
+    if (penChar == singleLine) ch = lineJoint(direction, sg);
+    else if (penChar == doubleLine) ch = lineJoint(direction, db);
+    else if (penChar == lowerHalf) ch = halfBlock(direction);
+    drawChar = ch;
+    putChar(ch);
+}
+
+void penKey(int scanCode) {
+    if (scanCode == keyF10) {
+        if (drawMode == 1) drawingOff();
+        else drawingOn();
+        return;
+    }
+    if (scanCode == keyF8) {
+        choosePen(lastTyped);
+        // back onto the character just typed, so the pen starts there
+        if (cursorCol > 0) --cursorCol;
+        return;
+    }
+    for (const Pen& pen : pens)
+        if (pen.scanCode == scanCode) choosePen(pen.code);
+}
+
+}  // namespace kritzl

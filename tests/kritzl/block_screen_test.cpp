@@ -1,0 +1,136 @@
+// The block screen: its menu with the two corner fields, marking corners
+// with Enter, its cursor keys, the copy and the help.
+#include "block.h"
+
+#include "scripted_display.h"
+
+#include <string>
+#include <vector>
+
+namespace kritzl {
+namespace {
+
+using namespace kritzl::test;
+
+class BlockScreen : public KritzlTest {};
+
+const char* const menuRows[] = {
+    " Blockanfang/-ende markieren  CR       Blockanfang: 00/00            Hilfe F1 ",
+    " markierten Block kopieren    AltF8    Blockende  : 00/00                     ",
+    "                                                                   zurück ESC ",
+};
+
+std::vector<int> repeated(int key, int times) {
+    return std::vector<int>(std::size_t(times), key);
+}
+
+void queue(const std::vector<int>& codes) {
+    script().queued.insert(script().queued.end(), codes.begin(), codes.end());
+}
+
+TEST_F(BlockScreen, MenuShowsTheCornerFieldsInNormalVideo) {
+    blockStartRow = 3;
+    blockEndCol = 9;
+    cursorCol = 12;
+    keys({27});
+    blockScreen();
+    const Grid& entry = shownAt(0);
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(rowText(entry, row, 1, 78), menuRows[row - 1]);
+        for (int col = 1; col <= 78; ++col) {
+            const bool field = row < 3 && col >= 53 && col <= 57;
+            EXPECT_EQ(entry[row][col].attr, field ? attrNormal : attrInverse) << row << "," << col;
+        }
+    }
+    EXPECT_EQ(cursorAt(0), (CursorPos{5, 12}));
+    EXPECT_EQ(blockStartRow, 0);
+    EXPECT_EQ(blockEndCol, 0);
+    EXPECT_EQ(currentAttr(), attrNormal);
+}
+
+TEST_F(BlockScreen, EnterMarksStartAndEndInTurn) {
+    queue(repeated(ext(keyDown), 5));
+    queue(repeated(ext(keyRight), 7));
+    keys({13});                      // start 05/07
+    keys({ext(keyEnd), ext(keyPgDn)});
+    queue(repeated(ext(keyDown), 66));  // row 71
+    keys({13});                      // end 71/79
+    keys({ext(keyHome), ext(keyUp), 13, 27});  // a new start, 70/00
+    blockScreen();
+    EXPECT_EQ(rowText(1, 53, 57), "70/00");
+    EXPECT_EQ(rowText(2, 53, 57), "71/79");
+    EXPECT_EQ(rowText(shownAt(13), 1, 53, 57), "05/07");
+    EXPECT_EQ(blockStartRow, 70);
+    EXPECT_EQ(blockStartCol, 0);
+    EXPECT_EQ(blockEndRow, 71);
+    EXPECT_EQ(blockEndCol, 79);
+    EXPECT_EQ(attrAt(1, 55), attrNormal);
+    EXPECT_EQ(attrAt(2, 53), attrNormal);
+    EXPECT_EQ(lastRow, 71);
+    EXPECT_EQ(cursor(), (CursorPos{screenRow, 0}));
+    EXPECT_EQ(rowText(4, 73, 77), "70 00");
+}
+
+TEST_F(BlockScreen, CursorKeysMoveAndScrollWithoutDrawing) {
+    drawMode = 1;
+    penChar = drawChar = 205;
+    for (int row = 0; row < 30; ++row) setSheetText(row, 0, "Zeile " + std::to_string(row));
+    lastRow = 29;
+    redrawWindow(0);
+    queue(repeated(ext(keyDown), 20));  // past screen row 24: the window scrolls
+    keys({9, 9, ext(keyShiftTab), ext(keyLeft), ext(keyUp), 27});
+    blockScreen();
+    EXPECT_EQ(cursorRow, 19);
+    EXPECT_EQ(screenRow, 23);
+    EXPECT_EQ(cursorCol, 8);
+    EXPECT_EQ(rowText(5, 0, 7), "Zeile 1 ");
+    EXPECT_EQ(rowText(24, 0, 8), "Zeile 20 ");
+    for (int row = 0; row < 30; ++row)
+        EXPECT_EQ(sheetText(row, 0, 9), "Zeile " + std::to_string(row) + std::string(row < 10 ? 3 : 2, ' '));
+    EXPECT_EQ(lastRow, 29);
+}
+
+TEST_F(BlockScreen, AltF8CopiesTheMarkedBlockAndRedrawsTheWindow) {
+    setSheetText(1, 2, "╔═╗");
+    setSheetText(2, 2, "╚═╝");
+    keys({ext(keyDown), ext(keyRight), ext(keyRight), 13});
+    keys({ext(keyDown), ext(keyRight), ext(keyRight), 13});
+    keys({ext(keyDown), ext(keyDown), ext(keyRight), ext(keyAltF8), 27});
+    blockScreen();
+    EXPECT_EQ(sheetText(4, 5, 7), "╔═╗");
+    EXPECT_EQ(sheetText(5, 5, 7), "╚═╝");
+    EXPECT_EQ(rowText(9, 0, 8), "     ╔═╗ ");
+    EXPECT_EQ(rowText(10, 0, 8), "     ╚═╝ ");
+    EXPECT_EQ(cursorRow, 4);
+    EXPECT_EQ(cursorCol, 5);
+    EXPECT_EQ(lastRow, 5);
+}
+
+TEST_F(BlockScreen, HelpIsLaidOverAndTheScreenComesBack) {
+    setSheetText(3, 0, "unter der Hilfe");
+    redrawWindow(0);
+    keys({ext(keyF1), 'x', 27, 27});
+    blockScreen();
+    const Grid& help = shownAt(1);
+    EXPECT_EQ(help[7][0].ch, 201);
+    EXPECT_NE(rowText(help, 8, 1, 78), rowText(shownAt(0), 8, 1, 78));
+    EXPECT_EQ(rowText(8, 0, 14), "unter der Hilfe");
+    EXPECT_EQ(rowText(1, 1, 78), menuRows[0]);
+    EXPECT_EQ(currentAttr(), attrNormal);
+    EXPECT_EQ(cursor(), (CursorPos{5, 0}));
+}
+
+TEST_F(BlockScreen, LeavingKeepsTheCornersAndEnteringClearsThem) {
+    keys({ext(keyDown), 13, ext(keyRight), 13, 27});
+    blockScreen();
+    EXPECT_EQ(blockStartRow, 1);
+    EXPECT_EQ(blockEndCol, 1);
+    keys({27});
+    blockScreen();
+    EXPECT_EQ(blockStartRow, 0);
+    EXPECT_EQ(blockEndCol, 0);
+    EXPECT_EQ(rowText(1, 53, 57), "00/00");
+}
+
+}  // namespace
+}  // namespace kritzl

@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cp437.h"
 #include "editor.h"
 #include "screen.h"
 #include "sheet.h"

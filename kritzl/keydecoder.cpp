@@ -1,0 +1,172 @@
+// Terminal input into PC key codes.
+#include "keydecoder.h"
+
+#include <curses.h>
+
+#include "cp437.h"
+#include "screen.h"
+
+namespace kritzl {
+
+namespace {
+
+constexpr int esc = 27;
+
+struct CursesKey {
+    int cursesCode;
+    int scanCode;
+};
+
+constexpr CursesKey namedKeys[] = {
+    {KEY_BTAB, keyShiftTab},
+    {KEY_HOME, keyHome},   {KEY_UP, keyUp},       {KEY_PPAGE, keyPgUp},
+    {KEY_LEFT, keyLeft},   {KEY_RIGHT, keyRight}, {KEY_END, keyEnd},
+    {KEY_DOWN, keyDown},   {KEY_NPAGE, keyPgDn},  {KEY_IC, keyIns},
+    {KEY_DC, keyDel},
+};
+
+// terminfo numbers Shift+F1 as F13, Ctrl+F1 as F25 and Alt+F1 as F49; the PC
+// gives F1..F10 59..68 and the shifted rows 84, 94 and 104 onwards.
+struct FunctionKeyRow {
+    int firstCurses;  // n of KEY_F(n) for the row's F1
+    int firstScan;
+};
+constexpr FunctionKeyRow functionKeyRows[] = {{1, keyF1}, {13, 84}, {25, 94}, {49, 104}};
+
+int functionKeyScan(int cursesCode) {
+    for (const FunctionKeyRow& row : functionKeyRows) {
+        int n = cursesCode - KEY_F(row.firstCurses);
+        if (n >= 0 && n < 10) return row.firstScan + n;
+    }
+    return -1;
+}
+
+// ESC and then a function key: the terminal's way of sending Alt with it.
+int altVersion(int scanCode) {
+    return scanCode >= keyF1 && scanCode <= keyF10 ? scanCode - keyF1 + 104 : -1;
+}
+
+bool isDigit(TermEvent e) {
+    return e.kind == TermEvent::text && e.value >= '0' && e.value <= '9';
+}
+
+bool isText(TermEvent e, std::uint32_t ch) {
+    return e.kind == TermEvent::text && e.value == ch;
+}
+
+// A plain code for a typed character, or -1 to ignore it. Code 0 could not
+// be told from the start of an extended key, so Ctrl+Space types nothing.
+int plainCode(std::uint32_t ch) {
+    if (ch == 127) return 8;
+    if (ch == 0) return -1;
+    return unicodeToCp437(ch);
+}
+
+}  // namespace
+
+KeyDecoder::KeyDecoder(int ctrlHomeCode, int ctrlEndCode) : ctrlHome(ctrlHomeCode), ctrlEnd(ctrlEndCode) {}
+
+int KeyDecoder::pcKey(int cursesCode) const {
+    if (cursesCode == KEY_BACKSPACE) return 8;
+    if (cursesCode == KEY_ENTER) return 13;
+    if (ctrlHome != 0 && cursesCode == ctrlHome) return extendedCode(keyCtrlHome);
+    if (ctrlEnd != 0 && cursesCode == ctrlEnd) return extendedCode(keyCtrlEnd);
+    for (const CursesKey& k : namedKeys)
+        if (k.cursesCode == cursesCode) return extendedCode(k.scanCode);
+    int scan = functionKeyScan(cursesCode);
+    return scan >= 0 ? extendedCode(scan) : -1;
+}
+
+void KeyDecoder::feed(TermEvent event, std::vector<int>& keys) {
+    switch (state) {
+    case State::idle: idle(event, keys); break;
+    case State::afterEsc: afterEsc(event, keys); break;
+    case State::sequence: sequence(event, keys); break;
+    case State::composing: composing(event, keys); break;
+    case State::composingAfterEsc: composingAfterEsc(event, keys); break;
+    }
+}
+
+int KeyDecoder::waitMs() const {
+    switch (state) {
+    case State::idle: return -1;
+    case State::composing: return composePauseMs;
+    default: return escFollowMs;
+    }
+}
+
+void KeyDecoder::idle(TermEvent event, std::vector<int>& keys) {
+    int code = -1;
+    if (event.kind == TermEvent::text) {
+        if (event.value == esc) {
+            state = State::afterEsc;
+            return;
+        }
+        code = plainCode(event.value);
+    } else if (event.kind == TermEvent::key) {
+        code = pcKey(static_cast<int>(event.value));
+    }
+    if (code >= 0) keys.push_back(code);
+}
+
+void KeyDecoder::afterEsc(TermEvent event, std::vector<int>& keys) {
+    state = State::idle;
+    if (event.kind == TermEvent::pause) {
+        keys.push_back(esc);
+    } else if (isText(event, esc)) {
+        keys.push_back(esc);
+        state = State::afterEsc;
+    } else if (isDigit(event)) {
+        composed = static_cast<int>(event.value - '0');
+        state = State::composing;
+    } else if (isText(event, '[') || isText(event, 'O')) {
+        ss3 = event.value == 'O';
+        sequenceLength = 0;
+        state = State::sequence;
+    } else if (event.kind == TermEvent::key) {
+        int key = pcKey(static_cast<int>(event.value));
+        int alt = key >= 0 && (key & extendedFlag) ? altVersion(key & 0xFF) : -1;
+        if (alt >= 0) keys.push_back(extendedCode(alt));
+    }
+    // ESC and any other character is an Alt+key the editor has no use for.
+}
+
+void KeyDecoder::sequence(TermEvent event, std::vector<int>& keys) {
+    bool printable = event.kind == TermEvent::text && event.value >= 0x20 && event.value <= 0x7E;
+    if (!printable) {
+        state = State::idle;
+        idle(event, keys);
+        return;
+    }
+    bool linuxPrefix = !ss3 && sequenceLength == 0 && event.value == '[';  // ESC [ [ A
+    ++sequenceLength;
+    if (ss3 || (!linuxPrefix && event.value >= 0x40)) state = State::idle;
+}
+
+void KeyDecoder::endComposing(std::vector<int>& keys) {
+    if (composed != 0) keys.push_back(composed);
+    composed = 0;
+    state = State::idle;
+}
+
+void KeyDecoder::composing(TermEvent event, std::vector<int>& keys) {
+    if (isText(event, esc)) {
+        state = State::composingAfterEsc;
+        return;
+    }
+    endComposing(keys);
+    idle(event, keys);
+}
+
+void KeyDecoder::composingAfterEsc(TermEvent event, std::vector<int>& keys) {
+    if (isDigit(event)) {
+        composed = (composed * 10 + static_cast<int>(event.value - '0')) % 256;
+        state = State::composing;
+        return;
+    }
+    endComposing(keys);
+    state = State::afterEsc;
+    afterEsc(event, keys);
+}
+
+}  // namespace kritzl

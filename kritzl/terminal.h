@@ -1,0 +1,47 @@
+// The terminal display: the 80 x 25 grid shown through ncursesw at the
+// terminal's top-left corner, and terminal input turned into PC key codes.
+#pragma once
+#include <chrono>
+#include <deque>
+
+#include "keydecoder.h"
+#include "screen.h"
+
+namespace kritzl {
+
+class TerminalDisplay : public Display {
+public:
+    // Takes over the terminal; the terminal is restored by the destructor,
+    // and also when a termination or crash signal arrives.
+    TerminalDisplay();
+    ~TerminalDisplay() override;
+    TerminalDisplay(const TerminalDisplay&) = delete;
+    TerminalDisplay& operator=(const TerminalDisplay&) = delete;
+
+    bool hasColours() override;
+    void show(const Grid& grid, int cursorRow, int cursorCol) override;
+    int readRawKey() override;
+
+private:
+    bool largeEnough() const;
+    void drawCell(int row, int col, Cell cell);
+    void drawAll();
+    void placeCursor();
+    void showTooSmallNotice();
+    void resized();
+    void nextKeys();
+
+    Grid shown{};     // what the terminal shows now
+    Grid wanted{};    // the grid as last handed to show
+    int cursorRow = 0, cursorCol = 0;
+    bool tooSmall = false;
+    bool colours = false;
+    KeyDecoder decoder;
+    std::deque<int> pending;
+    std::chrono::steady_clock::time_point lastEvent = std::chrono::steady_clock::now();
+};
+
+// Makes sure the locale is a UTF-8 one, so that the glyphs show.
+void useUtf8Locale();
+
+}  // namespace kritzl

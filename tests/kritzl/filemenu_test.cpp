@@ -1,0 +1,421 @@
+// The file menu: its screen, every key, the unsaved-worksheet question, and
+// save, append and load against real files in a directory of the test's own.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cp437.h"
+#include "filemenu.h"
+#include "file_test_support.h"
+#include "safesave.h"
+#include "scripted_display.h"
+
+namespace kritzl::test {
+namespace {
+
+const int f1 = ext(keyF1), f2 = ext(keyF2), f10 = ext(keyF10), altF10 = ext(keyAltF10);
+constexpr int enter = 13, esc = 27;
+
+// The picture below as the file holds it: CR LF, no trailing blanks.
+const std::string pictureBytes = "ab\r\n\r\n   \xC9\xCD\xBB\r\n";
+
+class FileMenu : public KritzlTest {
+protected:
+    TempDirectory dir;
+
+    void TearDown() override { fileOps = systemFileOps; }
+
+    static void drawPicture() {
+        setSheetText(0, 0, "ab");
+        setSheetText(2, 3, "╔═╗");
+        lastRow = 2;
+    }
+
+    static void typeName(const char* name) {
+        typeKeys(name);
+        keys({enter});
+    }
+
+    // The index of the first key read at which row `row` held `text` from `col`.
+    static int firstShowing(int row, int col, const std::string& text) {
+        int lastCol = col + static_cast<int>(toCp437(text).size()) - 1;
+        for (std::size_t i = 0; i < script().shown.size(); ++i)
+            if (rowText(shownAt(i), row, col, lastCol) == text) return static_cast<int>(i);
+        return -1;
+    }
+
+    static bool askedToSave() { return firstShowing(8, 49, "*** Datei nicht gesichert ***") >= 0; }
+};
+
+const char* const menuScreen[] = {
+    "╔══════════════════════════════════════════════════════════════════════════════╗",
+    "║Sichern auf Datei:             F10                                  Hilfe  F1 ║",
+    "║Anhängen an bestehende Datei:  AltF10                                         ║",
+    "║Bearbeiten einer vorh. Datei:  F2      neues Arbeitsfenster:  CR    Ende  ESC ║",
+    "╚══════════════════════════════════════════════════════════════════════════════╝",
+};
+
+TEST_F(FileMenu, ShowsTheMenuAndTheCreditsWithTheCursorHidden) {
+    setSheetText(4, 0, "old picture");
+    keys({esc});
+    fileMenu();
+    const Grid& menu = shownAt(0);
+    for (int row = 0; row < 5; ++row) EXPECT_EQ(rowText(menu, row), menuScreen[row]) << row;
+    for (int row = 5; row < 22; ++row) EXPECT_EQ(rowText(menu, row), std::string(80, ' ')) << row;
+    EXPECT_NE(rowText(menu, 22, 0, 40), std::string(41, ' ')) << "the author line";
+    EXPECT_NE(rowText(menu, 23, 0, 20), std::string(21, ' ')) << "the build-tool line";
+    EXPECT_EQ(rowText(menu, 23, 57, 79), std::string(23, ' '));
+    EXPECT_EQ(rowText(menu, 24), std::string(80, ' '));
+    for (int row = 0; row < screenRows; ++row)
+        for (int col = 0; col < screenCols; ++col) ASSERT_EQ(menu[row][col].attr, attrNormal) << row << "," << col;
+    EXPECT_EQ(cursorAt(0), (CursorPos{25, 0}));
+}
+
+TEST_F(FileMenu, EscWithNothingToSaveEndsAtOnceOnABlankScreen) {
+    struct Case {
+        int lastRow, savedFlag;
+    };
+    for (Case c : {Case{-1, 0}, Case{0, 0}, Case{5, 1}}) {
+        resetProgram();
+        setSheetText(0, 0, "text on the first row");
+        lastRow = static_cast<std::int16_t>(c.lastRow);
+        savedFlag = static_cast<std::int16_t>(c.savedFlag);
+        keys({esc});
+        fileMenu();
+        EXPECT_EQ(runFlag, 'n');
+        EXPECT_EQ(keysLeft(), 0u);
+        EXPECT_FALSE(askedToSave());
+        EXPECT_EQ(rowText(0), std::string(80, ' '));
+        EXPECT_EQ(cursor(), (CursorPos{0, 0}));
+    }
+}
+
+// Each key that throws the worksheet away asks first; "J" keeps the menu
+// and the worksheet, "N" goes on.
+class UnsavedQuestion : public FileMenu, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UnsavedQuestion, JaKeepsTheWorksheetAndTheMenu) {
+    drawPicture();
+    writeFile("other.txt", "other\r\n");
+    keys({GetParam(), 'J', esc, 'n'});
+    fileMenu();
+    EXPECT_TRUE(askedToSave());
+    EXPECT_EQ(sheetText(0, 0, 1), "ab");
+    EXPECT_EQ(lastRow, 2);
+    EXPECT_EQ(keysLeft(), 0u) << "the menu read on after the answer";
+    EXPECT_EQ(runFlag, 'n');
+    int asked = firstShowing(8, 49, "*** Datei nicht gesichert ***");
+    EXPECT_EQ(rowText(shownAt(asked + 1), 1), menuScreen[1]) << "the question's window is gone";
+}
+
+TEST_P(UnsavedQuestion, NeinGoesOn) {
+    drawPicture();
+    writeFile("other.txt", "other\r\n");
+    keys({GetParam(), 'x', 'N'});
+    if (GetParam() == f2) keys({enter});  // picks other.txt
+    fileMenu();
+    EXPECT_TRUE(askedToSave());
+    EXPECT_EQ(keysLeft(), 0u);
+    EXPECT_EQ(lastKey, esc);
+    if (GetParam() == esc) {
+        EXPECT_EQ(runFlag, 'n');
+    } else {
+        EXPECT_EQ(runFlag, 'y');
+        EXPECT_EQ(sheetText(0, 0, 1), GetParam() == f2 ? "ot" : "  ");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, UnsavedQuestion, ::testing::Values(enter, f2, esc),
+                         [](const auto& info) {
+                             return info.param == enter ? "Enter" : info.param == esc ? "Esc" : "F2";
+                         });
+
+TEST_F(FileMenu, EnterStartsAnEmptyWorksheet) {
+    drawPicture();
+    savedFlag = 1;
+    keys({enter});
+    fileMenu();
+    EXPECT_EQ(keysLeft(), 0u);
+    EXPECT_EQ(runFlag, 'y');
+    EXPECT_EQ(lastRow, 0);
+    EXPECT_EQ(sheetText(0), std::string(80, ' '));
+    EXPECT_EQ(sheetText(2), std::string(80, ' '));
+    EXPECT_EQ(rowText(1), std::string(80, ' '));
+}
+
+TEST_F(FileMenu, HelpOpensOverTheMenuAndEscRestoresIt) {
+    keys({f1, 'x', esc, esc});
+    fileMenu();
+    EXPECT_EQ(rowText(shownAt(1), 4, 0, 1), "╔═");
+    EXPECT_EQ(rowText(shownAt(1), 23, 78, 79), "═╝");
+    EXPECT_TRUE(sameScreen(shownAt(3), shownAt(0)));
+    EXPECT_EQ(cursorAt(3), (CursorPos{25, 0}));
+    EXPECT_EQ(runFlag, 'n');
+}
+
+TEST_F(FileMenu, OtherKeysAreIgnored) {
+    drawPicture();
+    // An extended code 27 is not ESC.
+    keys({'x', ext(27), ext(keyF3), ext(keyDown), 200, 1, esc, 'n'});
+    fileMenu();
+    EXPECT_EQ(keysLeft(), 0u);
+    for (std::size_t i = 1; i < 6; ++i) EXPECT_TRUE(sameScreen(shownAt(i), shownAt(0))) << i;
+    EXPECT_EQ(runFlag, 'n');
+}
+
+TEST_F(FileMenu, SaveWritesTheRowsAndLaterEscAsksNothing) {
+    drawPicture();
+    keys({f10});
+    typeName("pic.txt");
+    keys({esc});
+    fileMenu();
+    EXPECT_EQ(readFile("pic.txt"), pictureBytes);
+    EXPECT_EQ(savedFlag, 1);
+    EXPECT_STREQ(fileName, "pic.txt");
+    EXPECT_FALSE(askedToSave());
+    EXPECT_EQ(runFlag, 'n');
+    int afterSave = static_cast<int>(script().shown.size()) - 1;
+    EXPECT_TRUE(sameScreen(shownAt(afterSave), shownAt(0))) << "the name window closed";
+}
+
+TEST_F(FileMenu, SaveOfAnEmptyWorksheetWritesAnEmptyFile) {
+    lastRow = -1;
+    keys({f10});
+    typeName("empty");
+    fileMenu();
+    EXPECT_TRUE(std::filesystem::exists("empty"));
+    EXPECT_EQ(readFile("empty"), "");
+}
+
+TEST_F(FileMenu, SaveOverAnExistingFileReplacesItOnJa) {
+    writeFile("pic.txt", "an old and longer picture\r\n");
+    drawPicture();
+    keys({f10});
+    typeName("pic.txt");
+    keys({'j', esc});
+    fileMenu();
+    EXPECT_EQ(readFile("pic.txt"), pictureBytes);
+    EXPECT_EQ(savedFlag, 1);
+}
+
+TEST_F(FileMenu, RefusedOverwriteKeepsTheFileAndTheFlag) {
+    writeFile("pic.txt", "old\r\n");
+    drawPicture();
+    keys({f10});
+    typeName("pic.txt");
+    keys({'N', 'x', esc, 'n'});
+    fileMenu();
+    EXPECT_EQ(readFile("pic.txt"), "old\r\n");
+    EXPECT_EQ(savedFlag, 0);
+    EXPECT_GE(firstShowing(8, 49, "  * Datei NICHT gesichert *"), 0);
+    EXPECT_TRUE(askedToSave()) << "still unsaved";
+    EXPECT_EQ(keysLeft(), 0u);
+}
+
+TEST_F(FileMenu, SaveToANamePickedFromTheListAlwaysAsks) {
+    writeFile("pic.txt", "old\r\n");
+    drawPicture();
+    keys({f10, enter, 'J', esc});
+    fileMenu();
+    EXPECT_GE(firstShowing(8, 49, "  * Datei existiert bereits *"), 0);
+    EXPECT_EQ(readFile("pic.txt"), pictureBytes);
+}
+
+ssize_t failingWrite(int, const void*, size_t) {
+    errno = EIO;
+    return -1;
+}
+
+ssize_t diskFullWrite(int, const void*, size_t) {
+    errno = ENOSPC;
+    return -1;
+}
+
+struct SaveFailureCase {
+    const char* what;
+    ssize_t (*write)(int, const void*, size_t);
+    const char* target;  // created as a directory when it ends in '/'
+    const char* message;
+};
+
+class FailedSave : public FileMenu, public ::testing::WithParamInterface<SaveFailureCase> {
+protected:
+    void SetUp() override {
+        FileMenu::SetUp();
+        std::string target = GetParam().target;
+        if (target.back() == '/') std::filesystem::create_directory(target);
+        else writeFile(target, "old\r\n");
+        fileOps.write = GetParam().write;
+        drawPicture();
+    }
+    std::string name() const {
+        std::string target = GetParam().target;
+        return target.back() == '/' ? target.substr(0, target.size() - 1) : target;
+    }
+};
+
+TEST_P(FailedSave, SaveShowsTheMessageAndStaysUnsaved) {
+    keys({f10});
+    typeName(name().c_str());
+    keys({'J', 'x', esc, 'n'});
+    fileMenu();
+    int shownAtMessage = firstShowing(8, 49, GetParam().message);
+    ASSERT_GE(shownAtMessage, 0);
+    EXPECT_EQ(rowText(shownAt(shownAtMessage), 7, 48, 49), "╔═");
+    EXPECT_EQ(shownAt(shownAtMessage)[8][49].attr, attrInverse);
+    EXPECT_EQ(rowText(shownAt(shownAtMessage), 10, 49, 78), std::string(30, ' '));
+    EXPECT_EQ(cursorAt(shownAtMessage), (CursorPos{25, 0}));
+    EXPECT_TRUE(sameScreen(shownAt(shownAtMessage + 1), shownAt(0))) << "one key closes it";
+    EXPECT_EQ(savedFlag, 0);
+    EXPECT_TRUE(askedToSave());
+    EXPECT_EQ(keysLeft(), 0u);
+    fileOps = systemFileOps;
+    if (!std::filesystem::is_directory(name())) {
+        EXPECT_EQ(readFile(name()), "old\r\n");
+    }
+}
+
+TEST_P(FailedSave, AppendShowsTheMessageAndStaysUnsaved) {
+    keys({altF10});
+    typeName(name().c_str());
+    keys({'x', esc, 'n'});
+    fileMenu();
+    EXPECT_GE(firstShowing(8, 49, GetParam().message), 0);
+    EXPECT_EQ(savedFlag, 0);
+    EXPECT_TRUE(askedToSave());
+    EXPECT_EQ(keysLeft(), 0u);
+    fileOps = systemFileOps;
+    if (!std::filesystem::is_directory(name())) {
+        EXPECT_EQ(readFile(name()), "old\r\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedSave,
+    ::testing::Values(SaveFailureCase{"Directory", ::write, "pictures/", "  * Öffnen fehlgeschlagen *   "},
+                      SaveFailureCase{"WriteFails", failingWrite, "pic.txt", "  * Schreibfehler *           "},
+                      SaveFailureCase{"DiskFull", diskFullWrite, "pic.txt", "  * Datenträger voll *        "}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(FileMenu, FailedAppendToAPickedNameGetsAWindowForTheMessage) {
+    writeFile("pic.txt", "old\r\n");
+    fileOps.write = failingWrite;
+    drawPicture();
+    keys({altF10, enter, 'x', esc, 'n'});
+    fileMenu();
+    int message = firstShowing(8, 49, "  * Schreibfehler *");
+    ASSERT_GE(message, 0);
+    EXPECT_EQ(rowText(shownAt(message), 13, 48, 79), "╚══════════════════════════════╝");
+    EXPECT_TRUE(sameScreen(shownAt(message + 1), shownAt(0)));
+    EXPECT_EQ(savedFlag, 0);
+}
+
+TEST_F(FileMenu, AppendAddsTheRowsWithoutAnyQuestion) {
+    writeFile("pic.txt", "first\r\n\x1A");
+    drawPicture();
+    keys({altF10});
+    typeName("pic.txt");
+    keys({esc});
+    fileMenu();
+    EXPECT_EQ(readFile("pic.txt"), "first\r\n\x1A" + pictureBytes);
+    EXPECT_EQ(savedFlag, 1);
+    EXPECT_EQ(keysLeft(), 0u);
+    EXPECT_EQ(runFlag, 'n');
+}
+
+TEST_F(FileMenu, AppendCreatesAMissingFileAndCountsAsSaved) {
+    drawPicture();
+    keys({altF10});
+    typeName("new.txt");
+    keys({altF10, enter, esc});   // the new file is the only one listed
+    fileMenu();
+    EXPECT_EQ(readFile("new.txt"), pictureBytes + pictureBytes);
+    EXPECT_EQ(savedFlag, 1);
+    EXPECT_EQ(runFlag, 'n');
+}
+
+TEST_F(FileMenu, LoadReplacesTheWorksheetAndLeavesTheMenu) {
+    writeFile("pic.txt", "line one\r\n\r\n  third\r\nfourth");
+    drawPicture();
+    savedFlag = 1;
+    keys({f2, enter});
+    fileMenu();
+    EXPECT_EQ(keysLeft(), 0u);
+    EXPECT_EQ(runFlag, 'y');
+    EXPECT_EQ(lastKey, esc);
+    EXPECT_EQ(lastRow, 3);
+    EXPECT_EQ(sheetText(0, 0, 9), "line one  ");
+    EXPECT_EQ(sheetText(2, 0, 7), "  third ");
+    EXPECT_EQ(sheetText(3, 0, 6), "fourth ");
+    EXPECT_EQ(rowText(5, 0, 7), "line one");
+    EXPECT_EQ(rowText(1, 0, 10), std::string(11, ' ')) << "the menu is gone";
+    EXPECT_STREQ(fileName, "pic.txt");
+}
+
+TEST_F(FileMenu, LoadOfATypedNameThatCannotBeOpenedSaysSo) {
+    std::filesystem::create_directory("pictures");
+    for (const char* name : {"missing.txt", "pictures"}) {
+        resetProgram();
+        drawPicture();
+        savedFlag = 1;
+        keys({f2});
+        typeName(name);
+        keys({ext(keyF5), esc, 'n'});
+        fileMenu();
+        int message = firstShowing(8, 49, "*** Datei nicht vorhanden ***");
+        ASSERT_GE(message, 0) << name;
+        EXPECT_EQ(shownAt(message)[8][49].attr, attrNormal);
+        EXPECT_EQ(rowText(shownAt(message), 10, 49, 60), " Dateiname: ");
+        EXPECT_EQ(cursorAt(message), (CursorPos{25, 0}));
+        EXPECT_TRUE(sameScreen(shownAt(message + 1), shownAt(0)));
+        EXPECT_EQ(sheetText(0, 0, 1), "ab");
+        EXPECT_EQ(lastRow, 2);
+        EXPECT_EQ(runFlag, 'n');
+        EXPECT_EQ(keysLeft(), 1u) << "nothing to save, so the last key stays unread";
+    }
+}
+
+TEST_F(FileMenu, LoadFromAnEmptyListGetsAWindowForTheMessage) {
+    keys({f2, enter, 'x', esc});
+    fileMenu();
+    int message = firstShowing(8, 49, "*** Datei nicht vorhanden ***");
+    ASSERT_GE(message, 0);
+    EXPECT_EQ(rowText(shownAt(message), 7, 48, 79), "╔══════════════════════════════╗");
+    EXPECT_TRUE(sameScreen(shownAt(message + 1), shownAt(0)));
+    EXPECT_EQ(runFlag, 'n');
+}
+
+TEST_F(FileMenu, SavedFileLoadsBackCellForCellAndSavesTheSameBytes) {
+    std::string row0, row71;
+    for (int col = 0; col < sheetCols; ++col) {
+        // Every code but the ones a load filters, and trailing blanks cut.
+        int code = 128 + col;
+        sheet[0][col] = static_cast<std::uint8_t>(code);
+        row0 += static_cast<char>(code);
+    }
+    sheet[71][5] = '*';
+    lastRow = 71;
+    keys({f10});
+    typeName("all.txt");
+    keys({f2});
+    typeName("all.txt");
+    fileMenu();
+    std::string bytes = readFile("all.txt");
+    EXPECT_EQ(bytes.substr(0, 82), row0 + "\r\n");
+    EXPECT_EQ(bytes.size(), 82u + 70u * 2u + 8u);
+    EXPECT_EQ(lastRow, 71);
+    EXPECT_EQ(sheet[0][79], 207);
+    EXPECT_EQ(sheet[71][5], '*');
+
+    keys({f10});
+    typeName("again.txt");
+    keys({esc});
+    fileMenu();
+    EXPECT_EQ(readFile("again.txt"), bytes);
+}
+
+}  // namespace
+}  // namespace kritzl::test

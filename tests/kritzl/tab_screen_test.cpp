@@ -1,0 +1,247 @@
+// The tab screen: its menu and tab line, setting stops with Enter, Tab and
+// Shift+Tab choosing the stop to set, tab files saved and loaded, the merge
+// started from it, and the help.
+#include "tabs.h"
+
+#include "file_test_support.h"
+#include "scripted_display.h"
+#include "cp437.h"
+#include "tabfile.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace kritzl {
+namespace {
+
+using namespace kritzl::test;
+
+using Stops = std::array<int, tabStopCount>;
+
+const std::string startLine =
+    "00  09  19  29  39  49  59  69  79  79  79  79  79  79  79  79  79  79  79  79";
+
+// The tab line of a table: two digits a stop, two blanks between.
+std::string lineOf(const Stops& stops) {
+    std::string line;
+    for (int stop : stops) {
+        if (!line.empty()) line += "  ";
+        line += char('0' + stop / 10);
+        line += char('0' + stop % 10);
+    }
+    return line;
+}
+
+// A table that starts with these stops and has 79 in the rest.
+Stops startingWith(std::initializer_list<int> first) {
+    Stops stops;
+    stops.fill(79);
+    std::copy(first.begin(), first.end(), stops.begin());
+    return stops;
+}
+
+Stops currentStops() {
+    Stops stops{};
+    for (int k = 0; k < tabStopCount; ++k) stops[std::size_t(k)] = tabStops[k];
+    return stops;
+}
+
+void queue(int key, int times) {
+    script().queued.insert(script().queued.end(), std::size_t(times), key);
+}
+
+// Types a name into the prompt: the first letter leaves the list for the
+// name field, Enter ends the name.
+void typeName(const std::string& name) {
+    typeKeys(name);
+    keys({13});
+}
+
+// True when some screen shown while keys were read held text at (row, col).
+bool wasShown(int row, int col, const std::string& text) {
+    const int last = col + int(toCp437(text).size()) - 1;
+    for (const Grid& grid : script().shown)
+        if (rowText(grid, row, col, last) == text) return true;
+    return false;
+}
+
+class TabScreen : public KritzlTest {
+protected:
+    TempDirectory dir;
+};
+
+TEST_F(TabScreen, MenuAndTabLine) {
+    keys({27});
+    tabScreen();
+    const Grid& entry = shownAt(0);
+    EXPECT_EQ(rowText(entry, 1, 1, 78),
+              " Tab-Positionen ändern   CR    Tab-Positionen einlesen  F2           Hilfe F1 ");
+    EXPECT_EQ(rowText(entry, 2, 1, 78),
+              " Tab-Positionen sichern  F10   Mischfunktion         AltF2         zurück ESC ");
+    EXPECT_EQ(rowText(entry, 3, 1, 78), startLine);
+    for (int col = 1; col <= 78; ++col) {
+        EXPECT_EQ(entry[1][col].attr, attrInverse);
+        EXPECT_EQ(entry[2][col].attr, attrInverse);
+        EXPECT_EQ(entry[3][col].attr, attrNormal);
+    }
+    EXPECT_EQ(cursorAt(0), (CursorPos{5, 0}));
+}
+
+TEST_F(TabScreen, FirstEnterStartsANewSetAndALowerValueSortsIt) {
+    queue(ext(keyRight), 30);
+    keys({13});
+    queue(ext(keyLeft), 20);
+    keys({13});
+    const std::size_t afterSecondEnter = script().queued.size();
+    queue(ext(keyRight), 40);
+    keys({13, 27});
+    tabScreen();
+    EXPECT_EQ(rowText(shownAt(31), 3, 1, 78), lineOf(startingWith({30})));
+    EXPECT_EQ(rowText(shownAt(afterSecondEnter), 3, 1, 78), lineOf(startingWith({10, 30})));
+    // The next index went on to 2 although the 10 moved to entry 0.
+    EXPECT_EQ(currentStops(), startingWith({10, 30, 50}));
+    EXPECT_EQ(rowText(3, 1, 78), lineOf(startingWith({10, 30, 50})));
+}
+
+TEST_F(TabScreen, TwentyFirstEnterStartsAgain) {
+    for (int i = 0; i < 20; ++i) keys({13, ext(keyRight)});
+    keys({13, 27});
+    tabScreen();
+    EXPECT_EQ(currentStops(), startingWith({20}));
+    EXPECT_EQ(rowText(shownAt(39), 3, 1, 78),
+              lineOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
+}
+
+TEST_F(TabScreen, TabChoosesTheStopThatEnterMoves) {
+    struct Case {
+        const char* name;
+        std::vector<int> keys;
+        Stops stops;
+    };
+    const Case cases[] = {
+        {"moved left", {9, ext(keyLeft), ext(keyLeft), 13}, {0, 7, 19, 29, 39, 49, 59, 69, 79, 79, 79, 79, 79, 79, 79, 79, 79, 79, 79, 79}},
+        {"moved below its predecessor, then sorted",
+         {9, 9, ext(keyLeft), ext(keyLeft), ext(keyLeft), ext(keyLeft), ext(keyLeft), ext(keyLeft),
+          ext(keyLeft), ext(keyLeft), ext(keyLeft), ext(keyLeft), ext(keyLeft), ext(keyLeft), 13},
+         {0, 7, 9, 29, 39, 49, 59, 69, 79, 79, 79, 79, 79, 79, 79, 79, 79, 79, 79, 79}},
+        {"entry 0 starts a new set", {ext(keyRight), ext(keyShiftTab), ext(keyRight), 13}, startingWith({1})},
+    };
+    for (const Case& c : cases) {
+        resetProgram();
+        script().queued.assign(c.keys.begin(), c.keys.end());
+        keys({27});
+        tabScreen();
+        EXPECT_EQ(currentStops(), c.stops) << c.name;
+        EXPECT_EQ(rowText(3, 1, 78), lineOf(c.stops)) << c.name;
+    }
+}
+
+TEST_F(TabScreen, SaveWritesTheTabLineAndLoadGivesItBack) {
+    keys({ext(keyF10)});
+    typeName("start.tab");
+    keys({ext(keyRight), 13, ext(keyF2)});  // a new set: 1 and 79s
+    typeName("start.tab");
+    keys({27});
+    tabScreen();
+    EXPECT_EQ(readFile("start.tab"), startLine);
+    EXPECT_EQ(currentStops(), startingWith({0, 9, 19, 29, 39, 49, 59, 69}));
+    EXPECT_EQ(rowText(3, 1, 78), startLine);
+    EXPECT_TRUE(wasShown(3, 1, lineOf(startingWith({1}))));
+    for (int row = 7; row <= 13; ++row) EXPECT_EQ(rowText(row, 48, 79), std::string(32, ' ')) << "window closed";
+}
+
+TEST_F(TabScreen, LoadedFileNotOfTheTabFormShowsTheTableItGave) {
+    writeFile("wild.tab", "05  95\r\n");
+    keys({ext(keyF2)});
+    typeName("wild.tab");
+    keys({ext(keyF10)});
+    typeName("clean.tab");
+    keys({27});
+    tabScreen();
+    EXPECT_EQ(currentStops(), startingWith({5}));
+    EXPECT_EQ(rowText(3, 1, 78), lineOf(startingWith({5})));
+    EXPECT_EQ(readFile("clean.tab"), lineOf(startingWith({5})));
+}
+
+TEST_F(TabScreen, EmptyTabFileLeavesTheTableAndResetsTheNextIndex) {
+    writeFile("empty.tab", "");
+    queue(ext(keyRight), 5);
+    keys({13, ext(keyRight), 13, ext(keyF2)});  // 5, 6
+    typeName("empty.tab");
+    keys({ext(keyRight), 13, 27});  // the next index is 0 again: a new set
+    tabScreen();
+    EXPECT_EQ(currentStops(), startingWith({7}));
+}
+
+TEST_F(TabScreen, MissingTabFileIsReportedAndTheScreenGoesOn) {
+    keys({ext(keyF2)});
+    typeName("fehlt.tab");
+    keys({'x', ext(keyRight), 13, 27});
+    tabScreen();
+    EXPECT_TRUE(wasShown(8, 49, "*** Datei nicht vorhanden ***"));
+    EXPECT_EQ(currentStops(), startingWith({1}));
+    EXPECT_EQ(rowText(8, 49, 77), std::string(29, ' '));
+}
+
+TEST_F(TabScreen, RefusedOverwriteKeepsTheFile) {
+    writeFile("alt.tab", "alt");
+    keys({ext(keyF10)});
+    typeName("alt.tab");
+    keys({'n', 'x', 27});
+    tabScreen();
+    EXPECT_EQ(readFile("alt.tab"), "alt");
+    EXPECT_TRUE(wasShown(8, 49, "  * Datei NICHT gesichert *"));
+}
+
+TEST_F(TabScreen, FileThatCannotBeCreatedIsReported) {
+    keys({ext(keyF10)});
+    typeName("nix/a.tab");
+    keys({'x', ext(keyRight), 13, 27});
+    tabScreen();
+    EXPECT_TRUE(wasShown(8, 49, "  * Öffnen fehlgeschlagen *"));
+    EXPECT_FALSE(std::filesystem::exists("nix"));
+    EXPECT_EQ(currentStops(), startingWith({1})) << "the tab screen went on";
+}
+
+TEST_F(TabScreen, MergeEndsTheScreenWhenItsFileOpened) {
+    writeFile("text.txt", "a$b\r\n");
+    setSheetText(2, 0, "$");
+    lastRow = 2;
+    keys({ext(keyAltF2)});
+    typeName("text.txt");
+    keys({13});  // never read: the screen has ended
+    tabScreen();
+    EXPECT_EQ(sheetText(2, 0, 9), "a        b");
+    EXPECT_EQ(keysLeft(), 1u);
+}
+
+TEST_F(TabScreen, MergeOfAMissingFileKeepsTheScreen) {
+    setSheetText(2, 0, "$");
+    lastRow = 2;
+    keys({ext(keyAltF2)});
+    typeName("fehlt.txt");
+    keys({'x', 13, 27});
+    tabScreen();
+    EXPECT_TRUE(wasShown(8, 49, "*** Datei nicht vorhanden ***"));
+    EXPECT_EQ(sheetText(2, 0, 0), "$");
+    EXPECT_EQ(currentStops(), startingWith({0})) << "Enter still set a stop";
+    EXPECT_EQ(keysLeft(), 0u);
+}
+
+TEST_F(TabScreen, HelpIsLaidOverAndTheWindowIsRedrawn) {
+    setSheetText(4, 0, "Formular");
+    redrawWindow(0);
+    keys({ext(keyF1), 27, 27});
+    tabScreen();
+    EXPECT_EQ(shownAt(1)[7][0].ch, 201);
+    EXPECT_EQ(rowText(9, 0, 7), "Formular");
+    EXPECT_EQ(rowText(3, 1, 78), startLine);
+    EXPECT_EQ(currentAttr(), attrNormal);
+}
+
+}  // namespace
+}  // namespace kritzl

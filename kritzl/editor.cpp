@@ -9,6 +9,7 @@
 
 #include "cp437.h"
 #include "draw.h"
+#include "filemenu.h"
 #include "help.h"
 #include "screen.h"
 #include "sheet.h"
@@ -267,12 +268,6 @@ void loadStartFile(const char* path) {
     std::fclose(file);
 }
 
-// Stands in for the file menu until it exists: ESC ends the program.
-void endAfterEditor() {
-    clearScreen();
-    runFlag = 'n';
-}
-
 }  // namespace
 
 void startProgram(int argc, char** argv) {
@@ -289,7 +284,7 @@ void startProgram(int argc, char** argv) {
 void outerLoop() {
     while (runFlag != 'n') {
         editorLoop();
-        endAfterEditor();
+        fileMenu();
     }
 }
 

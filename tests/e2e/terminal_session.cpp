@@ -1,0 +1,294 @@
+// The pseudo-terminal harness: forkpty, libvterm, and waits with timeouts.
+#include "terminal_session.h"
+
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace kritzl::e2e {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Longer than the program's ESC delay and its wait for an Alt+key after it.
+constexpr int afterEscapeMs = 120;
+
+long elapsedMs(Clock::time_point since) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
+}
+
+void appendUtf8(std::string& out, std::uint32_t ch) {
+    if (ch < 0x80) {
+        out += static_cast<char>(ch);
+    } else if (ch < 0x800) {
+        out += static_cast<char>(0xC0 | (ch >> 6));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    } else if (ch < 0x10000) {
+        out += static_cast<char>(0xE0 | (ch >> 12));
+        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (ch >> 18));
+        out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    }
+}
+
+int lightness(const VTermScreen* screen, VTermColor colour) {
+    vterm_screen_convert_color_to_rgb(screen, &colour);
+    return colour.rgb.red + colour.rgb.green + colour.rgb.blue;
+}
+
+[[noreturn]] void runChild(const std::vector<std::string>& args, const std::string& workDir,
+                           const SessionOptions& options) {
+    if (chdir(workDir.c_str()) != 0) _exit(126);
+    for (const char* name : {"LANG", "LC_ALL", "LC_CTYPE", "LINES", "COLUMNS", "TMUX"}) unsetenv(name);
+    setenv("TERM", options.term.c_str(), 1);
+    std::vector<char*> argv;
+    std::string program = KRITZL_BINARY;
+    argv.push_back(program.data());
+    std::vector<std::string> copies(args);
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+}
+
+}  // namespace
+
+TempDir::TempDir() {
+    char name[] = "/tmp/kritzl-e2e-XXXXXX";
+    if (mkdtemp(name) == nullptr) throw std::runtime_error("mkdtemp failed");
+    dir = name;
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}
+
+std::string TempDir::write(const std::string& name, std::string_view bytes) const {
+    std::string path = dir + "/" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+std::string TempDir::read(const std::string& name) const {
+    std::ifstream in(dir + "/" + name, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+TerminalSession::TerminalSession(const std::vector<std::string>& args, const std::string& workDir,
+                                 SessionOptions options)
+    : rows(options.rows), cols(options.cols) {
+    vt = vterm_new(rows, cols);
+    vterm_set_utf8(vt, 1);
+    vterm_output_set_callback(vt, output, this);
+    screen = vterm_obtain_screen(vt);
+    vterm_screen_enable_altscreen(screen, 1);
+    callbacks.movecursor = moveCursor;
+    callbacks.settermprop = setTermProp;
+    vterm_screen_set_callbacks(screen, &callbacks, this);
+    vterm_screen_reset(screen, 1);
+    if (options.lightTheme) {
+        VTermColor dark, white;
+        vterm_color_rgb(&dark, 0x20, 0x20, 0x20);
+        vterm_color_rgb(&white, 0xFF, 0xFF, 0xFF);
+        vterm_state_set_default_colors(vterm_obtain_state(vt), &dark, &white);
+    }
+
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(cols);
+    childPid = forkpty(&master, nullptr, nullptr, &size);
+    if (childPid < 0) throw std::runtime_error("forkpty failed");
+    if (childPid == 0) runChild(args, workDir, options);
+}
+
+TerminalSession::~TerminalSession() {
+    if (childPid > 0) {
+        kill(childPid, SIGKILL);
+        reap(true);
+    }
+    if (master >= 0) close(master);
+    vterm_free(vt);
+}
+
+void TerminalSession::output(const char* bytes, std::size_t len, void* user) {
+    auto* self = static_cast<TerminalSession*>(user);
+    self->send(std::string_view(bytes, len));
+}
+
+int TerminalSession::moveCursor(VTermPos pos, VTermPos, int visible, void* user) {
+    auto* self = static_cast<TerminalSession*>(user);
+    self->cursor = pos;
+    self->cursorShown = visible != 0;
+    return 1;
+}
+
+int TerminalSession::setTermProp(VTermProp prop, VTermValue* val, void* user) {
+    auto* self = static_cast<TerminalSession*>(user);
+    if (prop == VTERM_PROP_CURSORVISIBLE) self->cursorShown = val->boolean != 0;
+    if (prop == VTERM_PROP_ALTSCREEN) self->altScreenOn = val->boolean != 0;
+    return 1;
+}
+
+void TerminalSession::send(std::string_view bytes) {
+    while (!bytes.empty() && master >= 0) {
+        ssize_t n = ::write(master, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+void TerminalSession::type(std::string_view utf8) {
+    send(utf8);
+}
+
+void TerminalSession::key(int k, int mod) {
+    vterm_keyboard_key(vt, static_cast<VTermKey>(k), static_cast<VTermModifier>(mod));
+}
+
+void TerminalSession::escape() {
+    send("\033");
+    auto start = Clock::now();
+    while (elapsedMs(start) < afterEscapeMs) pump(10);
+}
+
+void TerminalSession::pump(int waitMs) {
+    if (master < 0) return;
+    pollfd fd{master, POLLIN, 0};
+    if (poll(&fd, 1, waitMs) <= 0) {
+        reap(false);
+        return;
+    }
+    char buffer[4096];
+    ssize_t n = ::read(master, buffer, sizeof buffer);
+    if (n > 0) {
+        vterm_input_write(vt, buffer, static_cast<std::size_t>(n));
+    } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
+        reap(true);  // EIO: the program has closed the terminal
+    }
+}
+
+void TerminalSession::reap(bool block) {
+    if (childPid <= 0) return;
+    int st = 0;
+    if (waitpid(childPid, &st, block ? 0 : WNOHANG) != childPid) return;
+    status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    childPid = -1;
+}
+
+bool TerminalSession::waitFor(const std::function<bool()>& condition, int timeoutMs) {
+    auto start = Clock::now();
+    for (;;) {
+        if (condition()) return true;
+        if (elapsedMs(start) > timeoutMs) return false;
+        pump(20);
+    }
+}
+
+bool TerminalSession::waitForText(int r, std::string_view wanted, int col, int timeoutMs) {
+    return waitFor(
+        [&] {
+            std::string line = row(r);
+            if (col < 0) return line.find(wanted) != std::string::npos;
+            return text(r, col, cols - 1).starts_with(wanted);
+        },
+        timeoutMs);
+}
+
+void TerminalSession::settle(int quietMs, int timeoutMs) {
+    auto start = Clock::now();
+    while (elapsedMs(start) < timeoutMs && master >= 0) {
+        pollfd fd{master, POLLIN, 0};
+        if (poll(&fd, 1, quietMs) <= 0) return;
+        pump(0);
+    }
+}
+
+bool TerminalSession::waitForExit(int timeoutMs) {
+    auto start = Clock::now();
+    while (childPid > 0) {
+        if (elapsedMs(start) > timeoutMs) return false;
+        pump(20);
+        reap(false);
+    }
+    while (master >= 0) {  // what it wrote last, up to the close
+        pollfd fd{master, POLLIN, 0};
+        if (poll(&fd, 1, 0) <= 0) break;
+        char buffer[4096];
+        ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0) break;
+        vterm_input_write(vt, buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+void TerminalSession::signal(int sig) {
+    if (childPid > 0) kill(childPid, sig);
+}
+
+void TerminalSession::resize(int newRows, int newCols) {
+    rows = newRows;
+    cols = newCols;
+    vterm_set_size(vt, rows, cols);
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(cols);
+    ioctl(master, TIOCSWINSZ, &size);
+}
+
+VTermScreenCell TerminalSession::cell(int r, int c) const {
+    VTermScreenCell cell{};
+    vterm_screen_get_cell(screen, VTermPos{r, c}, &cell);
+    return cell;
+}
+
+std::string TerminalSession::text(int r, int fromCol, int toCol) const {
+    std::string out;
+    for (int c = fromCol; c <= toCol && c < cols; ++c) {
+        VTermScreenCell cl = cell(r, c);
+        appendUtf8(out, cl.chars[0] == 0 ? U' ' : cl.chars[0]);
+    }
+    return out;
+}
+
+std::string TerminalSession::row(int r) const {
+    return text(r, 0, cols - 1);
+}
+
+bool TerminalSession::reverseFlag(int r, int c) const {
+    return cell(r, c).attrs.reverse != 0;
+}
+
+bool TerminalSession::inverse(int r, int c) const {
+    VTermScreenCell cl = cell(r, c);
+    bool lightBackground = lightness(screen, cl.bg) > lightness(screen, cl.fg);
+    return lightBackground != (cl.attrs.reverse != 0);
+}
+
+std::string TerminalSession::dump() const {
+    std::string out = "\n";
+    for (int r = 0; r < rows; ++r) out += row(r) + "|\n";
+    return out;
+}
+
+}  // namespace kritzl::e2e

@@ -1,0 +1,106 @@
+// kritzl in a pseudo-terminal, its screen kept by libvterm and read cell by
+// cell, for end-to-end tests.
+//
+//   TempDir dir;                                     // an empty working directory
+//   TerminalSession s({"missing.txt"}, dir.path());  // kritzl missing.txt, 80 x 25, xterm
+//   ASSERT_TRUE(s.waitForText(1, "An/Aus F10")) << s.dump();
+//   s.type("Hallo");                                 // UTF-8 as a terminal sends typing
+//   s.key(VTERM_KEY_DOWN);                           // keys as xterm sends them
+//   s.key(VTERM_KEY_FUNCTION(10), VTERM_MOD_CTRL);   // Ctrl+F10
+//   s.send("\033[1;5H");                             // raw bytes
+//   s.escape();                                      // ESC, then waits past the ESC delay
+//   ASSERT_TRUE(s.waitFor([&] { return s.row(5).starts_with("Hallo"); })) << s.dump();
+//   EXPECT_TRUE(s.inverse(5, 26));                   // shown black on grey (or reversed)
+//   EXPECT_TRUE(s.waitForExit());  EXPECT_EQ(s.exitCode(), 0);
+//
+// Every wait pumps the program's output into the emulator and gives up after
+// a timeout (false); dump() is the screen as text for failure messages.
+#pragma once
+#include <vterm.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kritzl::e2e {
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return dir; }
+    // Writes a file in the directory; returns its full path.
+    std::string write(const std::string& name, std::string_view bytes) const;
+    std::string read(const std::string& name) const;
+
+private:
+    std::string dir;
+};
+
+struct SessionOptions {
+    int rows = 25, cols = 80;
+    std::string term = "xterm-256color";
+    bool lightTheme = false;  // the emulator's default colours dark on white
+};
+
+class TerminalSession {
+public:
+    TerminalSession(const std::vector<std::string>& args, const std::string& workDir,
+                    SessionOptions options = {});
+    ~TerminalSession();
+    TerminalSession(const TerminalSession&) = delete;
+    TerminalSession& operator=(const TerminalSession&) = delete;
+
+    void send(std::string_view bytes);
+    void type(std::string_view utf8);
+    // A VTermKey (VTERM_KEY_FUNCTION(n) included) with VTERM_MOD_* bits.
+    void key(int key, int mod = VTERM_MOD_NONE);
+    // ESC alone, then long enough a wait that it cannot join the next key.
+    void escape();
+
+    bool waitFor(const std::function<bool()>& condition, int timeoutMs = 3000);
+    // Waits until screen row `row` holds text starting at column `col`
+    // (anywhere in the row when col is -1).
+    bool waitForText(int row, std::string_view text, int col = -1, int timeoutMs = 3000);
+    // Pumps until the program has written nothing for quietMs.
+    void settle(int quietMs = 200, int timeoutMs = 3000);
+    bool waitForExit(int timeoutMs = 3000);
+    int exitCode() const { return status; }   // the exit status, or 128 + signal
+    bool running() const { return childPid > 0; }
+    void signal(int sig);
+    void resize(int rows, int cols);
+
+    std::string row(int r) const;  // the whole row as UTF-8, blanks included
+    std::string text(int r, int fromCol, int toCol) const;
+    bool inverse(int r, int c) const;
+    bool reverseFlag(int r, int c) const;
+    bool cursorVisible() const { return cursorShown; }
+    int cursorRow() const { return cursor.row; }
+    int cursorCol() const { return cursor.col; }
+    bool altScreen() const { return altScreenOn; }
+    std::string dump() const;
+
+private:
+    void pump(int waitMs);
+    void reap(bool block);
+    VTermScreenCell cell(int r, int c) const;
+    static void output(const char* bytes, std::size_t len, void* user);
+    static int moveCursor(VTermPos pos, VTermPos old, int visible, void* user);
+    static int setTermProp(VTermProp prop, VTermValue* val, void* user);
+
+    int master = -1;
+    int childPid = -1;
+    int status = -1;
+    int rows, cols;
+    VTerm* vt = nullptr;
+    VTermScreen* screen = nullptr;
+    VTermScreenCallbacks callbacks{};
+    VTermPos cursor{0, 0};
+    bool cursorShown = true;
+    bool altScreenOn = false;
+};
+
+}  // namespace kritzl::e2e

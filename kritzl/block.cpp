@@ -3,8 +3,8 @@
 #include "block.h"
 
 #include "cp437.h"
+#include "editor.h"
 #include "help.h"
-#include "keytable.h"
 #include "screen.h"
 #include "sheet.h"
 
@@ -15,7 +15,6 @@ namespace kritzl {
 namespace {
 
 constexpr Rect menuRect{0, 0, 4, 79};
-constexpr Rect windowRect{5, 0, 24, 79};
 constexpr int cornerFieldCol = 53;
 constexpr int startFieldRow = 1;
 constexpr int endFieldRow = 2;
@@ -57,41 +56,13 @@ void markCorner() {
     }
 }
 
-void showRow(int row, int onScreenRow) {
-    gotoCell(onScreenRow, 0);
-    putText(reinterpret_cast<const char*>(sheet[row]));
-}
-
-void moveUp() {
-    if (cursorRow == 0) return;
-    --cursorRow;
-    if (screenRow == 5) {
-        scrollDown(windowRect, 1, attrNormal);
-        showRow(cursorRow, 5);
-    } else {
-        --screenRow;
-    }
-}
-
-void moveDown() {
-    if (cursorRow == sheetRows - 1) return;
-    ++cursorRow;
-    if (screenRow == 24) {
-        scrollUp(windowRect, 1, attrNormal);
-        if (cursorRow <= lastRow) showRow(cursorRow, 24);
-    } else {
-        ++screenRow;
-    }
-    if (cursorRow > lastRow) lastRow = cursorRow;
-}
-
 const KeyAction cursorKeys[] = {
     {keyHome, [] { cursorCol = 0; }},
     {keyEnd, [] { cursorCol = sheetCols - 1; }},
     {keyLeft, [] { if (cursorCol > 0) --cursorCol; }},
     {keyRight, [] { if (cursorCol < sheetCols - 1) ++cursorCol; }},
-    {keyUp, moveUp},
-    {keyDown, moveDown},
+    {keyUp, stepUp},
+    {keyDown, stepDown},
     {keyPgUp, pageUp},
     {keyPgDn, pageDown},
 };
@@ -123,24 +94,23 @@ void enterBlockScreen() {
 
 }  // namespace
 
-bool sheetCursorKey(int scanCode) {
-    return runKey(cursorKeys, scanCode);
+int sheetScreenKey(std::span<const KeyAction> plain, std::span<const KeyAction> extended) {
+    const int key = readKey();
+    if (key == 0) {
+        const int code = readKey();
+        if (!runKey(cursorKeys, code)) runKey(extended, code);
+    } else {
+        runKey(plain, key);
+    }
+    showPosition();
+    setCursor(screenRow, cursorCol);
+    return key;
 }
 
 void blockScreen() {
     enterBlockScreen();
-    int key;
-    do {
-        key = readKey();
-        if (key == 0) {
-            const int code = readKey();
-            if (!sheetCursorKey(code)) runKey(blockExtendedKeys, code);
-        } else {
-            runKey(blockPlainKeys, key);
-        }
-        showPosition();
-        setCursor(screenRow, cursorCol);
-    } while (key != 27);
+    while (sheetScreenKey(blockPlainKeys, blockExtendedKeys) != 27) {
+    }
 }
 
 void blockCopy() {

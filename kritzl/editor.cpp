@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "block.h"
 #include "cp437.h"
 #include "draw.h"
 #include "filemenu.h"
@@ -14,6 +15,7 @@
 #include "screen.h"
 #include "sheet.h"
 #include "sheetfile.h"
+#include "tabs.h"
 
 namespace kritzl {
 
@@ -94,6 +96,8 @@ void refresh() {
     setCursor(screenRow, cursorCol);
 }
 
+}  // namespace
+
 void stepDown() {
     if (cursorRow == sheetRows - 1) return;
     ++cursorRow;
@@ -116,6 +120,8 @@ void stepUp() {
         --screenRow;
     }
 }
+
+namespace {
 
 // Plain keys.
 
@@ -219,7 +225,6 @@ struct ExtendedBinding {
     void (*action)();
 };
 
-// Keys whose screens are built elsewhere get their rows as those arrive.
 constexpr ExtendedBinding extendedKeys[] = {
     {keyShiftTab, tabBack},
     {keyF1, editorHelp},
@@ -238,6 +243,10 @@ constexpr ExtendedBinding extendedKeys[] = {
     {keyDel, deleteAtCursor},
     {keyCtrlEnd, removeRow},
     {keyCtrlHome, addRow},
+    {keyCtrlF10, [] { tabScreen(); writeMenuText(); redrawCursorWindow(); }},
+    {keyAltF2, [] { mergeCommand(fileName); redrawCursorWindow(); }},
+    {keyAltF8, [] { blockCopy(); redrawCursorWindow(); }},
+    {keyAltF10, [] { blockScreen(); writeMenuText(); }},
 };
 
 void extendedKey(int code) {

@@ -9,5 +9,9 @@ void startProgram(int argc, char** argv);
 // Editor and file menu in turn until the file menu ends the program.
 void outerLoop();
 void editorLoop();
+// The editor's one-row cursor moves, which the block and tab screens share:
+// nothing at the sheet's edge, and the window scrolls at its edge.
+void stepDown();
+void stepUp();
 
 }  // namespace kritzl

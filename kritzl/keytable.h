@@ -1,7 +1,7 @@
 // Key bindings as tables: a screen's key loop looks its key up and runs the
 // procedure bound to it.
 #pragma once
-#include <cstddef>
+#include <span>
 
 namespace kritzl {
 
@@ -11,8 +11,7 @@ struct KeyAction {
 };
 
 // Runs the action bound to code; false when the table has none.
-template <std::size_t n>
-bool runKey(const KeyAction (&table)[n], int code) {
+inline bool runKey(std::span<const KeyAction> table, int code) {
     for (const KeyAction& key : table) {
         if (key.code == code) {
             key.action();

@@ -6,7 +6,6 @@
 #include "block.h"
 #include "cp437.h"
 #include "help.h"
-#include "keytable.h"
 #include "prompts.h"
 #include "safesave.h"
 #include "screen.h"
@@ -161,18 +160,8 @@ void placeLine(int row, const char* line, int length) {
 
 void tabScreen() {
     enterTabScreen();
-    int key;
-    do {
-        key = readKey();
-        if (key == 0) {
-            const int code = readKey();
-            if (!sheetCursorKey(code)) runKey(tabExtendedKeys, code);
-        } else {
-            runKey(tabPlainKeys, key);
-        }
-        showPosition();
-        setCursor(screenRow, cursorCol);
-    } while (key != 27 && !leaveTabScreen);
+    while (sheetScreenKey(tabPlainKeys, tabExtendedKeys) != 27 && !leaveTabScreen) {
+    }
 }
 
 int sortTabStops() {

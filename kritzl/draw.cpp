@@ -123,21 +123,19 @@ std::uint8_t boxCharFor(const Strokes& strokes) {
     return ' ';
 }
 
-Side opposite(Side side) {
-    switch (side) {
-        case Side::up: return Side::down;
-        case Side::down: return Side::up;
-        case Side::left: return Side::right;
-        case Side::right: break;
-    }
-    return Side::left;
-}
+// Per side, in the order of Side: the side facing it, and the step to the
+// neighbour that lies there.
+constexpr Side opposites[] = {Side::down, Side::up, Side::right, Side::left};
+constexpr int rowSteps[] = {-1, 1, 0, 0};
+constexpr int colSteps[] = {0, 0, -1, 1};
+
+std::size_t index(Side side) { return static_cast<std::size_t>(side); }
+
+Side opposite(Side side) { return opposites[index(side)]; }
 
 bool isHorizontal(Side side) { return side == Side::left || side == Side::right; }
 
-std::uint8_t& at(Strokes& strokes, Side side) {
-    return strokes[static_cast<std::size_t>(side)];
-}
+std::uint8_t& at(Strokes& strokes, Side side) { return strokes[index(side)]; }
 
 // The line pen of weight w leaving the cursor cell toward `move`. The first
 // cross side decides the weight of the crossing; the cell ahead is never read.
@@ -200,17 +198,10 @@ void choosePen(std::uint8_t code) {
 }  // namespace
 
 int neighbourStroke(Side side) {
-    int row = cursorRow;
-    int col = cursorCol;
-    switch (side) {
-        case Side::up: --row; break;
-        case Side::down: ++row; break;
-        case Side::left: --col; break;
-        case Side::right: ++col; break;
-    }
+    const int row = cursorRow + rowSteps[index(side)];
+    const int col = cursorCol + colSteps[index(side)];
     if (row < 0 || row >= sheetRows || col < 0 || col >= sheetCols) return 0;
-    Strokes strokes = strokesOf(sheet[row][col]);
-    return at(strokes, opposite(side));
+    return strokesOf(sheet[row][col])[index(opposite(side))];
 }
 
 void drawStep(Side direction) {

@@ -107,6 +107,13 @@ std::FILE* openForLoading(const char* name) {
     return file;
 }
 
+// The worksheet's bytes go to `store` (a save or an append) as one piece.
+SaveStatus storeSheet(SaveStatus (*store)(const char*, std::string_view)) {
+    std::string bytes;
+    if (!bytesWrittenBy(writeSheet, bytes)) return SaveStatus::writeFailed;
+    return store(fileName, bytes);
+}
+
 void help() {
     showFileMenuHelp();
     setCursor(25, 0);
@@ -133,7 +140,7 @@ void save() {
     if (confirmOverwrite(fileName) == 1) {
         readWholeKey();
     } else {
-        SaveStatus status = saveFile(fileName, bytesWrittenBy(writeSheet));
+        SaveStatus status = storeSheet(saveFile);
         if (status == SaveStatus::ok) savedFlag = 1;
         else showSaveFailure(true, status);
         setCursor(25, 0);
@@ -143,7 +150,7 @@ void save() {
 
 void append() {
     bool windowOpen = promptFileName(0, fileName) == 1;
-    SaveStatus status = appendFile(fileName, bytesWrittenBy(writeSheet));
+    SaveStatus status = storeSheet(appendFile);
     if (status == SaveStatus::ok) savedFlag = 1;
     else showSaveFailure(windowOpen, status);
     closeWindow();

@@ -142,16 +142,17 @@ SaveStatus appendFile(const char* name, std::string_view bytes) {
     return closeChecked(fd, status);
 }
 
-std::string bytesWrittenBy(void (*writer)(std::FILE*)) {
+bool bytesWrittenBy(void (*writer)(std::FILE*), std::string& bytes) {
     char* buffer = nullptr;
     std::size_t size = 0;
     std::FILE* stream = open_memstream(&buffer, &size);
-    if (!stream) return {};
+    if (!stream) return false;
     writer(stream);
-    std::fclose(stream);
-    std::string bytes(buffer, size);
+    bool complete = !std::ferror(stream);
+    complete = std::fclose(stream) == 0 && complete;
+    if (complete) bytes.assign(buffer, size);
     std::free(buffer);
-    return bytes;
+    return complete;
 }
 
 const char* saveFailureText(SaveStatus status) {

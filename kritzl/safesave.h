@@ -27,8 +27,9 @@ SaveStatus saveFile(const char* name, std::string_view bytes);
 // the write fails, a regular file is cut back to its old length.
 SaveStatus appendFile(const char* name, std::string_view bytes);
 
-// What a stream writer such as writeSheet puts out, as bytes.
-std::string bytesWrittenBy(void (*writer)(std::FILE*));
+// What a stream writer such as writeSheet puts out, as bytes; false when
+// the bytes could not be collected (out of memory), so nothing gets written.
+bool bytesWrittenBy(void (*writer)(std::FILE*), std::string& bytes);
 
 // A German one-line message for a failed status, in CP437, blank-filled to
 // the 30 columns of the name window's rows. Empty for SaveStatus::ok.

@@ -255,6 +255,16 @@ protected:
         std::string target = GetParam().target;
         return target.back() == '/' ? target.substr(0, target.size() - 1) : target;
     }
+    // The old file is untouched and the worksheet still counts as unsaved.
+    void expectStillUnsaved() {
+        EXPECT_EQ(savedFlag, 0);
+        EXPECT_TRUE(askedToSave());
+        EXPECT_EQ(keysLeft(), 0u);
+        fileOps = systemFileOps;
+        if (!std::filesystem::is_directory(name())) {
+            EXPECT_EQ(readFile(name()), "old\r\n");
+        }
+    }
 };
 
 TEST_P(FailedSave, SaveShowsTheMessageAndStaysUnsaved) {
@@ -269,13 +279,7 @@ TEST_P(FailedSave, SaveShowsTheMessageAndStaysUnsaved) {
     EXPECT_EQ(rowText(shownAt(shownAtMessage), 10, 49, 78), std::string(30, ' '));
     EXPECT_EQ(cursorAt(shownAtMessage), (CursorPos{25, 0}));
     EXPECT_TRUE(sameScreen(shownAt(shownAtMessage + 1), shownAt(0))) << "one key closes it";
-    EXPECT_EQ(savedFlag, 0);
-    EXPECT_TRUE(askedToSave());
-    EXPECT_EQ(keysLeft(), 0u);
-    fileOps = systemFileOps;
-    if (!std::filesystem::is_directory(name())) {
-        EXPECT_EQ(readFile(name()), "old\r\n");
-    }
+    expectStillUnsaved();
 }
 
 TEST_P(FailedSave, AppendShowsTheMessageAndStaysUnsaved) {
@@ -284,13 +288,7 @@ TEST_P(FailedSave, AppendShowsTheMessageAndStaysUnsaved) {
     keys({'x', esc, 'n'});
     fileMenu();
     EXPECT_GE(firstShowing(8, 49, GetParam().message), 0);
-    EXPECT_EQ(savedFlag, 0);
-    EXPECT_TRUE(askedToSave());
-    EXPECT_EQ(keysLeft(), 0u);
-    fileOps = systemFileOps;
-    if (!std::filesystem::is_directory(name())) {
-        EXPECT_EQ(readFile(name()), "old\r\n");
-    }
+    expectStillUnsaved();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -218,7 +218,9 @@ void writeTwoLines(std::FILE* file) {
 }
 
 TEST(BytesWrittenBy, CapturesWhatTheWriterPutsOut) {
-    EXPECT_EQ(bytesWrittenBy(writeTwoLines), "one\r\ntwo\r\n");
+    std::string bytes = "left over";
+    EXPECT_TRUE(bytesWrittenBy(writeTwoLines, bytes));
+    EXPECT_EQ(bytes, "one\r\ntwo\r\n");
 }
 
 TEST(SaveFailureText, GermanLinesFillingTheNameWindowRow) {

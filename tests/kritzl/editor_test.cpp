@@ -1,0 +1,296 @@
+// The editor screen, its key tables, and program start with a file named.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "scripted_display.h"
+
+namespace kritzl {
+namespace {
+
+using namespace kritzl::test;
+
+std::string repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+class Editor : public KritzlTest {
+protected:
+    // Rows 0..n-1 hold "r0", "r1", ... and lastRow is n-1; the first 20
+    // are on screen, as after loading them.
+    void fillRows(int n) {
+        for (int r = 0; r < n; ++r) setSheetText(r, 0, "r" + std::to_string(r));
+        lastRow = static_cast<std::int16_t>(n - 1);
+        redrawWindow(0);
+    }
+    // Runs the editor on the keys; ESC is added at the end.
+    void run(std::initializer_list<int> codes) {
+        keys(codes);
+        keys({27});
+        editorLoop();
+        EXPECT_EQ(keysLeft(), 0u);
+    }
+    // Down n times, as a user would walk to a row.
+    void down(int n) {
+        for (int i = 0; i < n; ++i) keys({ext(keyDown)});
+    }
+};
+
+TEST_F(Editor, EntryDrawsMenuAndStatusLine) {
+    run({});
+    const Grid& g = shownAt(0);
+    EXPECT_EQ(rowText(g, 0), "╔" + repeat("═", 78) + "╗");
+    EXPECT_EQ(rowText(g, 1), "║An/Aus F10      ─ F2      ═ F4      ▄ F6      Wdhg F8               Hilfe  F1 ║");
+    EXPECT_EQ(rowText(g, 2), "║                ░ F3      ▒ F5      ▓ F7      █ F9                            ║");
+    EXPECT_EQ(rowText(g, 3), "║Block-Markieren AltF10    Tab-Belegung/Mischen  CtrlF10             Ende  ESC ║");
+    EXPECT_EQ(rowText(g, 4), "╚═[ ]" + repeat("═", 68) + "00 00═╝");
+    for (int c = 1; c <= 78; ++c) ASSERT_EQ(g[2][c].attr, attrInverse) << c;
+    for (int c : {0, 79}) EXPECT_EQ(g[2][c].attr, attrNormal);
+    for (int c = 0; c < 80; ++c) ASSERT_EQ(g[4][c].attr, attrNormal) << c;
+    EXPECT_EQ(cursorAt(0), (CursorPos{5, 0}));
+    EXPECT_EQ(currentAttr(), attrNormal);
+}
+
+TEST_F(Editor, EntryResetsCursorAndPensButKeepsTheSheet) {
+    fillRows(30);
+    cursorRow = 17;
+    screenRow = 9;
+    cursorCol = 40;
+    penChar = drawChar = lastTyped = 'x';
+    drawMode = savedFlag = 1;
+    blockStartRow = blockEndCol = 3;
+    run({});
+    EXPECT_EQ(cursorRow, 0);
+    EXPECT_EQ(screenRow, 5);
+    EXPECT_EQ(cursorCol, 0);
+    EXPECT_EQ(penChar, ' ');
+    EXPECT_EQ(drawChar, ' ');
+    EXPECT_EQ(lastTyped, ' ');
+    EXPECT_EQ(drawMode, 0);
+    EXPECT_EQ(savedFlag, 0);
+    EXPECT_EQ(blockStartRow, 0);
+    EXPECT_EQ(blockEndCol, 0);
+    EXPECT_EQ(lastRow, 29);
+    EXPECT_EQ(sheetText(29, 0, 2), "r29");
+    EXPECT_EQ(lastKey, 27);
+}
+
+TEST_F(Editor, TypingOverwritesAndFollowsTheCursor) {
+    setSheetText(0, 0, "abcdef");
+    run({'X', 'Y', 3, 10});
+    EXPECT_EQ(sheet[0][0], 'X');
+    EXPECT_EQ(sheet[0][2], 3);   // control codes are typed like any character
+    EXPECT_EQ(sheet[0][3], 10);
+    EXPECT_EQ(sheetText(0, 4, 5), "ef");
+    EXPECT_EQ(cursorCol, 4);
+    EXPECT_EQ(lastTyped, 10);
+    EXPECT_EQ(rowText(5, 0, 1), "XY");
+    EXPECT_EQ(rowText(4, 73, 77), "00 04");
+}
+
+TEST_F(Editor, InsertModeShiftsTheRowAndShowsIns) {
+    setSheetText(0, 0, "abc");
+    sheet[0][79] = 'z';
+    run({ext(keyIns), 'X'});
+    EXPECT_EQ(insertMode, 1);
+    EXPECT_EQ(rowText(4, 68, 70), "INS");
+    EXPECT_EQ(sheetText(0, 0, 3), "Xabc");
+    EXPECT_EQ(sheet[0][79], ' ');
+    EXPECT_EQ(rowText(5, 0, 3), "Xabc");
+    keys({ext(keyIns)});
+    run({});
+    EXPECT_EQ(rowText(4, 68, 70), "═══");
+    EXPECT_EQ(insertMode, 0);
+}
+
+TEST_F(Editor, EightiethCharacterMovesToTheNextRowAlsoInInsertMode) {
+    keys({ext(keyIns), ext(keyEnd)});
+    run({'a'});
+    EXPECT_EQ(sheet[0][79], 'a');
+    EXPECT_EQ(cursorRow, 1);
+    EXPECT_EQ(cursorCol, 0);
+    EXPECT_EQ(screenRow, 6);
+    EXPECT_EQ(lastRow, 1);
+}
+
+TEST_F(Editor, TypingAtTheLastCellStaysOnRow71) {
+    fillRows(72);
+    keys({ext(keyPgDn), ext(keyPgDn), ext(keyPgDn)});
+    down(19);
+    keys({ext(keyEnd)});
+    run({'q', 13, ext(keyDown)});
+    EXPECT_EQ(cursorRow, 71);
+    EXPECT_EQ(cursorCol, 0);
+    EXPECT_EQ(sheet[71][79], 'q');
+    EXPECT_EQ(screenRow, 24);
+}
+
+TEST_F(Editor, BackspaceAndDelRemoveCharacters) {
+    setSheetText(0, 0, "abcd");
+    keys({8});  // at column 0: nothing
+    run({ext(keyRight), ext(keyRight), 8, ext(keyDel)});
+    EXPECT_EQ(sheetText(0, 0, 3), "ad  ");
+    EXPECT_EQ(rowText(5, 0, 3), "ad  ");
+    EXPECT_EQ(cursorCol, 1);
+}
+
+struct MoveCase {
+    const char* name;
+    int rows;  // rows filled before the keys
+    std::vector<int> keys;
+    int cursorRow, cursorCol, screenRow, lastRow;
+};
+
+class Moves : public Editor, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(Moves, PlaceTheCursor) {
+    const MoveCase& c = GetParam();
+    fillRows(c.rows);
+    for (int k : c.keys) keys({k});
+    run({});
+    EXPECT_EQ(cursorRow, c.cursorRow);
+    EXPECT_EQ(cursorCol, c.cursorCol);
+    EXPECT_EQ(screenRow, c.screenRow);
+    EXPECT_EQ(lastRow, c.lastRow);
+    EXPECT_EQ(cursor(), (CursorPos{c.screenRow, c.cursorCol}));
+}
+
+const int R = extendedCode(keyRight), L = extendedCode(keyLeft), U = extendedCode(keyUp),
+          D = extendedCode(keyDown);
+
+INSTANTIATE_TEST_SUITE_P(Cases, Moves, ::testing::Values(
+    MoveCase{"UpOnRow0", 1, {U}, 0, 0, 5, 0},
+    MoveCase{"LeftOnColumn0", 1, {L}, 0, 0, 5, 0},
+    MoveCase{"RightOnColumn79", 1, {extendedCode(keyEnd), R}, 0, 79, 5, 0},
+    MoveCase{"HomeAndEnd", 1, {R, R, extendedCode(keyHome), R}, 0, 1, 5, 0},
+    MoveCase{"DownRaisesLastRow", 1, {D, D, D, U}, 2, 0, 7, 3},
+    MoveCase{"EnterGoesToColumn0OfNextRow", 1, {R, R, 13}, 1, 0, 6, 1},
+    MoveCase{"TabStops", 1, {9, 9, 9, extendedCode(keyShiftTab)}, 0, 19, 5, 0},
+    MoveCase{"UnknownExtendedKeyDoesNothing", 1, {extendedCode(keyF1 + 50), extendedCode(0)}, 0, 0, 5, 0},
+    MoveCase{"CtrlEndNeedsTwoRows", 1, {extendedCode(keyCtrlEnd)}, 0, 0, 5, 0},
+    MoveCase{"CtrlHomeGrowsLastRow", 3, {D, extendedCode(keyCtrlHome)}, 1, 0, 6, 3},
+    MoveCase{"CtrlHomeRefusedWhenFull", 72, {extendedCode(keyCtrlHome)}, 0, 0, 5, 71},
+    MoveCase{"CtrlEndOnLastUsedRowMovesUp", 3, {D, D, extendedCode(keyCtrlEnd)}, 1, 0, 6, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Editor, DownOnRow24ScrollsAndDrawsOnlyUsedRows) {
+    fillRows(22);
+    down(20);
+    run({});
+    EXPECT_EQ(cursorRow, 20);
+    EXPECT_EQ(screenRow, 24);
+    EXPECT_EQ(rowText(5, 0, 2), "r1 ");
+    EXPECT_EQ(rowText(24, 0, 3), "r20 ");
+
+    down(22);  // row 21 is the last used one; past it the rows come up blank
+    run({});
+    EXPECT_EQ(cursorRow, 22);
+    EXPECT_EQ(lastRow, 22);
+    EXPECT_EQ(rowText(23, 0, 3), "r21 ");
+    EXPECT_EQ(rowText(24, 0, 3), "    ");
+}
+
+TEST_F(Editor, UpOnRow5ScrollsBackDown) {
+    fillRows(30);
+    down(25);
+    keys({ext(keyUp)});
+    for (int i = 0; i < 19; ++i) keys({ext(keyUp)});
+    keys({ext(keyUp)});
+    run({});
+    EXPECT_EQ(cursorRow, 4);
+    EXPECT_EQ(screenRow, 5);
+    EXPECT_EQ(rowText(5, 0, 2), "r4 ");
+    EXPECT_EQ(rowText(24, 0, 3), "r23 ");
+}
+
+TEST_F(Editor, PagingKeysMoveTheWindow) {
+    fillRows(45);
+    run({ext(keyPgDn)});
+    EXPECT_EQ(cursorRow, 20);
+    EXPECT_EQ(rowText(5, 0, 3), "r20 ");
+    run({ext(keyPgDn), ext(keyPgDn), ext(keyPgUp)});  // each entry starts at row 0
+    EXPECT_EQ(cursorRow, 5);
+    EXPECT_EQ(rowText(5, 0, 2), "r5 ");
+}
+
+TEST_F(Editor, EscapeEndsTheLoopAfterTheRefresh) {
+    keys({ext(keyRight), 27, 'x'});
+    editorLoop();
+    EXPECT_EQ(keysLeft(), 1u);
+    EXPECT_EQ(rowText(4, 73, 77), "00 01");
+    EXPECT_EQ(cursor(), (CursorPos{5, 1}));
+}
+
+class Start : public KritzlTest {
+protected:
+    char* argv[4] = {program, nullptr, nullptr, nullptr};
+    char program[8] = "kritzl";
+    std::string path;
+
+    void startWith(std::initializer_list<std::string> args) {
+        static std::string storage[3];
+        int argc = 1;
+        for (const std::string& a : args) {
+            storage[argc - 1] = a;
+            argv[argc] = storage[argc - 1].data();
+            ++argc;
+        }
+        resetProgram();
+        startProgram(argc, argv);
+    }
+    std::string tempFile(const std::string& name, const std::string& bytes) {
+        path = ::testing::TempDir() + name;
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+        return path;
+    }
+    void TearDown() override {
+        if (!path.empty()) std::remove(path.c_str());
+    }
+};
+
+const char missing[] = "*** Datei nicht vorhanden *** ";
+
+TEST_F(Start, MissingFileShowsMessageOverTheEmptySheet) {
+    startWith({"/nonexistent/kritzl-missing.txt"});
+    EXPECT_EQ(rowText(5, 26, 55), missing);
+    EXPECT_EQ(attrAt(5, 26), attrInverse);
+    EXPECT_EQ(attrAt(5, 56), attrNormal);
+    EXPECT_EQ(currentAttr(), attrNormal);
+    EXPECT_EQ(sheetText(0), std::string(80, ' '));
+    EXPECT_EQ(lastRow, 0);
+    EXPECT_EQ(runFlag, 'y');
+
+    keys({'a', 27});  // typing writes over the message only where it types
+    editorLoop();
+    EXPECT_EQ(rowText(5, 26, 28), "***");
+    EXPECT_EQ(rowText(5, 0, 0), "a");
+}
+
+TEST_F(Start, DirectoryCountsAsMissing) {
+    startWith({::testing::TempDir()});
+    EXPECT_EQ(rowText(5, 26, 55), missing);
+}
+
+TEST_F(Start, LoadsTheFileByItsFullNameAndKeepsWhatFitsOfIt) {
+    std::string name = tempFile("kritzl-start-with-a-long-name.txt", "Hallo\r\nWelt\r\n");
+    startWith({name});
+    EXPECT_EQ(rowText(5, 0, 5), "Hallo ");
+    EXPECT_EQ(rowText(6, 0, 4), "Welt ");
+    EXPECT_EQ(lastRow, 1);
+    EXPECT_EQ(std::string(fileName), name.substr(0, 13));
+}
+
+TEST_F(Start, MoreThanOneArgumentLoadsNothing) {
+    std::string name = tempFile("kritzl-start-two.txt", "Hallo\r\n");
+    startWith({name, name});
+    EXPECT_EQ(rowText(5), std::string(80, ' '));
+    EXPECT_EQ(lastRow, 0);
+}
+
+}  // namespace
+}  // namespace kritzl

@@ -1,0 +1,183 @@
+// Sheet files: the bytes read into the worksheet, the bytes written out.
+#include "sheetfile.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "scripted_display.h"
+
+namespace kritzl {
+namespace {
+
+using namespace kritzl::test;
+
+// An in-memory stream of the given bytes; closed by the destructor.
+class Stream {
+public:
+    explicit Stream(const std::string& bytes = "") : file(std::tmpfile()) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::rewind(file);
+    }
+    ~Stream() { std::fclose(file); }
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+    std::FILE* get() { return file; }
+    std::string contents() {
+        std::fflush(file);
+        std::rewind(file);
+        std::string out;
+        for (int c; (c = std::fgetc(file)) != EOF;) out += static_cast<char>(c);
+        return out;
+    }
+
+private:
+    std::FILE* file;
+};
+
+std::string cells(int row) {
+    return std::string(reinterpret_cast<const char*>(sheet[row]), sheetCols);
+}
+
+std::string padded(const std::string& s) {
+    return s + std::string(sheetCols - s.size(), ' ');
+}
+
+std::string lines(int count, const std::string& end = "\r\n") {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += "l" + std::to_string(i) + end;
+    return out;
+}
+
+const char tooLong[] = "****** Datei zu groß (max. 1 Seite!) ******";
+
+class SheetFile : public KritzlTest {
+protected:
+    void load(const std::string& bytes) {
+        Stream in(bytes);
+        loadSheet(in.get());
+    }
+};
+
+struct LoadCase {
+    const char* name;
+    std::string bytes;
+    int lastRow;
+    std::vector<std::string> rows;  // the first rows' 80 cells, unpadded
+    bool warning;
+};
+
+class Loading : public SheetFile, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(Loading, FillsRowsAndSetsLastRow) {
+    const LoadCase& c = GetParam();
+    load(c.bytes);
+    EXPECT_EQ(lastRow, c.lastRow);
+    for (std::size_t r = 0; r < c.rows.size(); ++r) EXPECT_EQ(cells(static_cast<int>(r)), padded(c.rows[r])) << "row " << r;
+    for (int r = static_cast<int>(c.rows.size()); r < sheetRows && r > c.lastRow; ++r)
+        ASSERT_EQ(cells(r), std::string(80, ' ')) << "row " << r;
+    for (int r = 0; r < sheetRows; ++r) ASSERT_EQ(sheet[r][80], 0) << "row " << r;
+    EXPECT_EQ(rowText(5, 21, 63) == tooLong, c.warning);
+}
+
+const std::string hundred = [] {
+    std::string s;
+    for (int i = 0; i < 100; ++i) s += static_cast<char>('A' + i % 26);
+    return s;
+}();
+
+INSTANTIATE_TEST_SUITE_P(Cases, Loading, ::testing::Values(
+    LoadCase{"EmptyFile", "", -1, {}, false},
+    LoadCase{"EndMarkFirst", "\x1a" "abc\r\n", -1, {}, false},
+    LoadCase{"JustCrLf", "\r\n", 0, {""}, false},
+    LoadCase{"LastLineWithoutEnd", "ab\r\ncd", 1, {"ab", "cd"}, false},
+    LoadCase{"LfOnly", "ab\ncd\n", 1, {"ab", "cd"}, false},
+    LoadCase{"CrDroppedAnywhere", "a\rb\r\r\n", 0, {"ab"}, false},
+    LoadCase{"TabIsOneBlank", "a\tb\r\n", 0, {"a b"}, false},
+    LoadCase{"RefusedCodesLeaveBlanks", "1\a2\b3\x1b" "4\r\n", 0, {"1 2 3 4"}, false},
+    LoadCase{"EndMarkInTheMiddle", "ab\r\ncd\x1a" "ef\r\ngh\r\n", 1, {"ab", "cd"}, false},
+    LoadCase{"NulEndsItsLine", std::string("ab\0cd\r\nef\r\n", 11), 1, {"ab", "ef"}, false},
+    LoadCase{"OtherCodesAsTheyAre", "\x01\x06\x0b\x0c\x0e\x19\x1c\x1f\x80\xff\r\n", 0,
+             {"\x01\x06\x0b\x0c\x0e\x19\x1c\x1f\x80\xff"}, false},
+    LoadCase{"EightyCharacters", std::string(80, 'x') + "\r\nz", 1, {std::string(80, 'x'), "z"}, false},
+    LoadCase{"EightyOneCharacters", std::string(81, 'x') + "\r\nz", 2, {std::string(80, 'x'), "", "z"}, false},
+    LoadCase{"HundredCharacters", hundred + "\r\n", 1, {hundred.substr(0, 80), hundred.substr(81)}, false},
+    LoadCase{"SeventyTwoLines", lines(72), 71, {"l0", "l1"}, false},
+    LoadCase{"SeventyTwoLinesAndOneLf", lines(72) + "\n", 71, {"l0"}, true},
+    LoadCase{"ManyMoreLines", lines(500, "\n"), 71, {"l0"}, true},
+    LoadCase{"SeventyTwoLinesThenEndMark", lines(72) + "\x1a" "more", 71, {"l0"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SheetFile, LoadingShowsTheFirstTwentyRowsOnACleanScreen) {
+    gotoCell(0, 0);
+    putText("old menu");
+    gotoCell(24, 0);
+    putText("old row");
+    load(lines(3));
+    EXPECT_EQ(rowText(0, 0, 7), "        ");
+    EXPECT_EQ(rowText(5, 0, 2), "l0 ");
+    EXPECT_EQ(rowText(7, 0, 2), "l2 ");
+    EXPECT_EQ(rowText(24, 0, 6), "       ");
+
+    load(lines(72) + "x");
+    EXPECT_EQ(rowText(5, 0, 20), padded("l0").substr(0, 21));
+    EXPECT_EQ(rowText(5, 21, 63), tooLong);
+    EXPECT_EQ(attrAt(5, 21), attrInverse);
+    EXPECT_EQ(attrAt(5, 64), attrNormal);
+    EXPECT_EQ(rowText(24, 0, 3), "l19 ");
+    EXPECT_EQ(currentAttr(), attrNormal);
+    EXPECT_EQ(sheet[0][21], ' ');  // the warning is not part of the worksheet
+}
+
+TEST_F(SheetFile, WritesRowsWithoutTrailingBlanks) {
+    setSheetText(0, 0, "ab");
+    setSheetText(2, 3, "x  y");
+    sheet[3][79] = 0xDB;
+    sheet[4][1] = '\n';
+    lastRow = 4;
+    Stream out;
+    writeSheet(out.get());
+    EXPECT_EQ(out.contents(), std::string("ab\r\n\r\n   x  y\r\n") + std::string(79, ' ') + "\xdb\r\n \r\n\r\n");
+}
+
+TEST_F(SheetFile, EmptySheetAfterEmptyFileWritesNothing) {
+    load("");
+    Stream out;
+    writeSheet(out.get());
+    EXPECT_EQ(out.contents(), "");
+}
+
+TEST_F(SheetFile, WrittenSheetLoadsBackCellForCell) {
+    for (int r = 0; r < sheetRows; ++r)
+        for (int c = 0; c < sheetCols; ++c) {
+            int code = 1 + (r * sheetCols + c) % 255;
+            sheet[r][c] = isSheetChar(code) ? static_cast<std::uint8_t>(code) : '#';
+        }
+    lastRow = 71;
+    std::string saved[sheetRows];
+    for (int r = 0; r < sheetRows; ++r) saved[r] = cells(r);
+    Stream out;
+    writeSheet(out.get());
+    writeSheet(out.get());  // saved twice: the same lines twice
+    std::string bytes = out.contents();
+    ASSERT_EQ(bytes.size() % 2, 0u);
+    EXPECT_EQ(bytes.substr(0, bytes.size() / 2), bytes.substr(bytes.size() / 2));
+
+    clearSheet();
+    Stream in(bytes.substr(0, bytes.size() / 2));
+    loadSheet(in.get());
+    EXPECT_EQ(lastRow, 71);
+    for (int r = 0; r < sheetRows; ++r) EXPECT_EQ(cells(r), saved[r]) << "row " << r;
+    EXPECT_NE(rowText(5, 21, 63), tooLong);
+}
+
+TEST(IsSheetChar, RefusesOnlyTheControlCodesOfTextFiles) {
+    for (int code = 0; code < 512; ++code) {
+        int low = code & 0xFF;
+        bool refused = low == 7 || low == 8 || low == 9 || low == 10 || low == 13 || low == 26 || low == 27;
+        EXPECT_EQ(isSheetChar(code), refused ? 0 : 1) << code;
+    }
+}
+
+}  // namespace
+}  // namespace kritzl

@@ -134,3 +134,41 @@ TEST_F(BlockScreen, LeavingKeepsTheCornersAndEnteringClearsThem) {
 
 }  // namespace
 }  // namespace kritzl
+
+namespace kritzl {
+namespace {
+
+using namespace kritzl::test;
+
+class BlockFromTheEditor : public KritzlTest {};
+
+TEST_F(BlockFromTheEditor, AltF8BeforeAnyMarkCopiesCellZeroZero) {
+    setSheetText(0, 0, "Q");
+    blockStartRow = 4;  // left from before: every editor entry clears the corners
+    blockEndRow = 6;
+    blockEndCol = 9;
+    keys({ext(keyDown), ext(keyDown), ext(keyRight), ext(keyAltF8), 27});
+    editorLoop();
+    EXPECT_EQ(sheetText(2, 0, 2), " Q ");
+    EXPECT_EQ(rowText(7, 0, 2), " Q ");
+    EXPECT_EQ(lastRow, 2);
+    EXPECT_EQ(cursor(), (CursorPos{7, 1}));
+}
+
+TEST_F(BlockFromTheEditor, CornersMarkedInTheBlockScreenServeAltF8InTheEditor) {
+    setSheetText(0, 0, "ab");
+    setSheetText(1, 0, "cd");
+    keys({ext(keyAltF10), 13, ext(keyDown), ext(keyRight), 13, 27});
+    keys({ext(keyDown), ext(keyDown), ext(keyRight), ext(keyAltF8), 27});  // from (1, 1) to (3, 2)
+    editorLoop();
+    EXPECT_EQ(sheetText(3, 0, 3), "  ab");
+    EXPECT_EQ(sheetText(4, 0, 3), "  cd");
+    EXPECT_EQ(rowText(9, 0, 3), "  cd");
+    EXPECT_EQ(rowText(3, 1, 22), "Block-Markieren AltF10");
+    EXPECT_EQ(rowText(1, 1, 10), "An/Aus F10");
+    EXPECT_EQ(rowText(4, 2, 4), "[ ]");
+    EXPECT_EQ(lastRow, 4);
+}
+
+}  // namespace
+}  // namespace kritzl

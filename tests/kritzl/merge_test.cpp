@@ -3,9 +3,9 @@
 #include "tabs.h"
 
 #include "scripted_display.h"
+#include "tab_test_support.h"
 
 #include <cstdio>
-#include <memory>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -15,15 +15,6 @@ namespace kritzl {
 namespace {
 
 using namespace kritzl::test;
-
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-File fileHolding(const std::string& bytes) {
-    File file(std::tmpfile(), std::fclose);
-    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
-    std::rewind(file.get());
-    return file;
-}
 
 std::string restOf(std::FILE* file) {
     std::string rest;

@@ -3,15 +3,13 @@
 // started from it, and the help.
 #include "tabs.h"
 
+#include "cp437.h"
 #include "file_test_support.h"
 #include "scripted_display.h"
-#include "cp437.h"
+#include "tab_test_support.h"
 #include "tabfile.h"
 
-#include <algorithm>
-#include <array>
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,36 +17,6 @@ namespace kritzl {
 namespace {
 
 using namespace kritzl::test;
-
-using Stops = std::array<int, tabStopCount>;
-
-const std::string startLine =
-    "00  09  19  29  39  49  59  69  79  79  79  79  79  79  79  79  79  79  79  79";
-
-// The tab line of a table: two digits a stop, two blanks between.
-std::string lineOf(const Stops& stops) {
-    std::string line;
-    for (int stop : stops) {
-        if (!line.empty()) line += "  ";
-        line += char('0' + stop / 10);
-        line += char('0' + stop % 10);
-    }
-    return line;
-}
-
-// A table that starts with these stops and has 79 in the rest.
-Stops startingWith(std::initializer_list<int> first) {
-    Stops stops;
-    stops.fill(79);
-    std::copy(first.begin(), first.end(), stops.begin());
-    return stops;
-}
-
-Stops currentStops() {
-    Stops stops{};
-    for (int k = 0; k < tabStopCount; ++k) stops[std::size_t(k)] = tabStops[k];
-    return stops;
-}
 
 void queue(int key, int times) {
     script().queued.insert(script().queued.end(), std::size_t(times), key);
@@ -177,16 +145,6 @@ TEST_F(TabScreen, EmptyTabFileLeavesTheTableAndResetsTheNextIndex) {
     EXPECT_EQ(currentStops(), startingWith({7}));
 }
 
-TEST_F(TabScreen, MissingTabFileIsReportedAndTheScreenGoesOn) {
-    keys({ext(keyF2)});
-    typeName("fehlt.tab");
-    keys({'x', ext(keyRight), 13, 27});
-    tabScreen();
-    EXPECT_TRUE(wasShown(8, 49, "*** Datei nicht vorhanden ***"));
-    EXPECT_EQ(currentStops(), startingWith({1}));
-    EXPECT_EQ(rowText(8, 49, 77), std::string(29, ' '));
-}
-
 TEST_F(TabScreen, RefusedOverwriteKeepsTheFile) {
     writeFile("alt.tab", "alt");
     keys({ext(keyF10)});
@@ -195,16 +153,6 @@ TEST_F(TabScreen, RefusedOverwriteKeepsTheFile) {
     tabScreen();
     EXPECT_EQ(readFile("alt.tab"), "alt");
     EXPECT_TRUE(wasShown(8, 49, "  * Datei NICHT gesichert *"));
-}
-
-TEST_F(TabScreen, FileThatCannotBeCreatedIsReported) {
-    keys({ext(keyF10)});
-    typeName("nix/a.tab");
-    keys({'x', ext(keyRight), 13, 27});
-    tabScreen();
-    EXPECT_TRUE(wasShown(8, 49, "  * Öffnen fehlgeschlagen *"));
-    EXPECT_FALSE(std::filesystem::exists("nix"));
-    EXPECT_EQ(currentStops(), startingWith({1})) << "the tab screen went on";
 }
 
 TEST_F(TabScreen, MergeEndsTheScreenWhenItsFileOpened) {
@@ -219,18 +167,41 @@ TEST_F(TabScreen, MergeEndsTheScreenWhenItsFileOpened) {
     EXPECT_EQ(keysLeft(), 1u);
 }
 
-TEST_F(TabScreen, MergeOfAMissingFileKeepsTheScreen) {
+struct FileFailure {
+    const char* name;
+    int key;
+    const char* fileName;  // typed; empty: Enter on the empty list picks no name
+    const char* message;
+};
+
+class TabScreenFileFailure : public TabScreen, public ::testing::WithParamInterface<FileFailure> {};
+
+TEST_P(TabScreenFileFailure, IsReportedAndTheScreenGoesOn) {
+    const FileFailure& c = GetParam();
     setSheetText(2, 0, "$");
     lastRow = 2;
-    keys({ext(keyAltF2)});
-    typeName("fehlt.txt");
-    keys({'x', 13, 27});
+    keys({ext(c.key)});
+    typeName(c.fileName);
+    keys({'x', ext(keyRight), 13, 27});  // one key for the message, then a stop at 1
     tabScreen();
-    EXPECT_TRUE(wasShown(8, 49, "*** Datei nicht vorhanden ***"));
-    EXPECT_EQ(sheetText(2, 0, 0), "$");
-    EXPECT_EQ(currentStops(), startingWith({0})) << "Enter still set a stop";
+    EXPECT_TRUE(wasShown(8, 49, c.message));
+    EXPECT_EQ(currentStops(), startingWith({1}));
     EXPECT_EQ(keysLeft(), 0u);
+    EXPECT_EQ(sheetText(2, 0, 0), "$");
+    for (int row = 7; row <= 13; ++row) EXPECT_EQ(rowText(row, 48, 79), std::string(32, ' ')) << "window closed";
+    EXPECT_TRUE(directoryOrder().empty()) << "no file was made";
 }
+
+const FileFailure fileFailures[] = {
+    {"LoadOfAMissingFile", keyF2, "fehlt.tab", "*** Datei nicht vorhanden ***"},
+    {"LoadPickedFromAnEmptyList", keyF2, "", "*** Datei nicht vorhanden ***"},
+    {"SaveThatCannotCreateTheFile", keyF10, "nix/a.tab", "  * Öffnen fehlgeschlagen *"},
+    {"MergeOfAMissingFile", keyAltF2, "fehlt.txt", "*** Datei nicht vorhanden ***"},
+    {"MergePickedFromAnEmptyList", keyAltF2, "", "*** Datei nicht vorhanden ***"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TabScreenFileFailure, ::testing::ValuesIn(fileFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TabScreen, HelpIsLaidOverAndTheWindowIsRedrawn) {
     setSheetText(4, 0, "Formular");
@@ -241,6 +212,58 @@ TEST_F(TabScreen, HelpIsLaidOverAndTheWindowIsRedrawn) {
     EXPECT_EQ(rowText(9, 0, 7), "Formular");
     EXPECT_EQ(rowText(3, 1, 78), startLine);
     EXPECT_EQ(currentAttr(), attrNormal);
+}
+
+}  // namespace
+}  // namespace kritzl
+
+namespace kritzl {
+namespace {
+
+using namespace kritzl::test;
+
+class TabsFromTheEditor : public KritzlTest {
+protected:
+    TempDirectory dir;
+};
+
+TEST_F(TabsFromTheEditor, CtrlF10RunsTheTabScreenAndRestoresTheEditor) {
+    keys({ext(keyCtrlF10)});
+    queue(ext(keyRight), 12);
+    keys({13, 27, ext(keyHome), 9, 'x', 27});  // Tab goes to the new stop
+    setSheetText(0, 40, "nur im Blatt");  // not on the screen until the window is redrawn
+    editorLoop();
+    EXPECT_EQ(currentStops(), startingWith({12}));
+    EXPECT_EQ(rowText(1, 1, 10), "An/Aus F10");
+    EXPECT_EQ(rowText(3, 1, 22), "Block-Markieren AltF10");
+    EXPECT_EQ(rowText(5, 0, 79), std::string(12, ' ') + "x" + std::string(27, ' ') + "nur im Blatt" + std::string(28, ' '));
+}
+
+TEST_F(TabsFromTheEditor, AltF2MergesIntoTheFormAndRedrawsTheWindow) {
+    writeFile("liste.txt", "Ute$Berlin\n");
+    setSheetText(3, 0, "                    $");
+    lastRow = 3;
+    keys({ext(keyAltF2)});
+    typeName("liste.txt");
+    keys({27});
+    editorLoop();
+    EXPECT_EQ(sheetText(3, 0, 20), "Ute      Berlin      ");
+    EXPECT_EQ(rowText(8, 0, 20), "Ute      Berlin      ");
+    EXPECT_EQ(std::string(fileName), "liste.txt");
+    EXPECT_EQ(cursor(), (CursorPos{5, 0}));
+}
+
+TEST_F(TabsFromTheEditor, AltF2WithAMissingFileSaysSoAndChangesNothing) {
+    setSheetText(3, 0, "$");
+    lastRow = 3;
+    keys({ext(keyAltF2)});
+    typeName("weg.txt");
+    keys({'x', 27});
+    editorLoop();
+    EXPECT_TRUE(wasShown(8, 49, "*** Datei nicht vorhanden ***"));
+    EXPECT_EQ(sheetText(3, 0, 0), "$");
+    EXPECT_EQ(rowText(8, 0, 0), "$");
+    EXPECT_EQ(rowText(8, 49, 77), std::string(29, ' '));
 }
 
 }  // namespace

@@ -3,47 +3,22 @@
 #include "sheet.h"
 #include "tabfile.h"
 #include "tabs.h"
+#include "tab_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <memory>
 #include <string>
 
 namespace kritzl {
 namespace {
 
-using Stops = std::array<int, tabStopCount>;
-
-const std::string startLine =
-    "00  09  19  29  39  49  59  69  79  79  79  79  79  79  79  79  79  79  79  79";
-
-Stops currentStops() {
-    Stops stops{};
-    for (int k = 0; k < tabStopCount; ++k) stops[std::size_t(k)] = tabStops[k];
-    return stops;
-}
-
-void setStops(const Stops& stops) {
-    for (int k = 0; k < tabStopCount; ++k) tabStops[k] = std::int16_t(stops[std::size_t(k)]);
-}
-
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-File fileHolding(const std::string& bytes) {
-    File file(std::tmpfile(), std::fclose);
-    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
-    std::rewind(file.get());
-    return file;
-}
+using namespace kritzl::test;
 
 TEST(TabLine, StartValuesReadAsTheTabFileHoldsThem) {
     initTabStops();
     char line[tabLineLength + 1];
     writeTabLine(line);
-    EXPECT_EQ(std::string(line), startLine);
-    EXPECT_EQ(startLine.size(), 78u);
+    EXPECT_EQ(std::string(line), "00  09  19  29  39  49  59  69  79  79  79  79  79  79  79  79  79  79  79  79");
 }
 
 TEST(TabLine, OneFieldChangesOnlyItsTwoDigits) {

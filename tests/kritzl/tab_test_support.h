@@ -1,0 +1,58 @@
+// Test support for the tab stops and the merge: the table as a value, the
+// tab line it gives, and a text file held in a temporary stream.
+#pragma once
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "sheet.h"
+
+namespace kritzl::test {
+
+using Stops = std::array<int, tabStopCount>;
+
+inline Stops currentStops() {
+    Stops stops{};
+    for (int k = 0; k < tabStopCount; ++k) stops[std::size_t(k)] = tabStops[k];
+    return stops;
+}
+
+inline void setStops(const Stops& stops) {
+    for (int k = 0; k < tabStopCount; ++k) tabStops[k] = std::int16_t(stops[std::size_t(k)]);
+}
+
+// A table that starts with these stops and has 79 in the rest.
+inline Stops startingWith(std::initializer_list<int> first) {
+    Stops stops;
+    stops.fill(79);
+    std::copy(first.begin(), first.end(), stops.begin());
+    return stops;
+}
+
+// The tab line of a table: two digits a stop, two blanks between.
+inline std::string lineOf(const Stops& stops) {
+    std::string line;
+    for (int stop : stops) {
+        if (!line.empty()) line += "  ";
+        line += char('0' + stop / 10);
+        line += char('0' + stop % 10);
+    }
+    return line;
+}
+
+inline const std::string startLine = lineOf(startingWith({0, 9, 19, 29, 39, 49, 59, 69}));
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// An open stream, at its start, holding exactly these bytes.
+inline File fileHolding(const std::string& bytes) {
+    File file(std::tmpfile(), std::fclose);
+    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+    std::rewind(file.get());
+    return file;
+}
+
+}  // namespace kritzl::test

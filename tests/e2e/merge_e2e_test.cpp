@@ -40,9 +40,10 @@ TEST(MergeE2E, FillsAFormFromATextAtTheStopsOfATabFile) {
     s.type("daten.txt\r");
     // The merge ends the tab screen; the editor's menu and window come back.
     ASSERT_TRUE(s.waitForText(1, "An/Aus F10")) << s.dump();
-    ASSERT_TRUE(s.waitFor([&] { return s.text(6, 0, 45) == "Name: Meier         Ort: Bonn                 "; }))
-        << s.dump();
-    EXPECT_EQ(s.text(7, 0, 45), "Name: Schulz        Ort: Köln                 ");
+    ASSERT_TRUE(s.waitFor([&] {
+        return s.text(6, 0, 45) == "Name: Meier         Ort: Bonn                 " &&
+               s.text(7, 0, 45) == "Name: Schulz        Ort: Köln                 ";
+    })) << s.dump();
     EXPECT_EQ(s.text(5, 0, 7), "Adressen");
 
     // The two filled rows as a block, copied below them from the editor.
@@ -62,10 +63,10 @@ TEST(MergeE2E, FillsAFormFromATextAtTheStopsOfATabFile) {
     s.key(VTERM_KEY_DOWN);
     s.key(VTERM_KEY_HOME);
     s.key(VTERM_KEY_FUNCTION(8), VTERM_MOD_ALT);
-    ASSERT_TRUE(s.waitFor([&] { return s.text(9, 0, 28) == "Name: Schulz        Ort: Köln"; })) << s.dump();
-    EXPECT_EQ(s.text(8, 0, 28), "Name: Meier         Ort: Bonn");
-    EXPECT_EQ(s.cursorRow(), 8);
-    EXPECT_EQ(s.cursorCol(), 0);
+    ASSERT_TRUE(s.waitFor([&] {
+        return s.text(8, 0, 28) == "Name: Meier         Ort: Bonn" && s.text(9, 0, 28) == "Name: Schulz        Ort: Köln" &&
+               s.cursorRow() == 8 && s.cursorCol() == 0;  // the copy leaves the cursor where it was
+    })) << s.dump();
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ using Clock = std::chrono::steady_clock;
 
 // Longer than the program's ESC delay and its wait for an Alt+key after it.
 constexpr int afterEscapeMs = 120;
+// Quiet time that ends a screen update the program was still sending.
+constexpr int settleMs = 50;
 
 long elapsedMs(Clock::time_point since) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
@@ -199,7 +201,10 @@ void TerminalSession::reap(bool block) {
 bool TerminalSession::waitFor(const std::function<bool()>& condition, int timeoutMs) {
     auto start = Clock::now();
     for (;;) {
-        if (condition()) return true;
+        if (condition()) {
+            settle(settleMs);  // the rest of the same screen update
+            return true;
+        }
         if (elapsedMs(start) > timeoutMs) return false;
         pump(20);
     }

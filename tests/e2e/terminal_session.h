@@ -14,7 +14,9 @@
 //   EXPECT_TRUE(s.waitForExit());  EXPECT_EQ(s.exitCode(), 0);
 //
 // Every wait pumps the program's output into the emulator and gives up after
-// a timeout (false); dump() is the screen as text for failure messages.
+// a timeout (false); a wait that succeeds then reads on until the program has
+// been quiet for 50 ms, so the rest of the screen is there too. dump() is the
+// screen as text for failure messages.
 #pragma once
 #include <vterm.h>
 

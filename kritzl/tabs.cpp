@@ -18,6 +18,8 @@
 #include <string_view>
 #include <utility>
 
+#include <sys/stat.h>
+
 namespace kritzl {
 
 namespace {
@@ -50,6 +52,14 @@ void reportMissingFile(bool windowOpen) {
     readWholeKey();
 }
 
+// A directory opens for reading but reads as nothing, which would pass for
+// an empty file.
+std::FILE* openForReading(const char* name) {
+    struct stat info;
+    if (stat(name, &info) == 0 && S_ISDIR(info.st_mode)) return nullptr;
+    return std::fopen(name, "rb");
+}
+
 void showTabLine() {
     gotoCell(tabLineRow, 1);
     putText(tabLine);
@@ -73,7 +83,7 @@ void setTabStop() {
 
 void loadTabFile() {
     const bool windowOpen = promptFileName(0, tabFileName) == 1;
-    std::FILE* file = std::fopen(tabFileName, "rb");
+    std::FILE* file = openForReading(tabFileName);
     if (!file) {
         reportMissingFile(windowOpen);
     } else {
@@ -179,7 +189,7 @@ int sortTabStops() {
 
 int mergeCommand(char* name) {
     const bool windowOpen = promptFileName(0, name) == 1;
-    std::FILE* file = std::fopen(name, "rb");
+    std::FILE* file = openForReading(name);
     if (!file) {
         reportMissingFile(windowOpen);
         closeWindow();

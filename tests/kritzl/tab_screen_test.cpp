@@ -172,12 +172,15 @@ struct FileFailure {
     int key;
     const char* fileName;  // typed; empty: Enter on the empty list picks no name
     const char* message;
+    bool directory = false;  // a directory of that name exists
 };
 
 class TabScreenFileFailure : public TabScreen, public ::testing::WithParamInterface<FileFailure> {};
 
 TEST_P(TabScreenFileFailure, IsReportedAndTheScreenGoesOn) {
     const FileFailure& c = GetParam();
+    if (c.directory) std::filesystem::create_directory(c.fileName);
+    const std::vector<std::string> before = directoryOrder();
     setSheetText(2, 0, "$");
     lastRow = 2;
     keys({ext(c.key)});
@@ -189,7 +192,7 @@ TEST_P(TabScreenFileFailure, IsReportedAndTheScreenGoesOn) {
     EXPECT_EQ(keysLeft(), 0u);
     EXPECT_EQ(sheetText(2, 0, 0), "$");
     for (int row = 7; row <= 13; ++row) EXPECT_EQ(rowText(row, 48, 79), std::string(32, ' ')) << "window closed";
-    EXPECT_TRUE(directoryOrder().empty()) << "no file was made";
+    EXPECT_EQ(directoryOrder(), before) << "no file was made";
 }
 
 const FileFailure fileFailures[] = {
@@ -198,6 +201,8 @@ const FileFailure fileFailures[] = {
     {"SaveThatCannotCreateTheFile", keyF10, "nix/a.tab", "  * Öffnen fehlgeschlagen *"},
     {"MergeOfAMissingFile", keyAltF2, "fehlt.txt", "*** Datei nicht vorhanden ***"},
     {"MergePickedFromAnEmptyList", keyAltF2, "", "*** Datei nicht vorhanden ***"},
+    {"LoadOfADirectory", keyF2, "ordner", "*** Datei nicht vorhanden ***", true},
+    {"MergeOfADirectory", keyAltF2, "ordner", "*** Datei nicht vorhanden ***", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TabScreenFileFailure, ::testing::ValuesIn(fileFailures),

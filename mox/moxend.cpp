@@ -1,0 +1,29 @@
+// The farewell dialog: either button closes it, and File Exit goes on alike.
+#include "stdafx.h"
+
+#include "moxend.h"
+
+static const char THIS_FILE[] = "moxend";
+
+MoxEnd::MoxEnd(CWnd* pParent)
+    : CDialog(MoxEnd::IDD, pParent)
+{
+}
+
+void MoxEnd::DoDataExchange(CDataExchange* pDX)
+{
+    CWnd::DoDataExchange(pDX);
+}
+
+BEGIN_MESSAGE_MAP(MoxEnd, CDialog)
+END_MESSAGE_MAP()
+
+void MoxEnd::OnOK()
+{
+    CDialog::OnOK();
+}
+
+void MoxEnd::OnCancel()
+{
+    CDialog::OnCancel();
+}

@@ -1,0 +1,84 @@
+// The file menu through the real program in a pseudo-terminal: a picture
+// drawn, saved under a typed name, and seen again after a new start.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "terminal_session.h"
+
+namespace kritzl::e2e {
+namespace {
+
+constexpr int menuRow = 1;
+
+bool startsEditor(TerminalSession& s) {
+    return s.waitForText(menuRow, "An/Aus F10", 1);
+}
+
+bool showsFileMenu(TerminalSession& s) {
+    return s.waitForText(menuRow, "Sichern auf Datei:", 1);
+}
+
+TEST(FileMenuE2E, SavedPictureComesBackOnTheNextStart) {
+    TempDir dir;
+    std::string picture;
+    {
+        TerminalSession s({}, dir.path());
+        ASSERT_TRUE(startsEditor(s)) << s.dump();
+        s.type("Hallo");
+        s.key(VTERM_KEY_FUNCTION(4));        // the double-line pen
+        for (int i = 0; i < 3; ++i) s.key(VTERM_KEY_RIGHT);
+        s.key(VTERM_KEY_DOWN);
+        ASSERT_TRUE(s.waitFor([&] { return s.row(5).starts_with("Hallo═"); })) << s.dump();
+        s.settle();
+        picture = s.row(5);
+
+        s.escape();
+        ASSERT_TRUE(showsFileMenu(s)) << s.dump();
+        EXPECT_FALSE(s.cursorVisible());
+        s.key(VTERM_KEY_FUNCTION(10));
+        ASSERT_TRUE(s.waitForText(5, "╔═════════════╗", 65)) << s.dump();
+        s.type("bild.txt");
+        ASSERT_TRUE(s.waitForText(10, " Dateiname: bild.txt", 49)) << s.dump();
+        s.key(VTERM_KEY_ENTER);
+        ASSERT_TRUE(s.waitFor([&] { return s.text(10, 49, 60) != " Dateiname: "; })) << s.dump();
+        // Saved: ESC ends at once, without the save-first question.
+        s.escape();
+        ASSERT_TRUE(s.waitForExit()) << s.dump();
+        EXPECT_EQ(s.exitCode(), 0);
+    }
+    std::string bytes = dir.read("bild.txt");
+    EXPECT_EQ(bytes.substr(0, 10), "Hallo\xCD\xCD\xCD\xBB\r");
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+
+    TerminalSession again({"bild.txt"}, dir.path());
+    ASSERT_TRUE(startsEditor(again)) << again.dump();
+    ASSERT_TRUE(again.waitForText(5, "Hallo", 0)) << again.dump();
+    again.settle();
+    EXPECT_EQ(again.row(5), picture);
+}
+
+TEST(FileMenuE2E, UnsavedPictureIsNotThrownAwayWithoutAsking) {
+    TempDir dir;
+    TerminalSession s({}, dir.path());
+    ASSERT_TRUE(startsEditor(s)) << s.dump();
+    s.type("eins");
+    s.key(VTERM_KEY_DOWN);
+    s.type("zwei");
+    s.escape();
+    ASSERT_TRUE(showsFileMenu(s)) << s.dump();
+    s.escape();
+    ASSERT_TRUE(s.waitForText(8, "*** Datei nicht gesichert ***", 49)) << s.dump();
+    s.type("j");   // save first: the menu stays
+    ASSERT_TRUE(s.waitFor([&] { return s.text(8, 49, 59) != "*** Datei n"; })) << s.dump();
+    s.key(VTERM_KEY_FUNCTION(10));
+    s.type("zwei.txt");
+    s.key(VTERM_KEY_ENTER);
+    s.settle();
+    s.escape();
+    ASSERT_TRUE(s.waitForExit()) << s.dump();
+    EXPECT_EQ(dir.read("zwei.txt"), "eins\r\n    zwei\r\n");
+}
+
+}  // namespace
+}  // namespace kritzl::e2e

@@ -1,0 +1,21 @@
+// Everything a program built on the layer includes.
+#pragma once
+
+#include "archive.h"
+#include "cmdtarget.h"
+#include "cstring.h"
+#include "dc.h"
+#include "diagnostics.h"
+#include "dialog.h"
+#include "doctemplate.h"
+#include "document.h"
+#include "frame.h"
+#include "msgbox.h"
+#include "object.h"
+#include "point.h"
+#include "ptrlist.h"
+#include "stdres.h"
+#include "types.h"
+#include "view.h"
+#include "winapp.h"
+#include "wnd.h"

@@ -1,0 +1,43 @@
+// CString: a text value of bytes, as the programs pass titles, paths and
+// drawn texts around.
+#pragma once
+
+#include <string>
+
+#include "types.h"
+
+class CString {
+public:
+    CString() = default;
+    CString(const char* text) : m_text(text != nullptr ? text : "") {}
+    CString(std::string text) : m_text(std::move(text)) {}
+    CString(char ch, int nRepeat = 1) : m_text(static_cast<std::size_t>(nRepeat), ch) {}
+
+    int GetLength() const { return static_cast<int>(m_text.size()); }
+    BOOL IsEmpty() const { return m_text.empty() ? TRUE : FALSE; }
+    void Empty() { m_text.clear(); }
+    char GetAt(int nIndex) const { return m_text.at(static_cast<std::size_t>(nIndex)); }
+    char operator[](int nIndex) const { return GetAt(nIndex); }
+
+    operator const char*() const { return m_text.c_str(); }
+    const std::string& str() const { return m_text; }
+
+    CString& operator+=(const CString& other);
+    friend CString operator+(const CString& a, const CString& b);
+    friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
+    friend bool operator==(const CString& a, const char* b) { return a.m_text == b; }
+
+    CString Left(int nCount) const;
+    CString Mid(int nFirst) const;
+    CString Mid(int nFirst, int nCount) const;
+    int Find(char ch) const;
+    int FindOneOf(const char* charSet) const;
+    int ReverseFind(char ch) const;
+    void MakeUpper();
+
+    // Loads the string of that id from the string table; FALSE if it has none.
+    BOOL LoadString(UINT nID);
+
+private:
+    std::string m_text;
+};

@@ -1,0 +1,78 @@
+// Drawing contexts: CDC draws with the default black one-pixel pen and the
+// system font into a window's backing image; every call can be recorded.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cstring.h"
+#include "object.h"
+#include "point.h"
+
+class CWnd;
+class QImage;
+
+class CDC : public CObject {
+    DECLARE_DYNAMIC(CDC)
+public:
+    CDC() = default;
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    // Returns the previous current position.
+    CPoint MoveTo(int x, int y);
+    CPoint MoveTo(CPoint point) { return MoveTo(point.x, point.y); }
+    // Draws from the current position up to, not including, the end point,
+    // which becomes the current position.
+    BOOL LineTo(int x, int y);
+    BOOL LineTo(CPoint point) { return LineTo(point.x, point.y); }
+    // Black text on an opaque white background, top-left corner at (x, y).
+    BOOL TextOut(int x, int y, const CString& str);
+    CPoint GetCurrentPosition() const { return m_current; }
+
+protected:
+    QImage* m_pSurface = nullptr;
+
+private:
+    CPoint m_current;
+};
+
+// Draws on a window's client area; the drawing shows at once.
+class CClientDC : public CDC {
+    DECLARE_DYNAMIC(CClientDC)
+public:
+    explicit CClientDC(CWnd* pWnd);
+    ~CClientDC() override;
+
+protected:
+    CWnd* m_pWnd;
+};
+
+// One recorded drawing call. Erase marks the start of a repaint.
+struct CDrawCall {
+    enum Kind { Erase, MoveTo, LineTo, TextOut };
+    Kind kind;
+    int x = 0;
+    int y = 0;
+    std::string text;
+    friend bool operator==(const CDrawCall&, const CDrawCall&) = default;
+};
+
+// Test seam: while one exists, every drawing call of every context is
+// appended to it.
+class CDrawRecorder {
+public:
+    CDrawRecorder();
+    ~CDrawRecorder();
+    CDrawRecorder(const CDrawRecorder&) = delete;
+    CDrawRecorder& operator=(const CDrawRecorder&) = delete;
+
+    const std::vector<CDrawCall>& Calls() const { return m_calls; }
+    void Clear() { m_calls.clear(); }
+
+    static void Record(CDrawCall call);
+
+private:
+    std::vector<CDrawCall> m_calls;
+    CDrawRecorder* m_pPrevious;
+};

@@ -1,0 +1,93 @@
+// Dumps, trace output and assertion reports.
+#include "diagnostics.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <iostream>
+
+#include "msgbox.h"
+#include "object.h"
+
+CDumpContext afxDump(std::cerr);
+
+namespace {
+
+AfxAssertReporter& assertReporter()
+{
+    static AfxAssertReporter reporter;
+    return reporter;
+}
+
+} // namespace
+
+CDumpContext& CDumpContext::operator<<(const char* text)
+{
+    *m_out << (text != nullptr ? text : "(null)");
+    return *this;
+}
+
+CDumpContext& CDumpContext::operator<<(const std::string& text)
+{
+    *m_out << text;
+    return *this;
+}
+
+CDumpContext& CDumpContext::operator<<(const void* p)
+{
+    *m_out << p;
+    return *this;
+}
+
+CDumpContext& CDumpContext::operator<<(long n)
+{
+    *m_out << n;
+    return *this;
+}
+
+CDumpContext& CDumpContext::operator<<(const CObject* pObject)
+{
+    if (pObject == nullptr)
+        return *this << "NULL";
+    pObject->Dump(*this);
+    return *this;
+}
+
+CDumpContext& CDumpContext::operator<<(const CObject& object)
+{
+    object.Dump(*this);
+    return *this;
+}
+
+void AfxTrace(const char* format, ...)
+{
+    std::va_list args;
+    va_start(args, format);
+    std::vfprintf(stderr, format, args);
+    va_end(args);
+}
+
+void AfxSetAssertReporter(AfxAssertReporter reporter)
+{
+    assertReporter() = std::move(reporter);
+}
+
+void AfxAssertFailedLine(const char* fileName, int line)
+{
+    if (assertReporter()) {
+        assertReporter()(fileName, line);
+        return;
+    }
+    AfxTrace("Assertion failed: File %s, Line %d\n", fileName, line);
+    const std::string text =
+        "Assertion Failed: File " + std::string(fileName) + ", Line " + std::to_string(line);
+    AfxMessageBox(text.c_str(), MB_OK | MB_ICONSTOP);
+}
+
+void AfxAssertValidObject(const CObject* pObject, const char* fileName, int line)
+{
+    if (pObject == nullptr) {
+        AfxAssertFailedLine(fileName, line);
+        return;
+    }
+    pObject->AssertValid();
+}

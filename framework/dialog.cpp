@@ -1,0 +1,91 @@
+// CDialog: running a dialog box modally and ending it.
+#include "dialog.h"
+
+#include <QTimer>
+
+#include "diagnostics.h"
+#include "dialogwidget.h"
+#include "dlgcolors.h"
+#include "resources.h"
+#include "stdres.h"
+#include "winapp.h"
+
+static const char THIS_FILE[] = "dialog";
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_COMMAND(IDOK, OnOK)
+    ON_COMMAND(IDCANCEL, OnCancel)
+END_MESSAGE_MAP()
+
+namespace {
+
+AfxModalHook& modalHook()
+{
+    static AfxModalHook hook;
+    return hook;
+}
+
+} // namespace
+
+void AfxSetModalHook(AfxModalHook hook)
+{
+    modalHook() = std::move(hook);
+}
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
+
+CDialog::~CDialog() = default;
+
+int CDialog::DoModal()
+{
+    const auto& dialogs = AfxGetResources().dialogs;
+    const auto found = dialogs.find(m_nIDTemplate);
+    if (found == dialogs.end()) {
+        AfxTrace("Error: there is no dialog template %d\n", m_nIDTemplate);
+        return -1;
+    }
+    CWnd* owner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
+    auto* widget = new afx::DialogWidget(owner != nullptr ? owner->GetWidget() : nullptr, found->second);
+    AttachWidget(widget);
+    AfxApplyDialogColors(widget);
+    OnInitDialog();
+    if (modalHook())
+        QTimer::singleShot(0, widget, [this] { modalHook()(*this); });
+    const int result = widget->exec();
+    widget->setOwner(nullptr);
+    m_pWidget = nullptr;
+    delete widget;
+    return result;
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    if (auto* widget = dynamic_cast<afx::DialogWidget*>(m_pWidget))
+        widget->done(nResult);
+}
+
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
+{
+    CDataExchange dx(this, bSaveAndValidate);
+    DoDataExchange(&dx);
+    return TRUE;
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (UpdateData(TRUE))
+        EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}

@@ -1,0 +1,45 @@
+// File dialogs: Qt's own (not the desktop's), showing every file.
+#include "filedialog.h"
+
+#include <QFileDialog>
+
+#include "dlgcolors.h"
+#include "winapp.h"
+#include "wnd.h"
+
+namespace {
+
+AfxFileDialogHandler& fileDialogHandler()
+{
+    static AfxFileDialogHandler handler;
+    return handler;
+}
+
+} // namespace
+
+void AfxSetFileDialogHandler(AfxFileDialogHandler handler)
+{
+    fileDialogHandler() = std::move(handler);
+}
+
+std::optional<std::string> AfxRunFileDialog(const AfxFileDialogRequest& request)
+{
+    if (fileDialogHandler())
+        return fileDialogHandler()(request);
+    const CWnd* mainWnd = AfxGetMainWnd();
+    QFileDialog dialog(mainWnd != nullptr ? mainWnd->GetWidget() : nullptr,
+                       QString::fromStdString(request.title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // "*.*" means every file here, as it did on the old system; the shown
+    // name keeps its old spelling and the pattern after it does the work.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(QString::fromStdString(request.filter) + " (*)");
+    dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    if (!request.fileName.empty())
+        dialog.selectFile(QString::fromStdString(request.fileName));
+    AfxApplyDialogColors(&dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}

@@ -1,0 +1,20 @@
+// The standard open-file and save-file dialogs.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+struct AfxFileDialogRequest {
+    bool open;            // open-file dialog, else save-file
+    std::string title;    // "File Open", "File Save As"
+    std::string fileName; // proposed name
+    std::string filter;   // the one filter's name
+};
+
+// The chosen path, or nothing when the user cancelled.
+std::optional<std::string> AfxRunFileDialog(const AfxFileDialogRequest& request);
+
+// Test seam: when set, no dialog is shown; the handler answers.
+using AfxFileDialogHandler = std::function<std::optional<std::string>(const AfxFileDialogRequest& request)>;
+void AfxSetFileDialogHandler(AfxFileDialogHandler handler);

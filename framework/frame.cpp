@@ -1,0 +1,258 @@
+// CFrameWnd: the main window built from its resources, command routing and
+// graying, the recent-file entries of its menu, and closing.
+#include "frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+
+#include "diagnostics.h"
+#include "document.h"
+#include "doctemplate.h"
+#include "framewidget.h"
+#include "menubar.h"
+#include "recentfiles.h"
+#include "resources.h"
+#include "stdres.h"
+#include "view.h"
+#include "winapp.h"
+
+static const char THIS_FILE[] = "frame";
+
+IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+namespace {
+
+bool isRecentFileCommand(UINT nID)
+{
+    return nID >= ID_FILE_MRU_FILE1 && nID < ID_FILE_MRU_FILE1 + CRecentFileList::maxFiles;
+}
+
+// The menu text of entry `index` of the list: its number as mnemonic, then the path.
+QString recentFileText(int index, const std::string& path)
+{
+    return QString("&%1 %2").arg(index + 1).arg(QString::fromStdString(path).replace("&", "&&"));
+}
+
+// Windows starts a window without a size of its own on three quarters of the screen.
+void applyDefaultGeometry(QWidget* widget)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    widget->resize(area.width() * 3 / 4, area.height() * 3 / 4);
+    widget->move(area.left() + area.width() / 16, area.top() + area.height() / 16);
+}
+
+void applyIcon(QWidget* widget, long iconId)
+{
+    const auto& icons = AfxGetResources().icons;
+    const auto found = icons.find(iconId);
+    if (found == icons.end())
+        return;
+    const std::optional<std::string> bytes = AfxFindResourceFile(found->second);
+    QPixmap pixmap;
+    if (bytes && pixmap.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
+                                     static_cast<uint>(bytes->size())))
+        widget->setWindowIcon(QIcon(pixmap));
+}
+
+} // namespace
+
+CFrameWnd::~CFrameWnd()
+{
+    if (m_pViewActive != nullptr)
+        m_pViewActive->DestroyWindow();
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, CCreateContext* pContext)
+{
+    m_nIDResource = nIDResource;
+    const afx::RcScript& resources = AfxGetResources();
+    auto* widget = new afx::FrameWidget;
+    AttachWidget(widget);
+
+    const auto title = resources.strings.find(nIDResource);
+    if (title != resources.strings.end())
+        m_strTitle = CString(title->second.substr(0, title->second.find('\n')));
+    SetWindowText(m_strTitle);
+
+    const auto menu = resources.menus.find(nIDResource);
+    if (menu != resources.menus.end())
+        afx::buildMenuBar(widget->menuBar(), menu->second, [this](UINT nID) { OnCommand(nID); },
+                          [this](QMenu* popup) { UpdatePopup(popup); });
+    const auto accelerators = resources.accelerators.find(nIDResource);
+    if (accelerators != resources.accelerators.end())
+        afx::addAccelerators(widget, accelerators->second, [this](UINT nID) { OnCommand(nID); });
+    applyIcon(widget, nIDResource);
+    applyDefaultGeometry(widget);
+    UpdateRecentFileMenu();
+
+    if (pContext == nullptr || pContext->m_pNewViewClass == nullptr)
+        return TRUE;
+    CObject* object = pContext->m_pNewViewClass->CreateObject();
+    auto* view = dynamic_cast<CView*>(object);
+    if (view == nullptr) {
+        delete object;
+        AfxTrace("Error: creating the view failed\n");
+        return FALSE;
+    }
+    view->Create(this, pContext);
+    widget->setCentralWidget(view->GetWidget());
+    m_pViewActive = view;
+    return TRUE;
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible)
+{
+    if (m_pViewActive != nullptr)
+        m_pViewActive->OnInitialUpdate();
+    OnUpdateFrameTitle();
+    if (!bMakeVisible || m_pWidget->isVisible())
+        return;
+    CWinApp* app = AfxGetApp();
+    ShowWindow(app != nullptr && app->m_pMainWnd == this ? app->m_nCmdShow : SW_SHOW);
+    static_cast<afx::FrameWidget*>(m_pWidget)->watchExposure();
+    m_pWidget->activateWindow();
+    if (m_pViewActive != nullptr)
+        m_pViewActive->GetWidget()->setFocus();
+}
+
+void CFrameWnd::OnUpdateFrameTitle()
+{
+    const CDocument* doc = GetActiveDocument();
+    SetWindowText(doc != nullptr ? m_strTitle + " - " + doc->GetTitle() : m_strTitle);
+}
+
+CDocument* CFrameWnd::GetActiveDocument() const
+{
+    return m_pViewActive != nullptr ? m_pViewActive->GetDocument() : nullptr;
+}
+
+// View (and through it the document), the frame itself, then the application.
+BOOL CFrameWnd::OnCmdMsg(UINT nID, BOOL bExecute)
+{
+    if (m_pViewActive != nullptr && m_pViewActive->OnCmdMsg(nID, bExecute))
+        return TRUE;
+    if (CWnd::OnCmdMsg(nID, bExecute))
+        return TRUE;
+    CWinApp* app = AfxGetApp();
+    return app != nullptr && app->OnCmdMsg(nID, bExecute) ? TRUE : FALSE;
+}
+
+BOOL CFrameWnd::IsCommandEnabled(UINT nID)
+{
+    if (isRecentFileCommand(nID)) {
+        const CWinApp* app = AfxGetApp();
+        const CRecentFileList* list = app != nullptr ? app->GetRecentFileList() : nullptr;
+        if (list == nullptr || nID - ID_FILE_MRU_FILE1 >= list->GetSize())
+            return FALSE;
+    }
+    return OnCmdMsg(nID, FALSE);
+}
+
+BOOL CFrameWnd::OnCommand(UINT nID)
+{
+    if (!IsCommandEnabled(nID))
+        return FALSE;
+    return OnCmdMsg(nID, TRUE);
+}
+
+void CFrameWnd::UpdatePopup(QMenu* popup)
+{
+    if (afx::findCommandAction(static_cast<afx::FrameWidget*>(m_pWidget)->menuBar(), ID_FILE_MRU_FILE1) !=
+        nullptr)
+        UpdateRecentFileMenu();
+    for (QAction* action : popup->actions())
+        if (const UINT id = afx::commandOf(action); id != 0)
+            action->setEnabled(IsCommandEnabled(id));
+}
+
+// The entries take the place of the template's placeholder item, which
+// stays, grayed, while the list is empty.
+void CFrameWnd::UpdateRecentFileMenu()
+{
+    if (m_pWidget == nullptr)
+        return;
+    QMenuBar* bar = static_cast<afx::FrameWidget*>(m_pWidget)->menuBar();
+    QAction* first = afx::findCommandAction(bar, ID_FILE_MRU_FILE1);
+    if (first == nullptr)
+        return;
+    QMenu* menu = qobject_cast<QMenu*>(first->parent());
+    if (m_strRecentPlaceholder.IsEmpty())
+        m_strRecentPlaceholder = CString(first->text().toStdString());
+    for (UINT id = ID_FILE_MRU_FILE1 + 1; id < ID_FILE_MRU_FILE1 + CRecentFileList::maxFiles; ++id)
+        delete afx::findCommandAction(bar, id);
+
+    const CWinApp* app = AfxGetApp();
+    const CRecentFileList* list = app != nullptr ? app->GetRecentFileList() : nullptr;
+    if (list == nullptr || list->GetSize() == 0) {
+        first->setText(QString::fromStdString(m_strRecentPlaceholder.str()));
+        first->setEnabled(false);
+        return;
+    }
+    first->setText(recentFileText(0, (*list)[0]));
+    first->setEnabled(true);
+    const QList<QAction*> actions = menu->actions();
+    QAction* before = actions.value(actions.indexOf(first) + 1);
+    for (UINT index = 1; index < list->GetSize(); ++index) {
+        auto* entry = new QAction(recentFileText(index, (*list)[index]), menu);
+        const UINT id = ID_FILE_MRU_FILE1 + index;
+        entry->setProperty("afxCommand", id);
+        QObject::connect(entry, &QAction::triggered, entry, [this, id] { OnCommand(id); });
+        menu->insertAction(before, entry);
+    }
+}
+
+void CFrameWnd::OnClose()
+{
+    CDocument* doc = GetActiveDocument();
+    if (doc != nullptr)
+        doc->OnCloseDocument();
+    else
+        DestroyWindow();
+}
+
+// The view goes first: its widget lives inside the frame's.
+BOOL CFrameWnd::DestroyWindow()
+{
+    if (m_pViewActive != nullptr) {
+        CView* view = m_pViewActive;
+        m_pViewActive = nullptr;
+        view->DestroyWindow();
+    }
+    return CWnd::DestroyWindow();
+}
+
+// The frame owns itself; with the main window gone the message loop ends.
+void CFrameWnd::PostNcDestroy()
+{
+    CWinApp* app = AfxGetApp();
+    if (app != nullptr && app->m_pMainWnd == this) {
+        app->m_pMainWnd = nullptr;
+        QCoreApplication::quit();
+    }
+    delete this;
+}
+
+void CFrameWnd::AssertValid() const
+{
+    CWnd::AssertValid();
+    if (m_pViewActive != nullptr)
+        ASSERT_VALID(m_pViewActive);
+}
+
+void CFrameWnd::Dump(CDumpContext& dc) const
+{
+    CWnd::Dump(dc);
+    dc << "active view = " << static_cast<const void*>(m_pViewActive) << "\n";
+}

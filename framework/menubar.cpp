@@ -1,0 +1,134 @@
+// Building menus and accelerator actions from resources.
+#include "menubar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+#include "stdres.h"
+
+namespace afx {
+namespace {
+
+const char commandProperty[] = "afxCommand";
+
+struct VirtualKey {
+    long vk;
+    Qt::Key key;
+};
+
+const VirtualKey virtualKeys[] = {
+    {VK_BACK, Qt::Key_Backspace}, {VK_TAB, Qt::Key_Tab},       {VK_RETURN, Qt::Key_Return},
+    {VK_ESCAPE, Qt::Key_Escape},  {VK_INSERT, Qt::Key_Insert}, {VK_DELETE, Qt::Key_Delete},
+};
+
+int qtKeyOf(long vk)
+{
+    if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z'))
+        return static_cast<int>(vk);
+    if (vk >= VK_F1 && vk <= VK_F12)
+        return Qt::Key_F1 + static_cast<int>(vk - VK_F1);
+    for (const VirtualKey& v : virtualKeys)
+        if (v.vk == vk)
+            return v.key;
+    return 0;
+}
+
+void addItems(QMenu* menu, const std::vector<RcMenuItem>& items, const CommandSink& onCommand,
+              const std::function<void(QMenu*)>& onShow)
+{
+    for (const RcMenuItem& item : items) {
+        if (item.separator) {
+            menu->addSeparator();
+        } else if (item.popup) {
+            QMenu* popup = menu->addMenu(QString::fromStdString(item.text));
+            addItems(popup, item.items, onCommand, onShow);
+            QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, onShow] { onShow(popup); });
+        } else {
+            QAction* action = menu->addAction(QString::fromStdString(item.text));
+            const UINT id = static_cast<UINT>(item.id);
+            action->setProperty(commandProperty, id);
+            action->setEnabled(!item.grayed);
+            QObject::connect(action, &QAction::triggered, action, [id, onCommand] { onCommand(id); });
+        }
+    }
+}
+
+QAction* findIn(const QList<QAction*>& actions, UINT nID)
+{
+    for (QAction* action : actions) {
+        if (commandOf(action) == nID)
+            return action;
+        if (action->menu() != nullptr)
+            if (QAction* found = findIn(action->menu()->actions(), nID))
+                return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void buildMenuBar(QMenuBar* bar, const std::vector<RcMenuItem>& items, const CommandSink& onCommand,
+                  const std::function<void(QMenu*)>& onShow)
+{
+    for (const RcMenuItem& item : items) {
+        QMenu* popup = bar->addMenu(QString::fromStdString(item.text));
+        addItems(popup, item.items, onCommand, onShow);
+        QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, onShow] { onShow(popup); });
+    }
+}
+
+UINT commandOf(const QAction* action)
+{
+    return static_cast<UINT>(action->property(commandProperty).toUInt());
+}
+
+QAction* findCommandAction(QMenuBar* bar, UINT nID)
+{
+    return findIn(bar->actions(), nID);
+}
+
+QKeySequence keySequenceOf(const RcAccelerator& a)
+{
+    int key = 0;
+    int modifiers = 0;
+    if (a.virtKey) {
+        key = qtKeyOf(a.key);
+    } else if (a.key >= 1 && a.key <= 26) {
+        key = static_cast<int>('A' + a.key - 1);
+        modifiers = Qt::ControlModifier;
+    } else {
+        key = QChar(static_cast<char16_t>(a.key)).toUpper().unicode();
+    }
+    if (key == 0)
+        return {};
+    if (a.control)
+        modifiers |= Qt::ControlModifier;
+    if (a.shift)
+        modifiers |= Qt::ShiftModifier;
+    if (a.alt)
+        modifiers |= Qt::AltModifier;
+    return QKeySequence(key | modifiers);
+}
+
+// Menu items show their keys in their text; the keys themselves are
+// separate window actions, so that nothing is bound twice.
+void addAccelerators(QWidget* window, const std::vector<RcAccelerator>& table,
+                     const CommandSink& onCommand)
+{
+    for (const RcAccelerator& a : table) {
+        const QKeySequence keys = keySequenceOf(a);
+        if (keys.isEmpty())
+            continue;
+        auto* action = new QAction(window);
+        action->setShortcuts({keys});
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setProperty(commandProperty, static_cast<UINT>(a.command));
+        const UINT id = static_cast<UINT>(a.command);
+        QObject::connect(action, &QAction::triggered, action, [id, onCommand] { onCommand(id); });
+        window->addAction(action);
+    }
+}
+
+} // namespace afx

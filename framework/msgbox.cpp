@@ -1,0 +1,106 @@
+// Message boxes over the main window, captioned with the application title.
+#include "msgbox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "diagnostics.h"
+#include "dlgcolors.h"
+#include "stdres.h"
+#include "winapp.h"
+#include "wnd.h"
+
+namespace {
+
+AfxMessageBoxHandler& messageBoxHandler()
+{
+    static AfxMessageBoxHandler handler;
+    return handler;
+}
+
+std::string caption()
+{
+    const CWinApp* app = AfxGetApp();
+    return app != nullptr && app->m_pszAppName != nullptr ? app->m_pszAppName : "";
+}
+
+QMessageBox::Icon iconOf(UINT nType)
+{
+    switch (nType & 0x00F0) {
+    case MB_ICONSTOP: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+struct ButtonSet {
+    UINT type;
+    QMessageBox::StandardButtons buttons;
+};
+
+const ButtonSet buttonSets[] = {
+    {MB_OK, QMessageBox::Ok},
+    {MB_OKCANCEL, QMessageBox::Ok | QMessageBox::Cancel},
+    {MB_YESNO, QMessageBox::Yes | QMessageBox::No},
+};
+
+QMessageBox::StandardButtons buttonsOf(UINT nType)
+{
+    for (const ButtonSet& set : buttonSets)
+        if (set.type == (nType & 0x000F))
+            return set.buttons;
+    return QMessageBox::Ok;
+}
+
+int resultOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Cancel: return IDCANCEL;
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    default: return IDOK;
+    }
+}
+
+} // namespace
+
+void AfxSetMessageBoxHandler(AfxMessageBoxHandler handler)
+{
+    messageBoxHandler() = std::move(handler);
+}
+
+int AfxMessageBox(const char* lpszText, UINT nType)
+{
+    const AfxMessageBoxRequest request{lpszText, caption(), nType};
+    if (messageBoxHandler())
+        return messageBoxHandler()(request);
+    if (qApp == nullptr) {
+        AfxTrace("%s: %s\n", request.caption.c_str(), lpszText);
+        return IDOK;
+    }
+    const CWnd* mainWnd = AfxGetMainWnd();
+    QMessageBox box(iconOf(nType), QString::fromStdString(request.caption), QString::fromUtf8(lpszText),
+                    buttonsOf(nType), mainWnd != nullptr ? mainWnd->GetWidget() : nullptr);
+    AfxApplyDialogColors(&box);
+    return resultOf(box.exec());
+}
+
+int AfxMessageBox(UINT nIDPrompt, UINT nType)
+{
+    CString text;
+    text.LoadString(nIDPrompt);
+    return AfxMessageBox(text, nType);
+}
+
+void AfxFormatString1(CString& rString, UINT nIDS, const char* lpsz1)
+{
+    CString format;
+    format.LoadString(nIDS);
+    std::string text = format.str();
+    const std::size_t at = text.find("%1");
+    if (at != std::string::npos)
+        text.replace(at, 2, lpsz1);
+    rString = CString(text);
+}

@@ -1,0 +1,23 @@
+// Tokens of a resource script after its preprocessor lines have been
+// carried out: included files read in, defined names replaced.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rcscript.h"
+
+namespace afx {
+
+struct RcToken {
+    enum Kind { Name, Number, String, Punct, End };
+    Kind kind = End;
+    std::string text; // name, punctuation, or the string's UTF-8 text
+    long value = 0;   // of a number
+    std::string where; // "file(line)" for error reports
+};
+
+std::vector<RcToken> preprocessResourceScript(const std::string& name, const std::string& text,
+                                              const RcIncludeResolver& resolve);
+
+} // namespace afx

@@ -1,0 +1,92 @@
+// CView: creation in the frame, repaints through OnDraw, command routing to
+// the document.
+#include "view.h"
+
+#include <QImage>
+
+#include "dc.h"
+#include "diagnostics.h"
+#include "document.h"
+#include "frame.h"
+#include "viewwidget.h"
+
+static const char THIS_FILE[] = "view";
+
+IMPLEMENT_DYNAMIC(CView, CWnd)
+
+namespace {
+
+// The context a repaint draws with, on the view's backing image.
+class CRepaintDC : public CDC {
+public:
+    explicit CRepaintDC(QImage* pSurface) { m_pSurface = pSurface; }
+};
+
+} // namespace
+
+CView::~CView()
+{
+    if (m_pDocument != nullptr)
+        m_pDocument->RemoveView(this);
+}
+
+void CView::PostNcDestroy()
+{
+    delete this;
+}
+
+BOOL CView::Create(CFrameWnd* pParentWnd, CCreateContext* pContext)
+{
+    m_pParentFrame = pParentWnd;
+    AttachWidget(new afx::ViewWidget(pParentWnd->GetWidget()));
+    if (pContext != nullptr && pContext->m_pCurrentDoc != nullptr)
+        pContext->m_pCurrentDoc->AddView(this);
+    return TRUE;
+}
+
+QImage* CView::GetSurface()
+{
+    auto* widget = static_cast<afx::ViewWidget*>(m_pWidget);
+    return widget != nullptr ? &widget->image() : nullptr;
+}
+
+// The system window colour is white.
+void CView::Repaint()
+{
+    QImage* surface = GetSurface();
+    if (surface == nullptr)
+        return;
+    CDrawRecorder::Record({CDrawCall::Erase, 0, 0, {}});
+    surface->fill(Qt::white);
+    CRepaintDC dc(surface);
+    OnDraw(&dc);
+    m_pWidget->update();
+}
+
+void CView::OnInitialUpdate()
+{
+    OnUpdate(nullptr, 0, nullptr);
+}
+
+void CView::OnUpdate(CView*, long, CObject*)
+{
+    Invalidate(TRUE);
+}
+
+BOOL CView::OnCmdMsg(UINT nID, BOOL bExecute)
+{
+    if (CWnd::OnCmdMsg(nID, bExecute))
+        return TRUE;
+    return m_pDocument != nullptr && m_pDocument->OnCmdMsg(nID, bExecute) ? TRUE : FALSE;
+}
+
+void CView::AssertValid() const
+{
+    CWnd::AssertValid();
+}
+
+void CView::Dump(CDumpContext& dc) const
+{
+    CWnd::Dump(dc);
+    dc << "document = " << static_cast<const void*>(m_pDocument) << "\n";
+}

@@ -1,0 +1,98 @@
+// Backing image, repaints and mouse delivery of a view.
+#include "viewwidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "view.h"
+
+namespace afx {
+namespace {
+
+UINT mouseFlags(const QMouseEvent* event)
+{
+    UINT flags = 0;
+    if (event->buttons() & Qt::LeftButton)
+        flags |= MK_LBUTTON;
+    if (event->buttons() & Qt::RightButton)
+        flags |= MK_RBUTTON;
+    if (event->buttons() & Qt::MiddleButton)
+        flags |= MK_MBUTTON;
+    if (event->modifiers() & Qt::ShiftModifier)
+        flags |= MK_SHIFT;
+    if (event->modifiers() & Qt::ControlModifier)
+        flags |= MK_CONTROL;
+    return flags;
+}
+
+} // namespace
+
+ViewWidget::ViewWidget(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ViewWidget::invalidate()
+{
+    m_dirty = true;
+    update();
+}
+
+void ViewWidget::paintEvent(QPaintEvent*)
+{
+    if (m_dirty && owner() != nullptr) {
+        m_dirty = false;
+        static_cast<CView*>(owner())->Repaint();
+    }
+    QPainter(this).drawImage(0, 0, m_image);
+}
+
+// Either direction repaints the whole view.
+void ViewWidget::resizeEvent(QResizeEvent*)
+{
+    m_image = QImage(size(), QImage::Format_RGB32);
+    m_image.fill(Qt::white);
+    invalidate();
+}
+
+void ViewWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        deliver(WM_LBUTTONDOWN, event);
+}
+
+void ViewWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        deliver(WM_LBUTTONUP, event);
+}
+
+// The second press of a double-click is a message of its own, not a press.
+void ViewWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        deliver(WM_LBUTTONDBLCLK, event);
+}
+
+void ViewWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    deliver(WM_MOUSEMOVE, event);
+}
+
+// Qt keeps reporting to the widget a button was pressed in, wherever the
+// pointer goes; the view must hear only what happens over it.
+void ViewWidget::deliver(UINT message, const QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (owner() == nullptr || !rect().contains(pos))
+        return;
+    AFX_MSG msg;
+    msg.message = message;
+    msg.nFlags = mouseFlags(event);
+    msg.point = CPoint(pos.x(), pos.y());
+    owner()->OnWndMsg(msg);
+}
+
+} // namespace afx

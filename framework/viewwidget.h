@@ -1,0 +1,37 @@
+// The widget under a CView: it keeps the backing image and passes the mouse
+// on as the old system did, only while the pointer is over the client area.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "cmdtarget.h"
+#include "wndlink.h"
+
+class QMouseEvent;
+
+namespace afx {
+
+class ViewWidget : public QWidget, public WndLink {
+public:
+    explicit ViewWidget(QWidget* parent);
+
+    QImage& image() { return m_image; }
+    void invalidate() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void deliver(UINT message, const QMouseEvent* event);
+
+    QImage m_image;
+    bool m_dirty = true;
+};
+
+} // namespace afx

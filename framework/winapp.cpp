@@ -1,0 +1,266 @@
+// CWinApp: start-up and end of a run, the standard File commands, the
+// recent-file list and the profile file.
+#include "winapp.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <QApplication>
+
+#include "diagnostics.h"
+#include "dlgcolors.h"
+#include "doctemplate.h"
+#include "filedialog.h"
+#include "frame.h"
+#include "profile.h"
+#include "recentfiles.h"
+#include "resources.h"
+#include "stdres.h"
+
+static const char THIS_FILE[] = "winapp";
+
+IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+    ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4, OnOpenRecentFile)
+    ON_COMMAND(ID_APP_EXIT, OnAppExit)
+END_MESSAGE_MAP()
+
+namespace {
+
+CWinApp* currentApp = nullptr;
+
+const char settingsSection[] = "Settings";
+const char previewPagesEntry[] = "PreviewPages";
+
+// The executable's name from the version block, without its extension.
+std::string exeNameFromResources()
+{
+    const auto& version = AfxGetResources().version;
+    const std::string file = version ? version->stringValue("OriginalFilename") : std::string();
+    const std::string name = file.substr(0, file.rfind('.'));
+    return name.empty() ? std::string("APP") : name;
+}
+
+std::string configDirectory()
+{
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg != nullptr && xdg[0] == '/')
+        return xdg;
+    const char* home = std::getenv("HOME");
+    return std::string(home != nullptr ? home : ".") + "/.config";
+}
+
+} // namespace
+
+CWinApp::CWinApp(const char* lpszAppName)
+{
+    if (lpszAppName != nullptr)
+        m_strAppName = lpszAppName;
+    currentApp = this;
+}
+
+CWinApp::~CWinApp()
+{
+    for (CDocTemplate* pTemplate : m_templateList)
+        delete pTemplate;
+    if (currentApp == this)
+        currentApp = nullptr;
+}
+
+CWinApp* AfxGetApp()
+{
+    return currentApp;
+}
+
+CWnd* AfxGetMainWnd()
+{
+    return currentApp != nullptr ? currentApp->m_pMainWnd : nullptr;
+}
+
+BOOL CWinApp::Startup()
+{
+    if (m_strAppName.empty()) {
+        CString title;
+        title.LoadString(AFX_IDS_APP_TITLE);
+        m_strAppName = title.str();
+    }
+    m_strExeName = exeNameFromResources();
+    m_strProfileName = m_strExeName + ".INI";
+    m_pszAppName = m_strAppName.c_str();
+    m_pszExeName = m_strExeName.c_str();
+    m_pszProfileName = m_strProfileName.c_str();
+    return InitInstance() && m_pMainWnd != nullptr ? TRUE : FALSE;
+}
+
+// Closes the main window if it is still open, as the user would, and runs
+// the exit step; the application object is then ready for another run.
+int CWinApp::Shutdown()
+{
+    if (auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd))
+        frame->OnClose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int result = ExitInstance();
+    for (CDocTemplate* pTemplate : m_templateList)
+        delete pTemplate;
+    m_templateList.clear();
+    m_pRecentFileList.reset();
+    return result;
+}
+
+BOOL CWinApp::InitInstance()
+{
+    return TRUE;
+}
+
+int CWinApp::Run()
+{
+    return QApplication::exec();
+}
+
+int CWinApp::ExitInstance()
+{
+    SaveStdProfileSettings();
+    return 0;
+}
+
+void CWinApp::SetDialogBkColor(COLORREF clrCtlBk, COLORREF clrCtlText)
+{
+    AfxSetDialogColors(clrCtlBk, clrCtlText);
+}
+
+std::string CWinApp::GetProfilePath() const
+{
+    return configDirectory() + "/" + m_strProfileName;
+}
+
+void CWinApp::LoadStdProfileSettings()
+{
+    const afx::ProfileFile profile = afx::ProfileFile::load(GetProfilePath());
+    m_pRecentFileList = std::make_unique<CRecentFileList>();
+    m_pRecentFileList->ReadList(profile);
+    m_nNumPreviewPages = GetProfileInt(settingsSection, previewPagesEntry, 0);
+}
+
+void CWinApp::SaveStdProfileSettings()
+{
+    if (m_pRecentFileList == nullptr)
+        return;
+    afx::ProfileFile profile = afx::ProfileFile::load(GetProfilePath());
+    m_pRecentFileList->WriteList(profile);
+    if (m_nNumPreviewPages != 0)
+        profile.set(settingsSection, previewPagesEntry, std::to_string(m_nNumPreviewPages));
+    if (!profile.save(GetProfilePath()))
+        AfxTrace("Warning: cannot write %s\n", GetProfilePath().c_str());
+}
+
+CString CWinApp::GetProfileString(const char* lpszSection, const char* lpszEntry,
+                                  const char* lpszDefault) const
+{
+    const std::optional<std::string> value =
+        afx::ProfileFile::load(GetProfilePath()).get(lpszSection, lpszEntry);
+    return value ? CString(*value) : CString(lpszDefault);
+}
+
+BOOL CWinApp::WriteProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszValue)
+{
+    afx::ProfileFile profile = afx::ProfileFile::load(GetProfilePath());
+    profile.set(lpszSection, lpszEntry, lpszValue);
+    return profile.save(GetProfilePath()) ? TRUE : FALSE;
+}
+
+UINT CWinApp::GetProfileInt(const char* lpszSection, const char* lpszEntry, int nDefault) const
+{
+    const CString value = GetProfileString(lpszSection, lpszEntry);
+    char* end = nullptr;
+    const long number = std::strtol(value, &end, 10);
+    return static_cast<UINT>(end != static_cast<const char*>(value) ? number : nDefault);
+}
+
+BOOL CWinApp::WriteProfileInt(const char* lpszSection, const char* lpszEntry, int nValue)
+{
+    return WriteProfileString(lpszSection, lpszEntry, std::to_string(nValue).c_str());
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
+{
+    m_templateList.push_back(pTemplate);
+}
+
+CDocument* CWinApp::OpenDocumentFile(const char* lpszFileName)
+{
+    if (m_templateList.empty())
+        return nullptr;
+    return m_templateList.front()->OpenDocumentFile(lpszFileName);
+}
+
+void CWinApp::AddToRecentFileList(const char* lpszPathName)
+{
+    if (m_pRecentFileList == nullptr)
+        return;
+    m_pRecentFileList->Add(lpszPathName);
+    if (auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd))
+        frame->UpdateRecentFileMenu();
+}
+
+void CWinApp::OnFileNew()
+{
+    if (m_templateList.empty()) {
+        AfxTrace("Error: no document templates registered with CWinApp\n");
+        return;
+    }
+    m_templateList.front()->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen()
+{
+    CString title;
+    CString filter;
+    title.LoadString(AFX_IDS_OPENFILE);
+    filter.LoadString(AFX_IDS_ALLFILTER);
+    const std::optional<std::string> chosen = AfxRunFileDialog({true, title.str(), {}, filter.str()});
+    if (chosen)
+        OpenDocumentFile(chosen->c_str());
+}
+
+void CWinApp::OnOpenRecentFile(UINT nID)
+{
+    const UINT index = nID - ID_FILE_MRU_FILE1;
+    if (m_pRecentFileList == nullptr || index >= m_pRecentFileList->GetSize())
+        return;
+    const std::string path = (*m_pRecentFileList)[index];
+    OpenDocumentFile(path.c_str());
+}
+
+void CWinApp::OnAppExit()
+{
+    if (m_pMainWnd == nullptr)
+        return;
+    AFX_MSG msg;
+    msg.message = WM_CLOSE;
+    m_pMainWnd->OnWndMsg(msg);
+}
+
+void CWinApp::AssertValid() const
+{
+    CCmdTarget::AssertValid();
+    ASSERT(currentApp == this);
+}
+
+void CWinApp::Dump(CDumpContext& dc) const
+{
+    CCmdTarget::Dump(dc);
+    dc << "application title = " << m_strAppName << "\nprofile = " << m_strProfileName << "\n";
+}
+
+int AfxWinMain(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr)
+        return 1;
+    if (app->Startup())
+        app->Run();
+    return app->Shutdown();
+}

@@ -1,0 +1,21 @@
+// The main frame window of mox: the framework's frame, unchanged.
+#include "stdafx.h"
+
+#include "mainfrm.h"
+
+static const char THIS_FILE[] = "mainfrm";
+
+IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
+END_MESSAGE_MAP()
+
+void CMainFrame::AssertValid() const
+{
+    CFrameWnd::AssertValid();
+}
+
+void CMainFrame::Dump(CDumpContext& dc) const
+{
+    CFrameWnd::Dump(dc);
+}

@@ -1,0 +1,54 @@
+// The mox application object, its start-up and its command table.
+#include "stdafx.h"
+
+#include "mox.h"
+
+#include "mainfrm.h"
+#include "moxdoc.h"
+#include "moxview.h"
+
+static const char THIS_FILE[] = "mox";
+
+BEGIN_MESSAGE_MAP(CMoxApp, CWinApp)
+    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_APP_EXIT, OnAppExit)
+    ON_COMMAND(ID_FILE_NEW, CWinApp::OnFileNew)
+    ON_COMMAND(ID_FILE_OPEN, CWinApp::OnFileOpen)
+END_MESSAGE_MAP()
+
+CMoxApp theApp;
+
+BOOL CMoxApp::InitInstance()
+{
+    SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
+    LoadStdProfileSettings();
+
+    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CMoxDoc),
+                                          RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CMoxView)));
+
+    // The command line is left alone: a file named there is not opened.
+    OnFileNew();
+    return TRUE;
+}
+
+CAboutDlg::CAboutDlg() : CDialog(CAboutDlg::IDD) {}
+
+void CAboutDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CWnd::DoDataExchange(pDX);
+}
+
+BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
+END_MESSAGE_MAP()
+
+void CMoxApp::OnAppAbout()
+{
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}
+
+// The farewell dialog comes before this; the window stays open.
+void CMoxApp::OnAppExit()
+{
+    ExitInstance();
+}

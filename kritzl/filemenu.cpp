@@ -20,27 +20,13 @@ namespace kritzl {
 namespace {
 
 constexpr Rect menuRect{0, 0, 4, 79};
-constexpr int menuWidth = 78;
-constexpr int menuLines = 3;
 constexpr int escKey = 27;
 
-struct MenuItem {
-    int row, col;
-    const char* text;
-};
-
-constexpr MenuItem menuItems[] = {
-    {1, 1, "Sichern auf Datei:"},
-    {1, 32, "F10"},
-    {1, 69, "Hilfe  F1"},
-    {2, 1, "Anhängen an bestehende Datei:"},
-    {2, 32, "AltF10"},
-    {3, 1, "Bearbeiten einer vorh. Datei:"},
-    {3, 32, "F2"},
-    {3, 40, "neues Arbeitsfenster:"},
-    {3, 63, "CR"},
-    {3, 69, "Ende  ESC"},
-};
+// The three interior rows of the menu frame, 78 columns each, as they read.
+constexpr const char* menuRows =
+    "Sichern auf Datei:             F10                                  Hilfe  F1 "
+    "Anhängen an bestehende Datei:  AltF10                                         "
+    "Bearbeiten einer vorh. Datei:  F2      neues Arbeitsfenster:  CR    Ende  ESC ";
 
 constexpr const char* authorLine =
     " kritzl, ein Zeichenprogramm für den Textbildschirm. Autor: das kritzl-Team";
@@ -54,21 +40,11 @@ std::string padded(const char* utf8, std::size_t width) {
     return text;
 }
 
-// The three menu rows as one text that fills the frame's interior exactly.
-std::string menuText() {
-    std::string text(menuWidth * menuLines, ' ');
-    for (const MenuItem& item : menuItems) {
-        std::string cp437 = toCp437(item.text);
-        text.replace((item.row - 1) * menuWidth + item.col - 1, cp437.size(), cp437);
-    }
-    return text;
-}
-
 void drawMenu() {
     clearScreen();
     setAttr(attrNormal);
     drawDoubleFrame(menuRect);
-    frameText(menuRect, menuText().c_str());
+    frameText(menuRect, toCp437(menuRows).c_str());
     gotoCell(22, 0);
     putText((padded(authorLine, authorWidth) + padded(buildLine, buildWidth)).c_str());
     setCursor(25, 0);

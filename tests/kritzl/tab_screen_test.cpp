@@ -5,10 +5,12 @@
 
 #include "cp437.h"
 #include "file_test_support.h"
+#include "safesave.h"
 #include "scripted_display.h"
 #include "tab_test_support.h"
 #include "tabfile.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -39,6 +41,7 @@ bool wasShown(int row, int col, const std::string& text) {
 
 class TabScreen : public KritzlTest {
 protected:
+    void TearDown() override { fileOps = systemFileOps; }
     TempDirectory dir;
 };
 
@@ -153,6 +156,21 @@ TEST_F(TabScreen, RefusedOverwriteKeepsTheFile) {
     tabScreen();
     EXPECT_EQ(readFile("alt.tab"), "alt");
     EXPECT_TRUE(wasShown(8, 49, "  * Datei NICHT gesichert *"));
+}
+
+TEST_F(TabScreen, FailedWriteKeepsTheOldFile) {
+    writeFile("alt.tab", "alt");
+    fileOps.write = [](int, const void*, size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    keys({ext(keyF10)});
+    typeName("alt.tab");
+    keys({'j', 'x', 27});
+    tabScreen();
+    EXPECT_EQ(readFile("alt.tab"), "alt");
+    EXPECT_TRUE(wasShown(8, 49, "  * Datenträger voll *"));
+    EXPECT_EQ(directoryOrder(), std::vector<std::string>{"alt.tab"}) << "no temporary file left";
 }
 
 TEST_F(TabScreen, MergeEndsTheScreenWhenItsFileOpened) {

@@ -138,7 +138,10 @@ SaveStatus appendFile(const char* name, std::string_view bytes) {
     bool regular = fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
     SaveStatus status = writeSynced(fd, bytes);
     // Half a picture glued to the end would spoil the file for the next load.
-    if (status != SaveStatus::ok && regular) [[maybe_unused]] int cut = ftruncate(fd, before.st_size);
+    if (status != SaveStatus::ok && regular) {
+        int cut = ftruncate(fd, before.st_size);
+        (void)cut;  // the write failure is reported either way
+    }
     return closeChecked(fd, status);
 }
 

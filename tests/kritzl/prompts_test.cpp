@@ -123,6 +123,8 @@ struct ScrollCase {
     int top, bar;  // where the list stands afterwards
 };
 
+void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.what; }
+
 class ListScrolling : public Prompt, public ::testing::WithParamInterface<ScrollCase> {};
 
 TEST_P(ListScrolling, ShowsTheRightNamesAndPicksTheOneUnderTheBar) {
@@ -163,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScrollCase{"UpOnTheFirstRowScrollsBack", 30, repeated(down, 18, repeated(up, 18)), 0, 0},
         ScrollCase{"PgDnFromTheTopScrollsByTwelve", 30, {pgDn}, 12, 0},
         ScrollCase{"SecondPgDnGoesToTheLastRow", 30, {pgDn, pgDn}, 12, 17},
+        ScrollCase{"PgDnTakesTheBarAlongAsItScrolls", 30, repeated(down, 15, {pgDn}), 12, 0},
         ScrollCase{"PgUpGoesBackToTheTop", 30, {pgDn, down, down, down, pgUp}, 0, 0},
         ScrollCase{"PgDnScrollsEighteenAtATime", 300, {pgDn, pgDn, pgDn}, 54, 0},
         ScrollCase{"OnlyTheFirst240AreListed", 300, repeated(pgDn, 20), 222, 17},
@@ -175,6 +178,8 @@ struct TypingCase {
     const char* name;
     const char* field;  // the name field's row, columns 61..78, trailing blanks cut
 };
+
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.what; }
 
 class NameField : public Prompt, public ::testing::WithParamInterface<TypingCase> {};
 

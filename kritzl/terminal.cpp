@@ -33,7 +33,8 @@ struct Sequence {
 };
 
 // What xterm, tmux, screen and the Linux console send for our keys, in the
-// normal and the application cursor mode; registered where terminfo lacks them.
+// normal and the application cursor mode; registered where terminfo lacks
+// them or gives them another meaning (linux binds ESC [ Z to a key of its own).
 const Sequence keySequences[] = {
     {"\033[A", KEY_UP},        {"\033OA", KEY_UP},        {"\033[B", KEY_DOWN},
     {"\033OB", KEY_DOWN},      {"\033[C", KEY_RIGHT},     {"\033OC", KEY_RIGHT},
@@ -90,9 +91,9 @@ void collectRestoreBytes() {
     }
 }
 
-void defineMissingKeys() {
+void bindKeySequences() {
     for (const Sequence& s : keySequences)
-        if (key_defined(s.bytes) == 0) define_key(s.bytes, s.code);
+        if (key_defined(s.bytes) != s.code) define_key(s.bytes, s.code);
 }
 
 // The code ncurses gives a key that terminfo names only as an extended
@@ -152,7 +153,7 @@ TerminalDisplay::TerminalDisplay() {
     colours = has_colors();
     setUpColours();
     collectRestoreBytes();
-    defineMissingKeys();
+    bindKeySequences();
     decoder = KeyDecoder(extendedKeyCode("kHOM5", "\033[1;5H", privateCtrlHome),
                          extendedKeyCode("kEND5", "\033[1;5F", privateCtrlEnd));
     for (auto& row : shown) row.fill(Cell{0, 0xFF});  // nothing known to be shown yet

@@ -218,3 +218,49 @@ TEST_F(Kritzl, LightThemeKeepsNormalLightOnDark) {
 
 }  // namespace
 }  // namespace kritzl::e2e
+
+namespace kritzl::e2e {
+namespace {
+
+// The same key bytes under the terminfo entries of the terminals we run in;
+// some of them lack the sequences or bind them to keys of their own.
+class KeysUnderTerminal : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(KeysUnderTerminal, ArriveAsThePcKeys) {
+    TempDir dir;
+    TerminalSession s({}, dir.path(), SessionOptions{25, 80, GetParam()});
+    ASSERT_TRUE(s.waitForText(4, "00 00", 73)) << s.dump();
+    const struct {
+        const char* bytes;
+        const char* position;
+    } steps[] = {
+        {"\t\t\033[Z", "00 09"},              // Tab, Tab, Shift+Tab
+        {"\033[C\033OC", "00 11"},            // Right, normal and application form
+        {"\033[F", "00 79"},                  // End
+        {"\033[H\033OB\033[B", "02 00"},      // Home, Down twice
+        {"\033[A\033[4~\033[1~", "01 00"},    // Up, End and Home as the console sends them
+    };
+    for (const auto& step : steps) {
+        s.send(step.bytes);
+        ASSERT_TRUE(s.waitForText(4, step.position, 73)) << GetParam() << " after " << step.bytes + 1 << s.dump();
+    }
+    s.send("a\033[H\033[1;5H");  // Ctrl+Home inserts a row above the cursor
+    ASSERT_TRUE(s.waitForText(7, "a ", 0)) << s.dump();
+    EXPECT_EQ(s.text(6, 0, 1), "  ");
+    s.send("\033[1;5F");  // Ctrl+End takes it out again
+    ASSERT_TRUE(s.waitForText(6, "a ", 0)) << s.dump();
+    s.send("\033[2~");  // Ins
+    ASSERT_TRUE(s.waitForText(4, "INS", 68)) << s.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, KeysUnderTerminal,
+                         ::testing::Values("xterm-256color", "tmux-256color", "screen-256color", "linux"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace kritzl::e2e

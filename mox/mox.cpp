@@ -5,6 +5,7 @@
 
 #include "mainfrm.h"
 #include "moxdoc.h"
+#include "moxend.h"
 #include "moxview.h"
 
 static const char THIS_FILE[] = "mox";
@@ -47,8 +48,11 @@ void CMoxApp::OnAppAbout()
     aboutDlg.DoModal();
 }
 
-// The farewell dialog comes before this; the window stays open.
+// However the farewell dialog is closed, the recent-file list is written and
+// the program goes on: only closing the main window ends it.
 void CMoxApp::OnAppExit()
 {
+    MoxEnd end;
+    end.DoModal();
     ExitInstance();
 }

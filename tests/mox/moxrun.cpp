@@ -1,0 +1,133 @@
+// The test run of mox.
+#include "moxrun.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void MoxRun::SetUp()
+{
+    const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::filesystem::path base = std::filesystem::temp_directory_path() /
+                                       ("mox_test_" + std::to_string(::getpid()) + "_" + name);
+    std::filesystem::remove_all(base);
+    configDir = base / "config";
+    workDir = base / "work";
+    std::filesystem::create_directories(workDir);
+    setenv("XDG_CONFIG_HOME", configDir.c_str(), 1);
+    AfxSetMessageBoxHandler([this](const AfxMessageBoxRequest& request) {
+        messages.push_back(request);
+        return IDOK;
+    });
+    AfxSetFileDialogHandler([this](const AfxFileDialogRequest& request) -> std::optional<std::string> {
+        fileDialogs.push_back(request);
+        if (fileAnswers.empty())
+            return std::nullopt;
+        std::optional<std::string> answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        return answer;
+    });
+}
+
+void MoxRun::TearDown()
+{
+    stop();
+    AfxSetMessageBoxHandler(nullptr);
+    AfxSetFileDialogHandler(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(workDir.parent_path(), ignored);
+}
+
+void MoxRun::start()
+{
+    ASSERT_TRUE(theApp.Startup());
+    m_running = true;
+}
+
+void MoxRun::stop()
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    theApp.Shutdown();
+}
+
+CFrameWnd* MoxRun::frame() const
+{
+    return dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+}
+
+CDocument* MoxRun::document() const
+{
+    return frame() != nullptr ? frame()->GetActiveDocument() : nullptr;
+}
+
+QMainWindow* MoxRun::window() const
+{
+    return frame() != nullptr ? qobject_cast<QMainWindow*>(frame()->GetWidget()) : nullptr;
+}
+
+std::string MoxRun::title() const
+{
+    return frame() != nullptr ? frame()->GetWindowText().str() : std::string();
+}
+
+void MoxRun::command(UINT nID)
+{
+    ASSERT_NE(frame(), nullptr);
+    frame()->OnCommand(nID);
+}
+
+static QMenu* popupOf(QMainWindow* window, int popup)
+{
+    const QList<QAction*> bar = window->menuBar()->actions();
+    if (popup >= bar.size())
+        return nullptr;
+    QMenu* menu = bar[popup]->menu();
+    emit menu->aboutToShow();
+    return menu;
+}
+
+QAction* MoxRun::menuAction(UINT nID) const
+{
+    for (int popup = 0; popup < window()->menuBar()->actions().size(); ++popup)
+        for (QAction* action : popupOf(window(), popup)->actions())
+            if (action->property("afxCommand").toUInt() == nID)
+                return action;
+    return nullptr;
+}
+
+std::vector<std::string> MoxRun::popupTexts(int popup) const
+{
+    std::vector<std::string> texts;
+    for (const QAction* action : popupOf(window(), popup)->actions())
+        texts.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+    return texts;
+}
+
+std::filesystem::path MoxRun::file(const std::string& name, const std::string& content) const
+{
+    const std::filesystem::path path = workDir / name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+}
+
+std::string MoxRun::iniText() const
+{
+    return readFile(iniPath());
+}

@@ -1,0 +1,60 @@
+// A run of mox for tests: its own profile directory and work directory,
+// message boxes and file dialogs answered by the test, start-up and the end
+// of the run as the program does them.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "stdafx.h"
+
+#include "filedialog.h"
+#include "recentfiles.h"
+#include "mox.h"
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+class MoxRun : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Start-up as the program does it; the test's own second run calls it again.
+    void start();
+    // Closes the main window if it is open and runs the exit step.
+    void stop();
+
+    CFrameWnd* frame() const;
+    CDocument* document() const;
+    QMainWindow* window() const;
+    std::string title() const;
+
+    // Runs a command the way the menu and the accelerators do.
+    void command(UINT nID);
+    // The action of a command in the menu bar, after its popup was opened.
+    QAction* menuAction(UINT nID) const;
+    // The texts of the items of a popup of the menu bar, after it was opened.
+    std::vector<std::string> popupTexts(int popup) const;
+
+    std::filesystem::path file(const std::string& name, const std::string& content = "") const;
+    std::filesystem::path iniPath() const { return configDir / "MOX.INI"; }
+    std::string iniText() const;
+
+    std::filesystem::path configDir;
+    std::filesystem::path workDir;
+    std::vector<AfxMessageBoxRequest> messages;
+    std::vector<AfxFileDialogRequest> fileDialogs;
+    std::deque<std::optional<std::string>> fileAnswers; // nothing: the user cancels
+
+private:
+    bool m_running = false;
+};
+
+std::string readFile(const std::filesystem::path& path);

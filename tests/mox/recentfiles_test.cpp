@@ -1,0 +1,109 @@
+// The recent-file list of mox: its menu entries and MOX.INI across runs.
+#include <fstream>
+
+#include <QAction>
+
+#include "moxrun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecentFilesTest : public MoxRun {
+protected:
+    void open(const fs::path& path)
+    {
+        fileAnswers.push_back(path.string());
+        command(ID_FILE_OPEN);
+    }
+    void writeIni(const std::string& text) const
+    {
+        fs::create_directories(configDir);
+        std::ofstream(iniPath(), std::ios::binary) << text;
+    }
+    std::vector<std::string> recentEntries() const
+    {
+        const std::vector<std::string> texts = popupTexts(0);
+        return std::vector<std::string>(texts.begin() + 5, texts.end() - 2);
+    }
+};
+
+TEST_F(RecentFilesTest, TwoOpenedFilesAreWrittenAndListedInTheNextRun)
+{
+    const fs::path first = file("first.txt");
+    const fs::path second = file("second.txt");
+    start();
+    open(first);
+    open(second);
+    EXPECT_EQ(recentEntries(), (std::vector<std::string>{"&1 " + second.string(), "&2 " + first.string()}));
+    stop();
+
+    EXPECT_EQ(iniText(), "[Recent File List]\nFile1=" + second.string() + "\nFile2=" + first.string() + "\n");
+
+    start();
+    EXPECT_EQ(recentEntries(), (std::vector<std::string>{"&1 " + second.string(), "&2 " + first.string()}));
+    EXPECT_TRUE(menuAction(ID_FILE_MRU_FILE1)->isEnabled());
+    EXPECT_TRUE(menuAction(ID_FILE_MRU_FILE2)->isEnabled());
+}
+
+TEST_F(RecentFilesTest, KeepsFourMostRecentFirstWithoutDuplicates)
+{
+    std::vector<fs::path> files;
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"})
+        files.push_back(file(name));
+    start();
+    for (const fs::path& f : files)
+        open(f);
+    open(files[2]);
+    EXPECT_EQ(recentEntries(), (std::vector<std::string>{"&1 " + files[2].string(), "&2 " + files[4].string(),
+                                                         "&3 " + files[3].string(), "&4 " + files[1].string()}));
+}
+
+TEST_F(RecentFilesTest, ChoosingAnEntryOpensThatFile)
+{
+    const fs::path first = file("first.txt");
+    const fs::path second = file("second.txt");
+    start();
+    open(first);
+    open(second);
+    menuAction(ID_FILE_MRU_FILE2)->trigger();
+    EXPECT_EQ(title(), "MOX Windows Application - FIRST.TXT");
+    EXPECT_EQ(recentEntries()[0], "&1 " + first.string());
+}
+
+TEST_F(RecentFilesTest, ExitWritesTheListAndLeavesTheWindowOpen)
+{
+    const fs::path first = file("first.txt");
+    start();
+    open(first);
+    ASSERT_FALSE(fs::exists(iniPath()));
+    theApp.ExitInstance();
+    EXPECT_EQ(iniText(), "[Recent File List]\nFile1=" + first.string() + "\n");
+    EXPECT_NE(AfxGetMainWnd(), nullptr);
+}
+
+TEST_F(RecentFilesTest, OtherSectionsAndKeysSurviveAWrite)
+{
+    writeIni("; kept\n[settings]\nPreviewPages=2\n\n[recent file list]\nFile1=/old/one\nOther=x\n\n[More]\nk=v\n");
+    const fs::path first = file("first.txt");
+    start();
+    EXPECT_EQ(recentEntries(), (std::vector<std::string>{"&1 /old/one"}));
+    open(first);
+    stop();
+    EXPECT_EQ(iniText(), "; kept\n[settings]\nPreviewPages=2\n\n[recent file list]\nFile1=" + first.string() +
+                             "\nOther=x\nFile2=/old/one\n\n[More]\nk=v\n");
+}
+
+TEST_F(RecentFilesTest, AMissingOrMalformedProfileGivesAnEmptyList)
+{
+    for (const char* text : {"", "garbage without sections\n=\n[Recent File List\nFile1=/x\n",
+                             "[Recent File List]\nFile1\nFile2=\n"}) {
+        writeIni(text);
+        start();
+        EXPECT_EQ(recentEntries(), (std::vector<std::string>{"Recent File"})) << text;
+        EXPECT_FALSE(menuAction(ID_FILE_MRU_FILE1)->isEnabled());
+        stop();
+    }
+}
+
+} // namespace

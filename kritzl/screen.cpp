@@ -71,6 +71,26 @@ void copyRow(int from, int to, Rect r) {
     for (int col = r.left; col <= r.right; ++col) grid[to][col] = grid[from][col];
 }
 
+// Moves the rectangle's rows up or down by lines and blanks the rows it
+// uncovers; 0 lines, or as many as it has, blank all of it.
+void scrollRows(Rect rect, int lines, bool upward, std::uint8_t fillAttr) {
+    Rect r = clipped(rect);
+    if (isEmpty(r)) return;
+    if (lines <= 0 || lines > r.bottom - r.top) {
+        fill(r, fillAttr);
+        return;
+    }
+    Rect uncovered = r;
+    if (upward) {
+        for (int row = r.top; row + lines <= r.bottom; ++row) copyRow(row + lines, row, r);
+        uncovered.top = static_cast<std::int16_t>(r.bottom - lines + 1);
+    } else {
+        for (int row = r.bottom; row - lines >= r.top; --row) copyRow(row - lines, row, r);
+        uncovered.bottom = static_cast<std::int16_t>(r.top + lines - 1);
+    }
+    fill(uncovered, fillAttr);
+}
+
 void drawFrame(Rect r, const FrameChars& f) {
     setCell(r.top, r.left, f.topLeft, attr);
     setCell(r.top, r.right, f.topRight, attr);
@@ -172,27 +192,11 @@ void setCursor(int row, int col) {
 }
 
 void scrollUp(Rect rect, int lines, std::uint8_t fillAttr) {
-    Rect r = clipped(rect);
-    if (isEmpty(r)) return;
-    int height = r.bottom - r.top + 1;
-    if (lines <= 0 || lines >= height) {
-        fill(r, fillAttr);
-        return;
-    }
-    for (int row = r.top; row + lines <= r.bottom; ++row) copyRow(row + lines, row, r);
-    fill(Rect{static_cast<std::int16_t>(r.bottom - lines + 1), r.left, r.bottom, r.right}, fillAttr);
+    scrollRows(rect, lines, true, fillAttr);
 }
 
 void scrollDown(Rect rect, int lines, std::uint8_t fillAttr) {
-    Rect r = clipped(rect);
-    if (isEmpty(r)) return;
-    int height = r.bottom - r.top + 1;
-    if (lines <= 0 || lines >= height) {
-        fill(r, fillAttr);
-        return;
-    }
-    for (int row = r.bottom; row - lines >= r.top; --row) copyRow(row - lines, row, r);
-    fill(Rect{r.top, r.left, static_cast<std::int16_t>(r.top + lines - 1), r.right}, fillAttr);
+    scrollRows(rect, lines, false, fillAttr);
 }
 
 void setAttr(std::uint8_t a) {

@@ -170,8 +170,8 @@ TEST_F(Kritzl, ADirectoryCountsAsAMissingFile) {
     EXPECT_EQ(s->text(5, 26, 55), "*** Datei nicht vorhanden *** ");
 }
 
-TEST_F(Kritzl, TerminationSignalsRestoreTheTerminal) {
-    for (int sig : {SIGTERM, SIGHUP}) {
+TEST_F(Kritzl, TerminationAndCrashSignalsRestoreTheTerminal) {
+    for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV}) {
         start();
         s->signal(sig);
         ASSERT_TRUE(s->waitForExit()) << sig;

@@ -33,10 +33,11 @@ protected:
         editorLoop();
         EXPECT_EQ(keysLeft(), 0u);
     }
-    // Down n times, as a user would walk to a row.
-    void down(int n) {
-        for (int i = 0; i < n; ++i) keys({ext(keyDown)});
+    // The extended key n times, as a user would walk to a row.
+    void press(int scanCode, int n) {
+        for (int i = 0; i < n; ++i) keys({ext(scanCode)});
     }
+    void down(int n) { press(keyDown, n); }
 };
 
 TEST_F(Editor, EntryDrawsMenuAndStatusLine) {
@@ -196,9 +197,7 @@ TEST_F(Editor, DownOnRow24ScrollsAndDrawsOnlyUsedRows) {
 TEST_F(Editor, UpOnRow5ScrollsBackDown) {
     fillRows(30);
     down(25);
-    keys({ext(keyUp)});
-    for (int i = 0; i < 19; ++i) keys({ext(keyUp)});
-    keys({ext(keyUp)});
+    press(keyUp, 21);
     run({});
     EXPECT_EQ(cursorRow, 4);
     EXPECT_EQ(screenRow, 5);

@@ -23,6 +23,7 @@ CMoxView::CMoxView()
 {
 }
 
+// The list gives back its nodes only; the points are ours.
 CMoxView::~CMoxView()
 {
     for (POSITION pos = liste->GetHeadPosition(); pos != nullptr;)
@@ -30,6 +31,8 @@ CMoxView::~CMoxView()
     delete liste;
 }
 
+// The greeting, the short line, then on through every point ever recorded,
+// newest first: on a repaint all strokes become one line.
 void CMoxView::OnDraw(CDC* pDC)
 {
     pDC->TextOut(100, 100, CString("HALLO"));
@@ -41,6 +44,28 @@ void CMoxView::OnDraw(CDC* pDC)
         pDC->LineTo(*static_cast<CPoint*>(liste->GetNext(pos)));
 }
 
+void CMoxView::AssertValid() const
+{
+    CView::AssertValid();
+}
+
+void CMoxView::Dump(CDumpContext& dc) const
+{
+    CView::Dump(dc);
+}
+
+// Reports of this check have always named line 80 of this file; they keep
+// doing so wherever the check moves.
+constexpr int documentCheckLine = 80;
+
+CMoxDoc* CMoxView::GetDocument()
+{
+    if (!m_pDocument->IsKindOf(RUNTIME_CLASS(CMoxDoc)))
+        AfxAssertFailedLine(THIS_FILE, documentCheckLine);
+    return static_cast<CMoxDoc*>(m_pDocument);
+}
+
+// A press starts a stroke and records where it starts; nothing is drawn yet.
 void CMoxView::OnLButtonDown(UINT, CPoint point)
 {
     if (ButtonDown != 0)
@@ -50,11 +75,13 @@ void CMoxView::OnLButtonDown(UINT, CPoint point)
     RecordPoint(point);
 }
 
+// The release point is not recorded.
 void CMoxView::OnLButtonUp(UINT, CPoint)
 {
     ButtonDown = 0;
 }
 
+// Whatever the buttons: a stroke goes on until the view hears the release.
 void CMoxView::OnMouseMove(UINT, CPoint point)
 {
     if (ButtonDown == 0)
@@ -72,20 +99,4 @@ void CMoxView::RecordPoint(CPoint point)
     std::unique_ptr<CPoint> recorded(new CPoint(point));
     liste->AddHead(recorded.get());
     recorded.release();
-}
-
-void CMoxView::AssertValid() const
-{
-    CView::AssertValid();
-}
-
-void CMoxView::Dump(CDumpContext& dc) const
-{
-    CView::Dump(dc);
-}
-
-CMoxDoc* CMoxView::GetDocument()
-{
-    ASSERT(m_pDocument->IsKindOf(RUNTIME_CLASS(CMoxDoc)));
-    return static_cast<CMoxDoc*>(m_pDocument);
 }

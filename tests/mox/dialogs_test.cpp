@@ -1,0 +1,297 @@
+// The About box and the farewell dialog: how they look, every way of closing
+// them, and what File Exit does afterwards.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <QDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include "moxrun.h"
+
+#include "mox.h"
+#include "moxend.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Close { OK, Cancel, Escape, SystemMenuClose };
+
+struct Closing {
+    const char* name;
+    Close how;
+    int result; // what DoModal returns
+
+    friend void PrintTo(const Closing& closing, std::ostream* out) { *out << closing.name; }
+};
+
+std::string closingName(const testing::TestParamInfo<Closing>& info)
+{
+    return info.param.name;
+}
+
+struct Control {
+    std::string text;
+    QRect area;
+    bool isDefault = false;
+    friend bool operator==(const Control&, const Control&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Control& control)
+{
+    out << '"' << control.text << "\" at " << control.area.x() << ", " << control.area.y() << " size "
+        << control.area.width() << " x " << control.area.height();
+    return out << (control.isDefault ? " default" : "");
+}
+
+// What a shown dialog looked like, taken while it was open.
+struct Shown {
+    UINT templateId = 0;
+    std::string caption;
+    bool modal = false;
+    Qt::WindowFlags flags;
+    QSize size;
+    QPoint offset; // from the top-left corner of the main window's client area
+    int fontPointSize = 0;
+    int fontHeight = 0;
+    std::vector<Control> labels;
+    std::vector<Control> buttons;
+    std::vector<QRect> icons;
+    QColor background;
+    std::vector<QColor> labelColours;
+    QImage picture;
+};
+
+QDialog* dialogOf(CDialog& dialog)
+{
+    return qobject_cast<QDialog*>(dialog.GetWidget());
+}
+
+void clickButton(QDialog* dialog, const char* text)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << text;
+    dialog->reject();
+}
+
+void close(QDialog* dialog, Close how)
+{
+    switch (how) {
+    case Close::OK:
+        clickButton(dialog, "OK");
+        break;
+    case Close::Cancel:
+        clickButton(dialog, "Cancel");
+        break;
+    case Close::Escape:
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        break;
+    case Close::SystemMenuClose:
+        dialog->close();
+        break;
+    }
+}
+
+class DialogTest : public MoxRun {
+protected:
+    void SetUp() override
+    {
+        MoxRun::SetUp();
+        start();
+        AfxSetModalHook([this](CDialog& dialog) {
+            shown.push_back(look(dialog));
+            close(dialogOf(dialog), closing);
+        });
+    }
+
+    void TearDown() override
+    {
+        AfxSetModalHook(nullptr);
+        MoxRun::TearDown();
+    }
+
+    Shown look(CDialog& dialog) const
+    {
+        QDialog* widget = dialogOf(dialog);
+        Shown s;
+        s.templateId = dialog.GetTemplateID();
+        s.caption = widget->windowTitle().toStdString();
+        s.modal = widget->isModal();
+        s.flags = widget->windowFlags();
+        s.size = widget->size();
+        s.offset = widget->pos() - frame()->GetActiveView()->GetWidget()->mapToGlobal(QPoint(0, 0));
+        s.fontPointSize = widget->font().pointSize();
+        s.fontHeight = QFontMetrics(widget->font()).height();
+        for (const QLabel* label : widget->findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull()) {
+                s.icons.push_back(label->geometry());
+                continue;
+            }
+            s.labels.push_back({label->text().toStdString(), label->geometry()});
+            s.labelColours.push_back(label->palette().color(label->foregroundRole()));
+        }
+        for (const QPushButton* button : widget->findChildren<QPushButton*>())
+            s.buttons.push_back({button->text().toStdString(), button->geometry(), button->isDefault()});
+        s.background = widget->palette().color(widget->backgroundRole());
+        s.picture = widget->grab().toImage();
+        return s;
+    }
+
+    // A recent file, for the exit step to write.
+    void openFile()
+    {
+        opened = file("picture.txt");
+        fileAnswers.push_back(opened.string());
+        command(ID_FILE_OPEN);
+    }
+    std::string expectedIni() const { return "[Recent File List]\nFile1=" + opened.string() + "\n"; }
+
+    Close closing = Close::OK;
+    std::vector<Shown> shown;
+    fs::path opened;
+};
+
+// Dialog units for the dialog's font, recovered from the size the template
+// gives in those units; the rounding the conversion does is undone exactly.
+struct DialogUnits {
+    int baseX;
+    int baseY;
+
+    DialogUnits(const Shown& s, int cx, int cy)
+        : baseX(static_cast<int>(std::lround(4.0 * s.size.width() / cx))),
+          baseY(static_cast<int>(std::lround(8.0 * s.size.height() / cy)))
+    {
+    }
+    QPoint at(int x, int y) const { return QPoint(x * baseX / 4, y * baseY / 8); }
+    QRect area(int x, int y, int cx, int cy) const
+    {
+        const QPoint size = at(cx, cy);
+        return QRect(at(x, y), QSize(size.x(), size.y()));
+    }
+};
+
+// Both dialogs: an 8-point font, light gray with black text, a caption with
+// a system menu and a modal frame.
+void expectDialogLook(const Shown& s, const DialogUnits& units, int cx, int cy)
+{
+    EXPECT_EQ(units.at(cx, cy), QPoint(s.size.width(), s.size.height()));
+    EXPECT_EQ(s.fontPointSize, 8);
+    EXPECT_EQ(units.baseY, s.fontHeight);
+    EXPECT_TRUE(s.modal);
+    EXPECT_TRUE(s.flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(s.flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_FALSE(s.flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(s.flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(s.background, QColor(192, 192, 192));
+    for (const QColor& colour : s.labelColours)
+        EXPECT_EQ(colour, QColor(0, 0, 0));
+    EXPECT_EQ(s.picture.pixelColor(2, s.picture.height() - 3), QColor(192, 192, 192));
+}
+
+TEST_F(DialogTest, AboutBoxIsBuiltFromItsTemplate)
+{
+    command(ID_APP_ABOUT);
+    ASSERT_EQ(shown.size(), 1u);
+    const Shown& s = shown[0];
+    EXPECT_EQ(s.templateId, 100u);
+    EXPECT_EQ(s.caption, "About MOX");
+    const DialogUnits units(s, 217, 55);
+    expectDialogLook(s, units, 217, 55);
+    EXPECT_EQ(s.offset, units.at(34, 22));
+
+    ASSERT_EQ(s.labels.size(), 2u);
+    EXPECT_EQ(s.labels[0], (Control{"MOX Application Version 1.0", units.area(40, 10, 119, 8)}));
+    EXPECT_NE(s.labels[1].text.find("MOX"), std::string::npos) << "a legal notice of ours";
+    EXPECT_EQ(s.labels[1].area, units.area(40, 25, 119, 8));
+    ASSERT_EQ(s.icons.size(), 1u);
+    EXPECT_EQ(s.icons[0].topLeft(), units.at(11, 17));
+    EXPECT_EQ(s.buttons, (std::vector<Control>{{"OK", units.area(176, 6, 32, 14), true}}));
+}
+
+TEST_F(DialogTest, FarewellDialogIsBuiltFromItsTemplateAtTheClientAreasCorner)
+{
+    command(ID_APP_EXIT);
+    ASSERT_EQ(shown.size(), 1u);
+    const Shown& s = shown[0];
+    EXPECT_EQ(s.templateId, 101u);
+    EXPECT_EQ(s.caption, "VERABSCHIEDUNG");
+    const DialogUnits units(s, 178, 59);
+    expectDialogLook(s, units, 178, 59);
+    EXPECT_EQ(s.offset, QPoint(0, 0));
+    EXPECT_TRUE(s.labels.empty());
+    EXPECT_TRUE(s.icons.empty());
+    EXPECT_EQ(s.buttons, (std::vector<Control>{{"OK", units.area(125, 5, 50, 14), true},
+                                               {"Cancel", units.area(125, 25, 50, 14), false}}));
+}
+
+class AboutClosingTest : public DialogTest, public testing::WithParamInterface<Closing> {};
+
+TEST_P(AboutClosingTest, ClosesAndNothingElseHappens)
+{
+    closing = GetParam().how;
+    CAboutDlg aboutDlg;
+    EXPECT_EQ(aboutDlg.DoModal(), GetParam().result);
+
+    command(ID_APP_ABOUT);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_FALSE(fs::exists(iniPath())) << "About runs no exit step";
+}
+
+INSTANTIATE_TEST_SUITE_P(Closings, AboutClosingTest,
+                         testing::Values(Closing{"OK", Close::OK, 1}, Closing{"Escape", Close::Escape, 2},
+                                         Closing{"SystemMenuClose", Close::SystemMenuClose, 2}),
+                         closingName);
+
+class ExitClosingTest : public DialogTest, public testing::WithParamInterface<Closing> {};
+
+TEST_P(ExitClosingTest, FarewellDialogReturnsTheButton)
+{
+    closing = GetParam().how;
+    MoxEnd end;
+    EXPECT_EQ(end.DoModal(), GetParam().result);
+    EXPECT_FALSE(fs::exists(iniPath())) << "the dialog itself writes nothing";
+}
+
+TEST_P(ExitClosingTest, ExitWritesTheRecentFilesAndTheWindowStaysOpen)
+{
+    closing = GetParam().how;
+    openFile();
+    ASSERT_FALSE(fs::exists(iniPath()));
+    command(ID_APP_EXIT);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].templateId, 101u);
+    EXPECT_EQ(iniText(), expectedIni());
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_EQ(document()->GetPathName(), opened.string());
+}
+
+INSTANTIATE_TEST_SUITE_P(Closings, ExitClosingTest,
+                         testing::Values(Closing{"OK", Close::OK, 1}, Closing{"Cancel", Close::Cancel, 2},
+                                         Closing{"Escape", Close::Escape, 2},
+                                         Closing{"SystemMenuClose", Close::SystemMenuClose, 2}),
+                         closingName);
+
+TEST_F(DialogTest, ExitTwiceShowsTheDialogAndWritesTheListEachTime)
+{
+    openFile();
+    command(ID_APP_EXIT);
+    ASSERT_EQ(iniText(), expectedIni());
+    fs::remove(iniPath());
+    command(ID_APP_EXIT);
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(iniText(), expectedIni());
+    EXPECT_TRUE(window()->isVisible());
+}
+
+} // namespace

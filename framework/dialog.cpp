@@ -57,6 +57,9 @@ int CDialog::DoModal()
     widget->setOwner(nullptr);
     m_pWidget = nullptr;
     delete widget;
+    // Without a window manager nobody else hands the keyboard back.
+    if (owner != nullptr && owner->GetWidget() != nullptr)
+        owner->GetWidget()->activateWindow();
     return result;
 }
 

@@ -142,9 +142,10 @@ void CWinApp::LoadStdProfileSettings()
     m_nNumPreviewPages = GetProfileInt(settingsSection, previewPagesEntry, 0);
 }
 
+// With nothing to write the profile file is left alone, not even created.
 void CWinApp::SaveStdProfileSettings()
 {
-    if (m_pRecentFileList == nullptr)
+    if (m_pRecentFileList == nullptr || (m_pRecentFileList->GetSize() == 0 && m_nNumPreviewPages == 0))
         return;
     afx::ProfileFile profile = afx::ProfileFile::load(GetProfilePath());
     m_pRecentFileList->WriteList(profile);

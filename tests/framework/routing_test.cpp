@@ -101,3 +101,17 @@ TEST(Accelerators, EntriesBecomeKeySequences)
 }
 
 } // namespace
+
+namespace {
+
+// A view class that cannot be created leaves no document, frame or view.
+TEST_F(RoutingTest, ATemplateThatCannotCreateItsWindowsReportsIt)
+{
+    CSingleDocTemplate broken(IDR_TESTFRAME, RUNTIME_CLASS(TestDoc), RUNTIME_CLASS(TestFrame), RUNTIME_CLASS(CView));
+    EXPECT_EQ(broken.OpenDocumentFile(nullptr), nullptr);
+    EXPECT_EQ(broken.GetOnlyDocument(), nullptr);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Failed to create empty document.");
+}
+
+} // namespace

@@ -82,6 +82,13 @@ TEST_F(RecentFilesTest, ExitWritesTheListAndLeavesTheWindowOpen)
     EXPECT_NE(AfxGetMainWnd(), nullptr);
 }
 
+TEST_F(RecentFilesTest, ARunWithoutRecentFilesCreatesNoProfile)
+{
+    start();
+    stop();
+    EXPECT_FALSE(fs::exists(iniPath()));
+}
+
 TEST_F(RecentFilesTest, OtherSectionsAndKeysSurviveAWrite)
 {
     writeIni("; kept\n[settings]\nPreviewPages=2\n\n[recent file list]\nFile1=/old/one\nOther=x\n\n[More]\nk=v\n");

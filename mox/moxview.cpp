@@ -58,10 +58,13 @@ void CMoxView::Dump(CDumpContext& dc) const
 // doing so wherever the check moves.
 constexpr int documentCheckLine = 80;
 
+// A document of another kind is reported and not handed out as ours.
 CMoxDoc* CMoxView::GetDocument()
 {
-    if (!m_pDocument->IsKindOf(RUNTIME_CLASS(CMoxDoc)))
+    if (!m_pDocument->IsKindOf(RUNTIME_CLASS(CMoxDoc))) {
         AfxAssertFailedLine(THIS_FILE, documentCheckLine);
+        return nullptr;
+    }
     return static_cast<CMoxDoc*>(m_pDocument);
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
+
 #include <QImage>
 #include <QMainWindow>
 #include <QTest>
@@ -317,11 +319,43 @@ TEST_F(SketchViewTest, GetDocumentChecksTheDocumentsKind)
     auto* loose = static_cast<CMoxView*>(RUNTIME_CLASS(CMoxView)->CreateObject());
     ForeignDoc foreign;
     foreign.AddView(loose);
-    loose->GetDocument();
+    EXPECT_EQ(loose->GetDocument(), nullptr);
     foreign.RemoveView(loose);
     delete loose;
     AfxSetAssertReporter(nullptr);
     EXPECT_EQ(reports, (std::vector<std::pair<std::string, int>>{{"moxview", 80}}));
+}
+
+} // namespace
+
+namespace {
+
+using ViewLifetimeTest = MoxRun;
+
+// The heap in use, as the C library counts it (sanitizer builds count elsewhere).
+long heapInUse()
+{
+    return static_cast<long>(mallinfo2().uordblks);
+}
+
+TEST_F(ViewLifetimeTest, ClosingTheMainWindowReleasesEveryRecordedPoint)
+{
+    constexpr int points = 20000;
+    start();
+    stop(); // what the first run leaves cached is not ours to count
+    const long before = heapInUse();
+    start();
+    CView* view = frame()->GetActiveView();
+    AFX_MSG msg;
+    msg.message = WM_LBUTTONDOWN;
+    view->OnWndMsg(msg);
+    msg.message = WM_MOUSEMOVE;
+    for (int i = 1; i < points; ++i) {
+        msg.point = CPoint(i % 400, i % 300);
+        view->OnWndMsg(msg);
+    }
+    stop();
+    EXPECT_LT(heapInUse() - before, static_cast<long>(points * sizeof(CPoint)));
 }
 
 } // namespace

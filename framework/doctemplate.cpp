@@ -41,10 +41,8 @@ BOOL CDocTemplate::GetDocString(CString& rString, DocStringIndex index) const
 
 CDocument* CDocTemplate::CreateNewDocument()
 {
-    CObject* object = m_pDocClass->CreateObject();
-    auto* doc = dynamic_cast<CDocument*>(object);
+    auto* doc = AfxCreateObjectAs<CDocument>(m_pDocClass);
     if (doc == nullptr) {
-        delete object;
         AfxTrace("Error: creating the document failed\n");
         return nullptr;
     }
@@ -58,10 +56,8 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc)
     context.m_pNewViewClass = m_pViewClass;
     context.m_pCurrentDoc = pDoc;
     context.m_pNewDocTemplate = this;
-    CObject* object = m_pFrameClass->CreateObject();
-    auto* frame = dynamic_cast<CFrameWnd*>(object);
+    auto* frame = AfxCreateObjectAs<CFrameWnd>(m_pFrameClass);
     if (frame == nullptr) {
-        delete object;
         AfxTrace("Error: creating the frame failed\n");
         return nullptr;
     }

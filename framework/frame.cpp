@@ -99,10 +99,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CCreateContext* pContext)
 
     if (pContext == nullptr || pContext->m_pNewViewClass == nullptr)
         return TRUE;
-    CObject* object = pContext->m_pNewViewClass->CreateObject();
-    auto* view = dynamic_cast<CView*>(object);
+    auto* view = AfxCreateObjectAs<CView>(pContext->m_pNewViewClass);
     if (view == nullptr) {
-        delete object;
         AfxTrace("Error: creating the view failed\n");
         return FALSE;
     }

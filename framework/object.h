@@ -37,6 +37,17 @@ protected:
     CObject& operator=(const CObject&) = default;
 };
 
+// Creates an object of the class and checks that it is a T; null if not.
+template <class T>
+T* AfxCreateObjectAs(const CRuntimeClass* pClass)
+{
+    CObject* object = pClass->CreateObject();
+    if (auto* typed = dynamic_cast<T*>(object))
+        return typed;
+    delete object;
+    return nullptr;
+}
+
 #define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
 
 #define DECLARE_DYNAMIC(class_name)                                  \

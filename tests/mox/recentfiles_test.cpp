@@ -26,15 +26,23 @@ protected:
         const std::vector<std::string> texts = popupTexts(0);
         return std::vector<std::string>(texts.begin() + 5, texts.end() - 2);
     }
+    // Starts and opens first.txt, then second.txt.
+    void startWithTwoOpened()
+    {
+        first = file("first.txt");
+        second = file("second.txt");
+        start();
+        open(first);
+        open(second);
+    }
+
+    fs::path first;
+    fs::path second;
 };
 
 TEST_F(RecentFilesTest, TwoOpenedFilesAreWrittenAndListedInTheNextRun)
 {
-    const fs::path first = file("first.txt");
-    const fs::path second = file("second.txt");
-    start();
-    open(first);
-    open(second);
+    startWithTwoOpened();
     EXPECT_EQ(recentEntries(), (std::vector<std::string>{"&1 " + second.string(), "&2 " + first.string()}));
     stop();
 
@@ -61,11 +69,7 @@ TEST_F(RecentFilesTest, KeepsFourMostRecentFirstWithoutDuplicates)
 
 TEST_F(RecentFilesTest, ChoosingAnEntryOpensThatFile)
 {
-    const fs::path first = file("first.txt");
-    const fs::path second = file("second.txt");
-    start();
-    open(first);
-    open(second);
+    startWithTwoOpened();
     menuAction(ID_FILE_MRU_FILE2)->trigger();
     EXPECT_EQ(title(), "MOX Windows Application - FIRST.TXT");
     EXPECT_EQ(recentEntries()[0], "&1 " + first.string());

@@ -42,6 +42,12 @@ QString recentFileText(int index, const std::string& path)
     return QString("&%1 %2").arg(index + 1).arg(QString::fromStdString(path).replace("&", "&&"));
 }
 
+const CRecentFileList* recentFiles()
+{
+    const CWinApp* app = AfxGetApp();
+    return app != nullptr ? app->GetRecentFileList() : nullptr;
+}
+
 // Windows starts a window without a size of its own on three quarters of the screen.
 void applyDefaultGeometry(QWidget* widget)
 {
@@ -80,6 +86,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CCreateContext* pContext)
     const afx::RcScript& resources = AfxGetResources();
     auto* widget = new afx::FrameWidget;
     AttachWidget(widget);
+    // The menu stays in the window, as it did on the old system.
+    widget->menuBar()->setNativeMenuBar(false);
 
     const auto title = resources.strings.find(nIDResource);
     if (title != resources.strings.end())
@@ -150,8 +158,7 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, BOOL bExecute)
 BOOL CFrameWnd::IsCommandEnabled(UINT nID)
 {
     if (isRecentFileCommand(nID)) {
-        const CWinApp* app = AfxGetApp();
-        const CRecentFileList* list = app != nullptr ? app->GetRecentFileList() : nullptr;
+        const CRecentFileList* list = recentFiles();
         if (list == nullptr || nID - ID_FILE_MRU_FILE1 >= list->GetSize())
             return FALSE;
     }
@@ -185,30 +192,28 @@ void CFrameWnd::UpdateRecentFileMenu()
     QAction* first = afx::findCommandAction(bar, ID_FILE_MRU_FILE1);
     if (first == nullptr)
         return;
-    QMenu* menu = qobject_cast<QMenu*>(first->parent());
     if (m_strRecentPlaceholder.IsEmpty())
         m_strRecentPlaceholder = CString(first->text().toStdString());
     for (UINT id = ID_FILE_MRU_FILE1 + 1; id < ID_FILE_MRU_FILE1 + CRecentFileList::maxFiles; ++id)
         delete afx::findCommandAction(bar, id);
 
-    const CWinApp* app = AfxGetApp();
-    const CRecentFileList* list = app != nullptr ? app->GetRecentFileList() : nullptr;
-    if (list == nullptr || list->GetSize() == 0) {
-        first->setText(QString::fromStdString(m_strRecentPlaceholder.str()));
-        first->setEnabled(false);
-        return;
-    }
-    first->setText(recentFileText(0, (*list)[0]));
-    first->setEnabled(true);
+    const CRecentFileList* list = recentFiles();
+    const bool empty = list == nullptr || list->GetSize() == 0;
+    first->setText(empty ? QString::fromStdString(m_strRecentPlaceholder.str()) : recentFileText(0, (*list)[0]));
+    first->setEnabled(!empty);
+    if (!empty)
+        AddRecentFileEntries(first, *list);
+}
+
+// Entries 2 to 4 follow the first one.
+void CFrameWnd::AddRecentFileEntries(QAction* first, const CRecentFileList& list)
+{
+    QMenu* menu = qobject_cast<QMenu*>(first->parent());
     const QList<QAction*> actions = menu->actions();
     QAction* before = actions.value(actions.indexOf(first) + 1);
-    for (UINT index = 1; index < list->GetSize(); ++index) {
-        auto* entry = new QAction(recentFileText(index, (*list)[index]), menu);
-        const UINT id = ID_FILE_MRU_FILE1 + index;
-        entry->setProperty("afxCommand", id);
-        QObject::connect(entry, &QAction::triggered, entry, [this, id] { OnCommand(id); });
-        menu->insertAction(before, entry);
-    }
+    for (UINT index = 1; index < list.GetSize(); ++index)
+        menu->insertAction(before, afx::newCommandAction(recentFileText(index, list[index]), ID_FILE_MRU_FILE1 + index,
+                                                         menu, [this](UINT nID) { OnCommand(nID); }));
 }
 
 void CFrameWnd::OnClose()

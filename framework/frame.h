@@ -9,6 +9,8 @@
 class CDocument;
 class CDocTemplate;
 class CView;
+class CRecentFileList;
+class QAction;
 class QMenu;
 
 struct CCreateContext {
@@ -57,6 +59,7 @@ protected:
 private:
     // Grays what nothing handles, each time a popup opens.
     void UpdatePopup(QMenu* popup);
+    void AddRecentFileEntries(QAction* first, const CRecentFileList& list);
 
     CString m_strRecentPlaceholder;
 

@@ -46,11 +46,10 @@ void addItems(QMenu* menu, const std::vector<RcMenuItem>& items, const CommandSi
             addItems(popup, item.items, onCommand, onShow);
             QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, onShow] { onShow(popup); });
         } else {
-            QAction* action = menu->addAction(QString::fromStdString(item.text));
-            const UINT id = static_cast<UINT>(item.id);
-            action->setProperty(commandProperty, id);
+            QAction* action = newCommandAction(QString::fromStdString(item.text), static_cast<UINT>(item.id), menu,
+                                               onCommand);
             action->setEnabled(!item.grayed);
-            QObject::connect(action, &QAction::triggered, action, [id, onCommand] { onCommand(id); });
+            menu->addAction(action);
         }
     }
 }
@@ -77,6 +76,14 @@ void buildMenuBar(QMenuBar* bar, const std::vector<RcMenuItem>& items, const Com
         addItems(popup, item.items, onCommand, onShow);
         QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, onShow] { onShow(popup); });
     }
+}
+
+QAction* newCommandAction(const QString& text, UINT nID, QObject* parent, const CommandSink& onCommand)
+{
+    auto* action = new QAction(text, parent);
+    action->setProperty(commandProperty, nID);
+    QObject::connect(action, &QAction::triggered, action, [nID, onCommand] { onCommand(nID); });
+    return action;
 }
 
 UINT commandOf(const QAction* action)
@@ -121,12 +128,9 @@ void addAccelerators(QWidget* window, const std::vector<RcAccelerator>& table,
         const QKeySequence keys = keySequenceOf(a);
         if (keys.isEmpty())
             continue;
-        auto* action = new QAction(window);
+        QAction* action = newCommandAction(QString(), static_cast<UINT>(a.command), window, onCommand);
         action->setShortcuts({keys});
         action->setShortcutContext(Qt::WindowShortcut);
-        action->setProperty(commandProperty, static_cast<UINT>(a.command));
-        const UINT id = static_cast<UINT>(a.command);
-        QObject::connect(action, &QAction::triggered, action, [id, onCommand] { onCommand(id); });
         window->addAction(action);
     }
 }

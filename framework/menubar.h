@@ -13,6 +13,8 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QObject;
+class QString;
 class QWidget;
 
 namespace afx {
@@ -22,6 +24,8 @@ using CommandSink = std::function<void(UINT nID)>;
 // Fills the bar; onShow runs each time a popup is about to open.
 void buildMenuBar(QMenuBar* bar, const std::vector<RcMenuItem>& items, const CommandSink& onCommand,
                   const std::function<void(QMenu*)>& onShow);
+// An action that carries its command id and runs it when triggered.
+QAction* newCommandAction(const QString& text, UINT nID, QObject* parent, const CommandSink& onCommand);
 // The command id an action of a built menu carries, or 0.
 UINT commandOf(const QAction* action);
 QAction* findCommandAction(QMenuBar* bar, UINT nID);

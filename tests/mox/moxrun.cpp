@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "menubar.h"
 
 std::string readFile(const std::filesystem::path& path)
 {
@@ -107,7 +108,7 @@ QAction* MoxRun::menuAction(UINT nID) const
 {
     for (int popup = 0; popup < window()->menuBar()->actions().size(); ++popup)
         for (QAction* action : popupOf(window(), popup)->actions())
-            if (action->property("afxCommand").toUInt() == nID)
+            if (afx::commandOf(action) == nID)
                 return action;
     return nullptr;
 }

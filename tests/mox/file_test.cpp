@@ -2,6 +2,7 @@
 // their titles, and every failure message.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "moxrun.h"
@@ -162,6 +163,18 @@ protected:
         }
         if (kind == "device")
             return "/dev/full";
+        if (kind == "noFileHandleLeft") {
+            const fs::path path = file("plenty.txt");
+            ::getrlimit(RLIMIT_NOFILE, &m_limit);
+            // The next file would get the lowest free number: allow none from there.
+            const int lowestFree = ::open("/dev/null", O_RDONLY);
+            ::close(lowestFree);
+            rlimit exhausted = m_limit;
+            exhausted.rlim_cur = static_cast<rlim_t>(lowestFree);
+            ::setrlimit(RLIMIT_NOFILE, &exhausted);
+            m_limited = true;
+            return path.string();
+        }
         const fs::path locked = file("locked.txt", "in use");
         m_lockFd = ::open(locked.c_str(), O_RDONLY);
         ::flock(m_lockFd, kind == "lockedForWriting" ? LOCK_EX : LOCK_SH);
@@ -169,6 +182,8 @@ protected:
     }
     void TearDown() override
     {
+        if (m_limited)
+            ::setrlimit(RLIMIT_NOFILE, &m_limit);
         if (m_lockFd >= 0)
             ::close(m_lockFd);
         MoxRun::TearDown();
@@ -176,6 +191,8 @@ protected:
 
 private:
     int m_lockFd = -1;
+    bool m_limited = false;
+    rlimit m_limit{};
 };
 
 TEST_P(FailureTest, ShowsTheMessageAndLeavesTheDocument)
@@ -207,6 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"directory", ID_FILE_SAVE_AS,
                     "Unable to write to %1, it is read-only or opened by someone else."},
         FailureCase{"device", ID_FILE_SAVE_AS, "An unexpected error occured while writing %1."},
+        FailureCase{"noFileHandleLeft", ID_FILE_OPEN, "An unexpected error occured while reading %1."},
         FailureCase{"lockedForWriting", ID_FILE_OPEN, "Failed to open document."},
         FailureCase{"lockedForReading", ID_FILE_SAVE_AS, "Failed to save document."}),
     [](const testing::TestParamInfo<FailureCase>& info) {

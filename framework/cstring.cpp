@@ -34,17 +34,6 @@ CString CString::Left(int nCount) const
     return CString(m_text.substr(0, clampIndex(nCount, m_text.size())));
 }
 
-CString CString::Mid(int nFirst) const
-{
-    return CString(m_text.substr(clampIndex(nFirst, m_text.size())));
-}
-
-CString CString::Mid(int nFirst, int nCount) const
-{
-    return CString(m_text.substr(clampIndex(nFirst, m_text.size()),
-                                 static_cast<std::size_t>(std::max(nCount, 0))));
-}
-
 int CString::Find(char ch) const
 {
     return position(m_text.find(ch));
@@ -53,11 +42,6 @@ int CString::Find(char ch) const
 int CString::FindOneOf(const char* charSet) const
 {
     return position(m_text.find_first_of(charSet));
-}
-
-int CString::ReverseFind(char ch) const
-{
-    return position(m_text.rfind(ch));
 }
 
 void CString::MakeUpper()

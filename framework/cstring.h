@@ -11,13 +11,10 @@ public:
     CString() = default;
     CString(const char* text) : m_text(text != nullptr ? text : "") {}
     CString(std::string text) : m_text(std::move(text)) {}
-    CString(char ch, int nRepeat = 1) : m_text(static_cast<std::size_t>(nRepeat), ch) {}
 
     int GetLength() const { return static_cast<int>(m_text.size()); }
     BOOL IsEmpty() const { return m_text.empty() ? TRUE : FALSE; }
     void Empty() { m_text.clear(); }
-    char GetAt(int nIndex) const { return m_text.at(static_cast<std::size_t>(nIndex)); }
-    char operator[](int nIndex) const { return GetAt(nIndex); }
 
     operator const char*() const { return m_text.c_str(); }
     const std::string& str() const { return m_text; }
@@ -28,11 +25,8 @@ public:
     friend bool operator==(const CString& a, const char* b) { return a.m_text == b; }
 
     CString Left(int nCount) const;
-    CString Mid(int nFirst) const;
-    CString Mid(int nFirst, int nCount) const;
     int Find(char ch) const;
     int FindOneOf(const char* charSet) const;
-    int ReverseFind(char ch) const;
     void MakeUpper();
 
     // Loads the string of that id from the string table; FALSE if it has none.

@@ -28,7 +28,6 @@ public:
     BOOL LineTo(CPoint point) { return LineTo(point.x, point.y); }
     // Black text on an opaque white background, top-left corner at (x, y).
     BOOL TextOut(int x, int y, const CString& str);
-    CPoint GetCurrentPosition() const { return m_current; }
 
 protected:
     QImage* m_pSurface = nullptr;

@@ -44,5 +44,4 @@ void AfxSetAssertReporter(AfxAssertReporter reporter);
         if (!(f))                                                    \
             AfxAssertFailedLine(THIS_FILE, __LINE__);                \
     } while (0)
-#define VERIFY(f) ASSERT(f)
 #define ASSERT_VALID(pOb) AfxAssertValidObject((pOb), THIS_FILE, __LINE__)

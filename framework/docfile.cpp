@@ -63,7 +63,7 @@ OpenedFile openForReading(const std::string& path)
         return failed(fd, EISDIR);
     if (::flock(fd, LOCK_SH | LOCK_NB) != 0)
         return failed(fd, errno);
-    return {std::make_unique<CFile>(fd, path.c_str()), 0};
+    return {std::make_unique<CFile>(fd), 0};
 }
 
 // Truncated only once the lock is held, so that a file in use stays whole.
@@ -74,7 +74,7 @@ OpenedFile openForWriting(const std::string& path)
         return failed(fd, errno);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(fd, 0) != 0)
         return failed(fd, errno);
-    return {std::make_unique<CFile>(fd, path.c_str()), 0};
+    return {std::make_unique<CFile>(fd), 0};
 }
 
 bool isWritableFile(const std::string& path)

@@ -55,7 +55,6 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc)
     CCreateContext context;
     context.m_pNewViewClass = m_pViewClass;
     context.m_pCurrentDoc = pDoc;
-    context.m_pNewDocTemplate = this;
     auto* frame = AfxCreateObjectAs<CFrameWnd>(m_pFrameClass);
     if (frame == nullptr) {
         AfxTrace("Error: creating the frame failed\n");

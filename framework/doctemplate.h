@@ -16,7 +16,6 @@ public:
     enum DocStringIndex { windowTitle, docName, fileNewName };
 
     BOOL GetDocString(CString& rString, DocStringIndex index) const;
-    UINT GetResourceID() const { return m_nIDResource; }
 
     // Opens lpszPathName, or a new document when it is null; null on failure.
     virtual CDocument* OpenDocumentFile(const char* lpszPathName, BOOL bMakeVisible = TRUE) = 0;

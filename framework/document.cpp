@@ -81,13 +81,6 @@ void CDocument::RemoveView(CView* pView)
     pView->m_pDocument = nullptr;
 }
 
-void CDocument::UpdateAllViews(CView* pSender, long lHint, CObject* pHint)
-{
-    for (CView* view : m_viewList)
-        if (view != pSender)
-            view->OnUpdate(pSender, lHint, pHint);
-}
-
 BOOL CDocument::OnNewDocument()
 {
     DeleteContents();

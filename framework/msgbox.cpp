@@ -35,35 +35,6 @@ QMessageBox::Icon iconOf(UINT nType)
     }
 }
 
-struct ButtonSet {
-    UINT type;
-    QMessageBox::StandardButtons buttons;
-};
-
-const ButtonSet buttonSets[] = {
-    {MB_OK, QMessageBox::Ok},
-    {MB_OKCANCEL, QMessageBox::Ok | QMessageBox::Cancel},
-    {MB_YESNO, QMessageBox::Yes | QMessageBox::No},
-};
-
-QMessageBox::StandardButtons buttonsOf(UINT nType)
-{
-    for (const ButtonSet& set : buttonSets)
-        if (set.type == (nType & 0x000F))
-            return set.buttons;
-    return QMessageBox::Ok;
-}
-
-int resultOf(int button)
-{
-    switch (button) {
-    case QMessageBox::Cancel: return IDCANCEL;
-    case QMessageBox::Yes: return IDYES;
-    case QMessageBox::No: return IDNO;
-    default: return IDOK;
-    }
-}
-
 } // namespace
 
 void AfxSetMessageBoxHandler(AfxMessageBoxHandler handler)
@@ -82,9 +53,10 @@ int AfxMessageBox(const char* lpszText, UINT nType)
     }
     const CWnd* mainWnd = AfxGetMainWnd();
     QMessageBox box(iconOf(nType), QString::fromStdString(request.caption), QString::fromUtf8(lpszText),
-                    buttonsOf(nType), mainWnd != nullptr ? mainWnd->GetWidget() : nullptr);
+                    QMessageBox::Ok, mainWnd != nullptr ? mainWnd->GetWidget() : nullptr);
     AfxApplyDialogColors(&box);
-    return resultOf(box.exec());
+    box.exec();
+    return IDOK;
 }
 
 int AfxMessageBox(UINT nIDPrompt, UINT nType)

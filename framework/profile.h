@@ -18,8 +18,6 @@ public:
     std::optional<std::string> get(const std::string& section, const std::string& key) const;
     void set(const std::string& section, const std::string& key, const std::string& value);
 
-    const std::vector<std::string>& lines() const { return m_lines; }
-
 private:
     // Index of the section's header line, or npos.
     std::size_t findSection(const std::string& section) const;

@@ -163,24 +163,12 @@ CString CWinApp::GetProfileString(const char* lpszSection, const char* lpszEntry
     return value ? CString(*value) : CString(lpszDefault);
 }
 
-BOOL CWinApp::WriteProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszValue)
-{
-    afx::ProfileFile profile = afx::ProfileFile::load(GetProfilePath());
-    profile.set(lpszSection, lpszEntry, lpszValue);
-    return profile.save(GetProfilePath()) ? TRUE : FALSE;
-}
-
 UINT CWinApp::GetProfileInt(const char* lpszSection, const char* lpszEntry, int nDefault) const
 {
     const CString value = GetProfileString(lpszSection, lpszEntry);
     char* end = nullptr;
     const long number = std::strtol(value, &end, 10);
     return static_cast<UINT>(end != static_cast<const char*>(value) ? number : nDefault);
-}
-
-BOOL CWinApp::WriteProfileInt(const char* lpszSection, const char* lpszEntry, int nValue)
-{
-    return WriteProfileString(lpszSection, lpszEntry, std::to_string(nValue).c_str());
 }
 
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)

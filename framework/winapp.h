@@ -34,9 +34,7 @@ public:
 
     CString GetProfileString(const char* lpszSection, const char* lpszEntry,
                              const char* lpszDefault = nullptr) const;
-    BOOL WriteProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszValue);
     UINT GetProfileInt(const char* lpszSection, const char* lpszEntry, int nDefault) const;
-    BOOL WriteProfileInt(const char* lpszSection, const char* lpszEntry, int nValue);
     // Where the profile file lives: $XDG_CONFIG_HOME, else ~/.config.
     std::string GetProfilePath() const;
 

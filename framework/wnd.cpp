@@ -51,12 +51,7 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     if (m_pWidget == nullptr)
         return FALSE;
     const BOOL wasVisible = m_pWidget->isVisible() ? TRUE : FALSE;
-    switch (nCmdShow) {
-    case SW_HIDE: m_pWidget->hide(); break;
-    case SW_SHOWMINIMIZED: m_pWidget->showMinimized(); break;
-    case SW_SHOWMAXIMIZED: m_pWidget->showMaximized(); break;
-    default: m_pWidget->show(); break;
-    }
+    m_pWidget->setVisible(nCmdShow != SW_HIDE);
     return wasVisible;
 }
 

@@ -12,8 +12,6 @@ class CDataExchange;
 // How a window is shown, as passed to ShowWindow
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
-constexpr int SW_SHOWMINIMIZED = 2;
-constexpr int SW_SHOWMAXIMIZED = 3;
 constexpr int SW_SHOW = 5;
 
 class CWnd : public CCmdTarget {

@@ -49,7 +49,8 @@ TEST_F(ProfileTest, FindsSectionsAndKeysWithoutRegardToCase)
 TEST_F(ProfileTest, AMissingFileReadsEmptyAndAWriteCreatesItUnescaped)
 {
     afx::ProfileFile profile = afx::ProfileFile::load((dir / "none.ini").string());
-    EXPECT_TRUE(profile.lines().empty());
+    EXPECT_EQ(profile.get("Recent File List", "File1"), std::nullopt);
+    EXPECT_EQ(saved(profile), "");
     profile.set("Recent File List", "File1", "/x/with blank, comma\\back");
     EXPECT_EQ(saved(profile), "[Recent File List]\nFile1=/x/with blank, comma\\back\n");
 }

@@ -100,18 +100,12 @@ CPtrList::CPtrList(int nBlockSize)
 {
 }
 
-CPtrList::~CPtrList()
-{
-    RemoveAll();
-}
-
 POSITION CPtrList::AddHead(void* newElement)
 {
     auto* node = static_cast<CNode*>(nodes.Alloc());
     node->next = nodeHead;
     node->data = newElement;
     nodeHead = node;
-    ++count;
     return reinterpret_cast<POSITION>(node);
 }
 
@@ -125,24 +119,6 @@ void*& CPtrList::GetNext(POSITION& rPosition)
     auto* node = reinterpret_cast<CNode*>(rPosition);
     rPosition = reinterpret_cast<POSITION>(node->next);
     return node->data;
-}
-
-void* CPtrList::GetNext(POSITION& rPosition) const
-{
-    auto* node = reinterpret_cast<const CNode*>(rPosition);
-    rPosition = reinterpret_cast<POSITION>(node->next);
-    return node->data;
-}
-
-void CPtrList::RemoveAll() noexcept
-{
-    for (CNode* node = nodeHead; node != nullptr;) {
-        CNode* next = node->next;
-        nodes.Free(node);
-        node = next;
-    }
-    nodeHead = nullptr;
-    count = 0;
 }
 
 void* CPoint::operator new(std::size_t)

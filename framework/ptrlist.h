@@ -34,20 +34,19 @@ private:
     long liveSlots = 0;
 };
 
+// Nodes come from blocks of nBlockSize. Deleting the list gives back its
+// nodes, never the elements they point at: those are the owner's.
 class CPtrList {
 public:
     explicit CPtrList(int nBlockSize = 10);
-    ~CPtrList();
     CPtrList(const CPtrList&) = delete;
     CPtrList& operator=(const CPtrList&) = delete;
 
     POSITION AddHead(void* newElement);
     bool IsEmpty() const { return nodeHead == nullptr; }
-    int GetCount() const { return count; }
     POSITION GetHeadPosition() const;
+    // The element at rPosition; rPosition moves on, to null after the tail.
     void*& GetNext(POSITION& rPosition);
-    void* GetNext(POSITION& rPosition) const;
-    void RemoveAll() noexcept;
 
 private:
     struct CNode {
@@ -56,7 +55,6 @@ private:
     };
 
     CNode* nodeHead = nullptr;
-    int count = 0;
     CBlockPool nodes;
 };
 

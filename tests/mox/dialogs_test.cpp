@@ -179,11 +179,29 @@ struct DialogUnits {
     }
 };
 
-// Both dialogs: an 8-point font, light gray with black text, a caption with
-// a system menu and a modal frame.
-void expectDialogLook(const Shown& s, const DialogUnits& units, int cx, int cy)
+// A dialog template: the command that shows it, its id, caption, and place
+// and size in dialog units.
+struct Template {
+    UINT command;
+    UINT id;
+    const char* caption;
+    QRect inDialogUnits;
+};
+
+const Template aboutBox{ID_APP_ABOUT, 100, "About MOX", QRect(34, 22, 217, 55)};
+const Template farewellDialog{ID_APP_EXIT, 101, "VERABSCHIEDUNG", QRect(0, 0, 178, 59)};
+
+// What both dialogs share: built from their template in an 8-point font,
+// light gray with black text, a caption with a system menu and a modal
+// frame, placed from the main window's client area.
+DialogUnits expectBuiltFrom(const Shown& s, const Template& t)
 {
-    EXPECT_EQ(units.at(cx, cy), QPoint(s.size.width(), s.size.height()));
+    const QRect& dlu = t.inDialogUnits;
+    const DialogUnits units(s, dlu.width(), dlu.height());
+    EXPECT_EQ(s.templateId, t.id);
+    EXPECT_EQ(s.caption, t.caption);
+    EXPECT_EQ(units.at(dlu.width(), dlu.height()), QPoint(s.size.width(), s.size.height()));
+    EXPECT_EQ(s.offset, units.at(dlu.x(), dlu.y()));
     EXPECT_EQ(s.fontPointSize, 8);
     EXPECT_EQ(units.baseY, s.fontHeight);
     EXPECT_TRUE(s.modal);
@@ -195,19 +213,15 @@ void expectDialogLook(const Shown& s, const DialogUnits& units, int cx, int cy)
     for (const QColor& colour : s.labelColours)
         EXPECT_EQ(colour, QColor(0, 0, 0));
     EXPECT_EQ(s.picture.pixelColor(2, s.picture.height() - 3), QColor(192, 192, 192));
+    return units;
 }
 
 TEST_F(DialogTest, AboutBoxIsBuiltFromItsTemplate)
 {
-    command(ID_APP_ABOUT);
+    command(aboutBox.command);
     ASSERT_EQ(shown.size(), 1u);
     const Shown& s = shown[0];
-    EXPECT_EQ(s.templateId, 100u);
-    EXPECT_EQ(s.caption, "About MOX");
-    const DialogUnits units(s, 217, 55);
-    expectDialogLook(s, units, 217, 55);
-    EXPECT_EQ(s.offset, units.at(34, 22));
-
+    const DialogUnits units = expectBuiltFrom(s, aboutBox);
     ASSERT_EQ(s.labels.size(), 2u);
     EXPECT_EQ(s.labels[0], (Control{"MOX Application Version 1.0", units.area(40, 10, 119, 8)}));
     EXPECT_NE(s.labels[1].text.find("MOX"), std::string::npos) << "a legal notice of ours";
@@ -219,13 +233,10 @@ TEST_F(DialogTest, AboutBoxIsBuiltFromItsTemplate)
 
 TEST_F(DialogTest, FarewellDialogIsBuiltFromItsTemplateAtTheClientAreasCorner)
 {
-    command(ID_APP_EXIT);
+    command(farewellDialog.command);
     ASSERT_EQ(shown.size(), 1u);
     const Shown& s = shown[0];
-    EXPECT_EQ(s.templateId, 101u);
-    EXPECT_EQ(s.caption, "VERABSCHIEDUNG");
-    const DialogUnits units(s, 178, 59);
-    expectDialogLook(s, units, 178, 59);
+    const DialogUnits units = expectBuiltFrom(s, farewellDialog);
     EXPECT_EQ(s.offset, QPoint(0, 0));
     EXPECT_TRUE(s.labels.empty());
     EXPECT_TRUE(s.icons.empty());

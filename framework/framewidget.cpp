@@ -32,10 +32,15 @@ void FrameWidget::closeEvent(QCloseEvent* event)
     owner()->OnWndMsg(msg);
 }
 
+// The first exposure also takes the keyboard: without a window manager
+// nobody else gives it to the new window.
 bool FrameWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed() &&
         owner() != nullptr) {
+        if (!m_exposed)
+            activateWindow();
+        m_exposed = true;
         if (CView* view = static_cast<CFrameWnd*>(owner())->GetActiveView())
             view->Invalidate(TRUE);
     }

@@ -19,6 +19,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool m_exposed = false;
 };
 
 } // namespace afx

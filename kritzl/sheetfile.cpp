@@ -8,42 +8,27 @@ namespace kritzl {
 
 namespace {
 
-constexpr int pieceBytes = 81;  // a line of 80 characters and its LF
 constexpr int endMark = 0x1A;
 
-// The file as the sheet format sees it: CR bytes dropped, and 0x1A (or a
-// read error) ends it for good.
-struct SheetStream {
-    std::FILE* file;
-    bool ended = false;
-
-    int next() {
-        while (!ended) {
-            int c = std::fgetc(file);
-            if (c == EOF || c == endMark) break;
-            if (c != '\r') return c;
+// The next byte as the sheet format sees it, or EOF. The end mark goes back
+// into the stream, so that it ends every later read as well.
+int nextByte(std::FILE* file) {
+    if (std::ferror(file)) return EOF;
+    for (;;) {
+        const int c = std::getc(file);
+        if (c == endMark) {
+            std::ungetc(c, file);
+            return EOF;
         }
-        ended = true;
-        return EOF;
+        if (c != '\r') return c;
     }
-};
-
-// Up to 81 bytes, ending after an LF; returns how many were read.
-int readPiece(SheetStream& in, std::uint8_t (&piece)[pieceBytes]) {
-    int length = 0;
-    while (length < pieceBytes) {
-        int c = in.next();
-        if (c == EOF) break;
-        piece[length++] = static_cast<std::uint8_t>(c);
-        if (c == '\n') break;
-    }
-    return length;
 }
 
-void storePiece(int row, const std::uint8_t* piece, int length) {
+void storePiece(int row, const char* piece, int length) {
     for (int col = 0; col < length && col < sheetCols; ++col) {
-        if (piece[col] == 0) return;
-        if (isSheetChar(piece[col])) sheet[row][col] = piece[col];
+        const auto byte = static_cast<std::uint8_t>(piece[col]);
+        if (byte == 0) return;
+        if (isSheetChar(byte)) sheet[row][col] = byte;
     }
 }
 
@@ -68,17 +53,28 @@ void writeLineEnd(std::FILE* file) {
 
 }  // namespace
 
+int readPiece(std::FILE* file, char* piece, int maxBytes) {
+    int length = 0;
+    while (length < maxBytes) {
+        const int c = nextByte(file);
+        if (c == EOF) break;
+        piece[length++] = static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    if (length > 0) piece[length] = 0;
+    return length;
+}
+
 void loadSheet(std::FILE* file) {
-    SheetStream in{file};
-    std::uint8_t piece[pieceBytes];
+    char piece[pieceBytes + 1];
     int row = 0;
     while (row < sheetRows) {
-        int length = readPiece(in, piece);
+        const int length = readPiece(file, piece, pieceBytes);
         if (length == 0) break;
         storePiece(row++, piece, length);
     }
     lastRow = static_cast<std::int16_t>(row - 1);
-    bool tooLong = lastRow == sheetRows - 1 && in.next() != EOF;
+    bool tooLong = lastRow == sheetRows - 1 && nextByte(file) != EOF;
     showLoadedRows();
     if (tooLong) showTooLong();
 }

@@ -9,4 +9,15 @@ void loadSheet(std::FILE* file);
 void writeSheet(std::FILE* file);
 std::int16_t isSheetChar(int ch);
 
+// A line of 80 characters and its LF: the longest piece a sheet row takes.
+constexpr int pieceBytes = 81;
+
+// The next piece of a text file read as sheet files are read, which the tab
+// file and the merge text are too: CR bytes are dropped wherever they stand,
+// a 0x1A byte (or a read error) ends the file for this and every later read,
+// and a piece ends after an LF (kept) or when it holds maxBytes bytes.
+// Returns the piece's byte count and terminates it (piece has room for
+// maxBytes + 1); at the end returns 0 and leaves piece as it was.
+int readPiece(std::FILE* file, char* piece, int maxBytes);
+
 }  // namespace kritzl

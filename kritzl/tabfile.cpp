@@ -1,8 +1,9 @@
-// The tab line in both directions, and the piece reader that the tab file
-// and the merge text share with the rules for reading sheet files.
+// The tab line in both directions: written from the table, read back from
+// the first piece of a tab file.
 #include "tabfile.h"
 
 #include "sheet.h"
+#include "sheetfile.h"
 
 #include <cstring>
 
@@ -28,24 +29,6 @@ int columnAt(const char* text) {
 }
 
 }  // namespace
-
-int readPiece(std::FILE* file, char* piece, int maxBytes) {
-    int count = 0;
-    while (count < maxBytes) {
-        const int byte = std::getc(file);
-        if (byte == EOF) break;
-        if (byte == 0x1A) {
-            // Kept for the next read, which then ends at once as well.
-            std::ungetc(byte, file);
-            break;
-        }
-        if (byte == '\r') continue;
-        piece[count++] = char(byte);
-        if (byte == '\n') break;
-    }
-    if (count > 0) piece[count] = 0;
-    return count;
-}
 
 void writeTabField(char* line, int k) {
     const int value = tabStops[k];

@@ -20,10 +20,4 @@ bool readTabLine(std::FILE* file, char* line);
 // stay on the sheet whatever the file held.
 void tabStopsFromLine(const char* line);
 
-// One piece of a text file read as sheet files are read: CR bytes dropped,
-// 0x1A ends the file, a piece ends after an LF (kept) or at maxBytes bytes.
-// Returns the piece's byte count, 0 at the end; piece (maxBytes + 1 bytes)
-// is terminated after the piece and left as it was at the end.
-int readPiece(std::FILE* file, char* piece, int maxBytes);
-
 }  // namespace kritzl

@@ -28,7 +28,6 @@ constexpr Rect menuRect{0, 0, 4, 79};
 constexpr Rect windowRect{5, 0, 24, 79};
 constexpr int tabLineRow = 3;
 constexpr int mergeFields = 19;      // entry 19 only ever serves Tab
-constexpr int pieceBytes = 81;
 constexpr char mark = '$';
 
 const std::string& tabMenuText() {

@@ -106,6 +106,7 @@ const MergeCase mergeCases[] = {
      {{0, "ab------- c---------+"}},
      0},
     {"TabAndEscapeKeepThePicture", {{0, "xxxxxx $"}}, 0, "a\tb\x1b" "c\r\n", {{0, "axbxcx"}}, 0},
+    {"EndMarkEndsTheText", {}, 0, "a\nb\x1a" "c\nd\n", {{0, "a"}, {1, "b"}}, 1},
     {"ZeroByteEndsTheLine", {{0, "$"}}, 0, std::string("ab\0cd\nef", 8), {{0, "ab"}, {1, "ef"}}, 1},
     {"LineOf85Characters",
      {},

@@ -171,6 +171,31 @@ TEST_F(SheetFile, WrittenSheetLoadsBackCellForCell) {
     EXPECT_NE(rowText(5, 21, 63), tooLong);
 }
 
+// The piece reader that the loader shares with the tab file and the merge.
+TEST(ReadPiece, DropsCrAndEndsAfterLfOrAtTheLimit) {
+    Stream in("ab\r\ncdefg\r\r\nh");
+    char piece[6];
+    EXPECT_EQ(readPiece(in.get(), piece, 5), 3);
+    EXPECT_STREQ(piece, "ab\n");
+    EXPECT_EQ(readPiece(in.get(), piece, 5), 5);
+    EXPECT_STREQ(piece, "cdefg");
+    EXPECT_EQ(readPiece(in.get(), piece, 5), 1);
+    EXPECT_STREQ(piece, "\n");
+    EXPECT_EQ(readPiece(in.get(), piece, 5), 1);
+    EXPECT_STREQ(piece, "h");
+    EXPECT_EQ(readPiece(in.get(), piece, 5), 0);
+    EXPECT_STREQ(piece, "h") << "the end leaves the piece as it was";
+}
+
+TEST(ReadPiece, EndMarkEndsEveryLaterReadToo) {
+    Stream in("ab\x1a" "cd\n");
+    char piece[pieceBytes + 1];
+    EXPECT_EQ(readPiece(in.get(), piece, pieceBytes), 2);
+    EXPECT_STREQ(piece, "ab");
+    EXPECT_EQ(readPiece(in.get(), piece, pieceBytes), 0);
+    EXPECT_EQ(readPiece(in.get(), piece, 1), 0);
+}
+
 TEST(IsSheetChar, RefusesOnlyTheControlCodesOfTextFiles) {
     for (int code = 0; code < 512; ++code) {
         int low = code & 0xFF;

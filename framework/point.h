@@ -13,8 +13,8 @@ struct CPoint {
     constexpr CPoint(int initX, int initY)
         : x(static_cast<std::int16_t>(initX)), y(static_cast<std::int16_t>(initY)) {}
 
-    // Points are recorded by the million: they share blocks of storage
-    // instead of taking one heap chunk each.
+    // Points are recorded by the million: they share blocks of storage with
+    // the list nodes (ptrlist.cpp) instead of taking one heap chunk each.
     static void* operator new(std::size_t size);
     static void operator delete(void* p) noexcept;
 

@@ -7,18 +7,9 @@
 
 #include "msgbox.h"
 #include "object.h"
+#include "seam.h"
 
 CDumpContext afxDump(std::cerr);
-
-namespace {
-
-AfxAssertReporter& assertReporter()
-{
-    static AfxAssertReporter reporter;
-    return reporter;
-}
-
-} // namespace
 
 CDumpContext& CDumpContext::operator<<(const char* text)
 {
@@ -68,13 +59,13 @@ void AfxTrace(const char* format, ...)
 
 void AfxSetAssertReporter(AfxAssertReporter reporter)
 {
-    assertReporter() = std::move(reporter);
+    afx::seam<AfxAssertReporter>() = std::move(reporter);
 }
 
 void AfxAssertFailedLine(const char* fileName, int line)
 {
-    if (assertReporter()) {
-        assertReporter()(fileName, line);
+    if (afx::seam<AfxAssertReporter>()) {
+        afx::seam<AfxAssertReporter>()(fileName, line);
         return;
     }
     AfxTrace("Assertion failed: File %s, Line %d\n", fileName, line);

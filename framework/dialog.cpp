@@ -7,6 +7,7 @@
 #include "dialogwidget.h"
 #include "dlgcolors.h"
 #include "resources.h"
+#include "seam.h"
 #include "stdres.h"
 #include "winapp.h"
 
@@ -19,19 +20,9 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
-namespace {
-
-AfxModalHook& modalHook()
-{
-    static AfxModalHook hook;
-    return hook;
-}
-
-} // namespace
-
 void AfxSetModalHook(AfxModalHook hook)
 {
-    modalHook() = std::move(hook);
+    afx::seam<AfxModalHook>() = std::move(hook);
 }
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
@@ -51,8 +42,8 @@ int CDialog::DoModal()
     AttachWidget(widget);
     AfxApplyDialogColors(widget);
     OnInitDialog();
-    if (modalHook())
-        QTimer::singleShot(0, widget, [this] { modalHook()(*this); });
+    if (afx::seam<AfxModalHook>())
+        QTimer::singleShot(0, widget, [this] { afx::seam<AfxModalHook>()(*this); });
     const int result = widget->exec();
     widget->setOwner(nullptr);
     m_pWidget = nullptr;

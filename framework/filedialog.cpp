@@ -4,28 +4,19 @@
 #include <QFileDialog>
 
 #include "dlgcolors.h"
+#include "seam.h"
 #include "winapp.h"
 #include "wnd.h"
 
-namespace {
-
-AfxFileDialogHandler& fileDialogHandler()
-{
-    static AfxFileDialogHandler handler;
-    return handler;
-}
-
-} // namespace
-
 void AfxSetFileDialogHandler(AfxFileDialogHandler handler)
 {
-    fileDialogHandler() = std::move(handler);
+    afx::seam<AfxFileDialogHandler>() = std::move(handler);
 }
 
 std::optional<std::string> AfxRunFileDialog(const AfxFileDialogRequest& request)
 {
-    if (fileDialogHandler())
-        return fileDialogHandler()(request);
+    if (afx::seam<AfxFileDialogHandler>())
+        return afx::seam<AfxFileDialogHandler>()(request);
     const CWnd* mainWnd = AfxGetMainWnd();
     QFileDialog dialog(mainWnd != nullptr ? mainWnd->GetWidget() : nullptr,
                        QString::fromStdString(request.title));

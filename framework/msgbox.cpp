@@ -7,16 +7,11 @@
 #include "diagnostics.h"
 #include "dlgcolors.h"
 #include "stdres.h"
+#include "seam.h"
 #include "winapp.h"
 #include "wnd.h"
 
 namespace {
-
-AfxMessageBoxHandler& messageBoxHandler()
-{
-    static AfxMessageBoxHandler handler;
-    return handler;
-}
 
 std::string caption()
 {
@@ -39,14 +34,14 @@ QMessageBox::Icon iconOf(UINT nType)
 
 void AfxSetMessageBoxHandler(AfxMessageBoxHandler handler)
 {
-    messageBoxHandler() = std::move(handler);
+    afx::seam<AfxMessageBoxHandler>() = std::move(handler);
 }
 
 int AfxMessageBox(const char* lpszText, UINT nType)
 {
     const AfxMessageBoxRequest request{lpszText, caption(), nType};
-    if (messageBoxHandler())
-        return messageBoxHandler()(request);
+    if (afx::seam<AfxMessageBoxHandler>())
+        return afx::seam<AfxMessageBoxHandler>()(request);
     if (qApp == nullptr) {
         AfxTrace("%s: %s\n", request.caption.c_str(), lpszText);
         return IDOK;

@@ -1,8 +1,6 @@
 // Program start, the outer loop, and the editor screen with its key tables.
 #include "editor.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -257,15 +255,10 @@ void extendedKey(int code) {
         }
 }
 
-bool isDirectory(const char* path) {
-    struct stat st;
-    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // The command-line file, opened by its full name; fileName keeps what fits.
 void loadStartFile(const char* path) {
     std::snprintf(fileName, sizeof fileName, "%s", path);
-    std::FILE* file = isDirectory(path) ? nullptr : std::fopen(path, "r");
+    std::FILE* file = openForReading(path);
     if (file == nullptr) {
         gotoCell(5, 26);
         setAttr(attrInverse);

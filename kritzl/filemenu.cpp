@@ -13,7 +13,6 @@
 
 #include <cstdio>
 #include <string>
-#include <sys/stat.h>
 
 namespace kritzl {
 
@@ -55,34 +54,6 @@ bool keepWorksheet() {
     return savedFlag == 0 && lastRow >= 1 && askSaveFirst() == 1;
 }
 
-// A name picked from the list leaves no window open, so a message about
-// it gets a name window of its own.
-void showMessage(bool windowOpen, const char* text) {
-    if (!windowOpen) openWindow(nameWindowRect, 2, attrInverse);
-    windowText(text);
-    setCursor(25, 0);
-    readWholeKey();
-}
-
-void showSaveFailure(bool windowOpen, SaveStatus status) {
-    if (windowOpen) {
-        setAttr(attrInverse);
-        clearWindow();
-    }
-    showMessage(windowOpen, saveFailureText(status));
-}
-
-// Reading a directory gives nothing, which would look like an empty file.
-std::FILE* openForLoading(const char* name) {
-    std::FILE* file = std::fopen(name, "r");
-    struct stat info;
-    if (file && fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
-        std::fclose(file);
-        return nullptr;
-    }
-    return file;
-}
-
 // The worksheet's bytes go to `store` (a save or an append) as one piece.
 SaveStatus storeSheet(SaveStatus (*store)(const char*, std::string_view)) {
     std::string bytes;
@@ -97,14 +68,8 @@ void help() {
 
 void loadFile() {
     if (keepWorksheet()) return;
-    bool windowOpen = promptFileName(0, fileName) == 1;
-    std::FILE* file = openForLoading(fileName);
-    if (!file) {
-        showMessage(windowOpen, "*** Datei nicht vorhanden ***");
-        closeWindow();
-        return;
-    }
-    closeWindow();
+    std::FILE* file = promptFileToRead(fileName);
+    if (!file) return;
     clearSheet();
     loadSheet(file);
     std::fclose(file);

@@ -4,6 +4,7 @@
 
 #include "cp437.h"
 #include "screen.h"
+#include "sheetfile.h"
 
 #include <cstring>
 #include <dirent.h>
@@ -176,6 +177,15 @@ bool isYes(int key) {
     return key == 'J' || key == 'j';
 }
 
+// A name picked from the list leaves no window open, so a message about it
+// gets a name window of its own.
+void showNameMessage(bool windowOpen, const char* text) {
+    if (!windowOpen) openWindow(nameWindowRect, 2, attrInverse);
+    windowText(text);
+    setCursor(25, 0);
+    readWholeKey();
+}
+
 }  // namespace
 
 int readWholeKey() {
@@ -202,6 +212,22 @@ std::int16_t promptFileName(int mode, char* name) {
     openNameField();
     typeName(key, name);
     return 1;
+}
+
+std::FILE* promptFileToRead(char* name) {
+    const bool windowOpen = promptFileName(0, name) == 1;
+    std::FILE* file = openForReading(name);
+    if (!file) showNameMessage(windowOpen, "*** Datei nicht vorhanden ***");
+    closeWindow();
+    return file;
+}
+
+void showSaveFailure(bool windowOpen, SaveStatus status) {
+    if (windowOpen) {
+        setAttr(attrInverse);
+        clearWindow();
+    }
+    showNameMessage(windowOpen, saveFailureText(status));
 }
 
 std::int16_t confirmOverwrite(const char* name) {

@@ -1,7 +1,9 @@
 // The file-name prompt with its directory list, and the two yes/no questions.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 
+#include "safesave.h"
 #include "screen.h"
 
 namespace kritzl {
@@ -13,6 +15,13 @@ constexpr Rect nameWindowRect{7, 48, 13, 79};
 // `name` (at least 13 bytes). Returns 1 when the name window is left open
 // (a typed name, or mode 1), 0 when no window of the prompt is open.
 std::int16_t promptFileName(int mode, char* name);
+// promptFileName in mode 0, then the named file opened for reading. When it
+// cannot be opened, "*** Datei nicht vorhanden ***" waits for a key in the
+// name window. The window is closed on return; nullptr when nothing opened.
+std::FILE* promptFileToRead(char* name);
+// A failed write in the name window, then one key; the caller's closeWindow
+// closes the window. windowOpen as promptFileName returned it.
+void showSaveFailure(bool windowOpen, SaveStatus status);
 // 0: write (nothing of that name exists, or "J"); 1: the user refused.
 std::int16_t confirmOverwrite(const char* name);
 // 1: the user wants to save first; 0: the worksheet may go.

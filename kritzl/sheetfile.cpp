@@ -4,6 +4,8 @@
 #include "screen.h"
 #include "sheet.h"
 
+#include <sys/stat.h>
+
 namespace kritzl {
 
 namespace {
@@ -63,6 +65,16 @@ int readPiece(std::FILE* file, char* piece, int maxBytes) {
     }
     if (length > 0) piece[length] = 0;
     return length;
+}
+
+std::FILE* openForReading(const char* name) {
+    std::FILE* file = std::fopen(name, "r");
+    struct stat info;
+    if (file && fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
 }
 
 void loadSheet(std::FILE* file) {

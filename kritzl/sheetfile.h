@@ -20,4 +20,8 @@ constexpr int pieceBytes = 81;
 // maxBytes + 1); at the end returns 0 and leaves piece as it was.
 int readPiece(std::FILE* file, char* piece, int maxBytes);
 
+// Opens a file to be read by those rules; nullptr when it cannot be opened
+// or is a directory, which reads as nothing and would pass for an empty file.
+std::FILE* openForReading(const char* name);
+
 }  // namespace kritzl

@@ -18,8 +18,6 @@
 #include <string_view>
 #include <utility>
 
-#include <sys/stat.h>
-
 namespace kritzl {
 
 namespace {
@@ -41,23 +39,6 @@ char tabLine[tabLineLength + 1];
 char tabFileName[13];    // the 12 characters the prompt takes and the terminator
 std::int16_t nextIndex;  // entry that the next Enter sets
 bool leaveTabScreen;
-
-// A name picked from the list leaves no window open, so the message gets a
-// name window of its own; the caller's closeWindow closes either.
-void reportMissingFile(bool windowOpen) {
-    if (!windowOpen) openWindow(nameWindowRect, 2, attrInverse);
-    windowText("*** Datei nicht vorhanden ***");
-    setCursor(screenRows, 0);
-    readWholeKey();
-}
-
-// A directory opens for reading but reads as nothing, which would pass for
-// an empty file.
-std::FILE* openForReading(const char* name) {
-    struct stat info;
-    if (stat(name, &info) == 0 && S_ISDIR(info.st_mode)) return nullptr;
-    return std::fopen(name, "rb");
-}
 
 void showTabLine() {
     gotoCell(tabLineRow, 1);
@@ -81,22 +62,17 @@ void setTabStop() {
 }
 
 void loadTabFile() {
-    const bool windowOpen = promptFileName(0, tabFileName) == 1;
-    std::FILE* file = openForReading(tabFileName);
-    if (!file) {
-        reportMissingFile(windowOpen);
-    } else {
-        if (readTabLine(file, tabLine)) {
-            tabStopsFromLine(tabLine);
-            // Shown and saved again as the table it gave, so that a file not
-            // of the tab-file form cannot show stops the table does not hold.
-            writeTabLine(tabLine);
-        }
-        std::fclose(file);
-        nextIndex = 0;
-        showTabLine();
+    std::FILE* file = promptFileToRead(tabFileName);
+    if (!file) return;
+    if (readTabLine(file, tabLine)) {
+        tabStopsFromLine(tabLine);
+        // Shown and saved again as the table it gave, so that a file not
+        // of the tab-file form cannot show stops the table does not hold.
+        writeTabLine(tabLine);
     }
-    closeWindow();
+    std::fclose(file);
+    nextIndex = 0;
+    showTabLine();
 }
 
 void saveTabFile() {
@@ -105,13 +81,7 @@ void saveTabFile() {
         readWholeKey();
     } else {
         const SaveStatus status = saveFile(tabFileName, std::string_view(tabLine, std::strlen(tabLine)));
-        if (status != SaveStatus::ok) {
-            setAttr(attrInverse);
-            clearWindow();
-            windowText(saveFailureText(status));
-            setCursor(screenRows, 0);
-            readWholeKey();
-        }
+        if (status != SaveStatus::ok) showSaveFailure(true, status);
     }
     closeWindow();
 }
@@ -187,14 +157,8 @@ int sortTabStops() {
 }
 
 int mergeCommand(char* name) {
-    const bool windowOpen = promptFileName(0, name) == 1;
-    std::FILE* file = openForReading(name);
-    if (!file) {
-        reportMissingFile(windowOpen);
-        closeWindow();
-        return 0;
-    }
-    closeWindow();
+    std::FILE* file = promptFileToRead(name);
+    if (!file) return 0;
     mergeFile(file);
     std::fclose(file);
     return 1;

@@ -165,6 +165,11 @@ protected:
             return "/dev/full";
         if (kind == "noFileHandleLeft") {
             const fs::path path = file("plenty.txt");
+            // The sanitizers check object types through a pipe of their own:
+            // let them see this path once while file handles are left.
+            fileAnswers.push_back((workDir / "missing.txt").string());
+            command(ID_FILE_OPEN);
+            messages.clear();
             ::getrlimit(RLIMIT_NOFILE, &m_limit);
             // The next file would get the lowest free number: allow none from there.
             const int lowestFree = ::open("/dev/null", O_RDONLY);

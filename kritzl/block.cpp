@@ -14,7 +14,6 @@ namespace kritzl {
 
 namespace {
 
-constexpr Rect menuRect{0, 0, 4, 79};
 constexpr int cornerFieldCol = 53;
 constexpr int startFieldRow = 1;
 constexpr int endFieldRow = 2;
@@ -82,7 +81,7 @@ void enterBlockScreen() {
     blockStartRow = blockStartCol = blockEndRow = blockEndCol = 0;
     nextCorner = Corner::start;
     setAttr(attrInverse);
-    frameText(menuRect, blockMenuText().c_str());
+    frameText(keyMenuRect, blockMenuText().c_str());
     setAttr(attrNormal);
     // The corner fields stand out in normal video from the inverse menu.
     gotoCell(startFieldRow, cornerFieldCol);

@@ -19,8 +19,6 @@ namespace kritzl {
 
 namespace {
 
-constexpr Rect menuRect{0, 0, 4, 79};
-constexpr Rect windowRect{5, 0, 24, 79};
 constexpr int menuWidth = 78;
 
 struct MenuItem {
@@ -64,15 +62,15 @@ void showCursorRow() {
 
 void writeMenuText() {
     setAttr(attrInverse);
-    frameText(menuRect, keyMenuText().c_str());
+    frameText(keyMenuRect, keyMenuText().c_str());
     setAttr(attrNormal);
     gotoCell(4, 2);
     putText("[ ]");
 }
 
 void drawKeyMenu() {
-    scrollUp(menuRect, 0, attrInverse);
-    drawDoubleFrame(menuRect);
+    scrollUp(keyMenuRect, 0, attrInverse);
+    drawDoubleFrame(keyMenuRect);
     writeMenuText();
 }
 
@@ -100,7 +98,7 @@ void stepDown() {
     if (cursorRow == sheetRows - 1) return;
     ++cursorRow;
     if (screenRow == 24) {
-        scrollUp(windowRect, 1, attrNormal);
+        scrollUp(sheetWindowRect, 1, attrNormal);
         if (cursorRow <= lastRow) showCursorRow();
     } else {
         ++screenRow;
@@ -112,7 +110,7 @@ void stepUp() {
     if (cursorRow == 0) return;
     --cursorRow;
     if (screenRow == 5) {
-        scrollDown(windowRect, 1, attrNormal);
+        scrollDown(sheetWindowRect, 1, attrNormal);
         showCursorRow();
     } else {
         --screenRow;

@@ -1,7 +1,13 @@
 // Program start, the outer loop and the editor screen with its key loop.
 #pragma once
+#include "screen.h"
 
 namespace kritzl {
+
+// The editor screen, which the block and tab screens reuse and whose frame
+// the file menu takes too: the key menu above, the sheet window below it.
+constexpr Rect keyMenuRect{0, 0, 4, 79};
+constexpr Rect sheetWindowRect{5, 0, 24, 79};
 
 // Start-up steps before the outer loop: display, empty sheet, tab stops,
 // and the file named on the command line (when exactly one was given).

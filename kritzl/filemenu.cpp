@@ -3,6 +3,7 @@
 #include "filemenu.h"
 
 #include "cp437.h"
+#include "editor.h"
 #include "help.h"
 #include "keytable.h"
 #include "prompts.h"
@@ -18,7 +19,6 @@ namespace kritzl {
 
 namespace {
 
-constexpr Rect menuRect{0, 0, 4, 79};
 constexpr int escKey = 27;
 
 // The three interior rows of the menu frame, 78 columns each, as they read.
@@ -42,8 +42,8 @@ std::string padded(const char* utf8, std::size_t width) {
 void drawMenu() {
     clearScreen();
     setAttr(attrNormal);
-    drawDoubleFrame(menuRect);
-    frameText(menuRect, toCp437(menuRows).c_str());
+    drawDoubleFrame(keyMenuRect);
+    frameText(keyMenuRect, toCp437(menuRows).c_str());
     gotoCell(22, 0);
     putText((padded(authorLine, authorWidth) + padded(buildLine, buildWidth)).c_str());
     setCursor(25, 0);

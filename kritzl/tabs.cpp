@@ -5,6 +5,7 @@
 
 #include "block.h"
 #include "cp437.h"
+#include "editor.h"
 #include "help.h"
 #include "prompts.h"
 #include "safesave.h"
@@ -22,8 +23,6 @@ namespace kritzl {
 
 namespace {
 
-constexpr Rect menuRect{0, 0, 4, 79};
-constexpr Rect windowRect{5, 0, 24, 79};
 constexpr int tabLineRow = 3;
 constexpr int mergeFields = 19;      // entry 19 only ever serves Tab
 constexpr char mark = '$';
@@ -97,7 +96,7 @@ const KeyAction tabExtendedKeys[] = {
      [] {
          showTabHelp();
          setAttr(attrNormal);
-         scrollUp(windowRect, 19, attrNormal);
+         scrollUp(sheetWindowRect, 19, attrNormal);
          redrawCursorWindow();
      }},
     {keyF2, loadTabFile},
@@ -108,7 +107,7 @@ const KeyAction tabExtendedKeys[] = {
 void enterTabScreen() {
     writeTabLine(tabLine);
     setAttr(attrInverse);
-    frameText(menuRect, tabMenuText().c_str());
+    frameText(keyMenuRect, tabMenuText().c_str());
     setAttr(attrNormal);
     showTabLine();
     setCursor(screenRow, cursorCol);

@@ -96,11 +96,19 @@ private:
         return t;
     }
 
+    // Decimal, or hexadecimal after 0x; a leading zero makes no octal number.
     RcToken number(RcToken& t)
     {
-        std::size_t used = 0;
-        t.value = static_cast<long>(std::stoul(m_line.substr(m_pos), &used, 0));
-        m_pos += used;
+        const bool hex = m_line.compare(m_pos, 2, "0x") == 0 || m_line.compare(m_pos, 2, "0X") == 0;
+        const std::size_t start = hex ? m_pos + 2 : m_pos;
+        std::size_t end = start;
+        while (end < m_line.size() && (hex ? std::isxdigit(static_cast<unsigned char>(m_line[end]))
+                                           : std::isdigit(static_cast<unsigned char>(m_line[end]))))
+            ++end;
+        if (end == start || end - start > 10)
+            fail(m_where, "bad number");
+        t.value = static_cast<long>(std::stoul(m_line.substr(start, end - start), nullptr, hex ? 16 : 10));
+        m_pos = end;
         while (m_pos < m_line.size() && std::strchr("lLuU", m_line[m_pos]) != nullptr)
             ++m_pos;
         t.kind = RcToken::Number;

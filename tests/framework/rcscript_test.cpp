@@ -28,10 +28,10 @@ TEST(RcScript, DefinesIncludesAndConditionsDecideWhatIsRead)
                                        "garbage that is never read\n"
                                        "#endif\n"
                                        "/* a comment\n spanning lines */ STRINGTABLE\n"
-                                       "BEGIN\n  IDS_TWO, \"two\" // trailing comment\nEND\n",
+                                       "BEGIN\n  IDS_TWO, \"two\" // trailing comment\n  011 \"eleven\"\nEND\n",
                                        {{"ids.h", "#pragma once\n#define IDS_BASE 100\n#define IDS_MORE (IDS_BASE + 1)\n"
                                                   "#define IDS_TWO 0x0A | 2\n"}});
-    EXPECT_EQ(script.strings, (std::map<long, std::string>{{101, "less"}, {10, "two"}}));
+    EXPECT_EQ(script.strings, (std::map<long, std::string>{{101, "less"}, {10, "two"}, {11, "eleven"}}));
 }
 
 TEST(RcScript, StringEscapesAndTheCodePage)
@@ -133,6 +133,8 @@ TEST(RcScript, FaultsNameFileAndLine)
         {"\n\n5 MENU BEGIN WHATEVER END\n", "test.rc(3)"},
         {"#include \"missing.h\"\n", "test.rc(1)"},
         {"#ifdef X\n", "test.rc"},
+        {"STRINGTABLE BEGIN\n0x \"no digits\"\nEND\n", "test.rc(2)"},
+        {"STRINGTABLE BEGIN\n123456789012 \"too big\"\nEND\n", "test.rc(2)"},
         {"NAMED MENU BEGIN END\n", "test.rc(1)"},
         {"1 DIALOG 1, 2, 3, 4\nBEGIN\n SLIDER \"x\", 1, 2, 3, 4, 5\nEND\n", "test.rc(3)"},
     };

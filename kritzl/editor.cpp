@@ -10,6 +10,7 @@
 #include "draw.h"
 #include "filemenu.h"
 #include "help.h"
+#include "keytable.h"
 #include "screen.h"
 #include "sheet.h"
 #include "sheetfile.h"
@@ -216,12 +217,7 @@ void addRow() {
     if (lastRow < sheetRows - 1) insertLine();
 }
 
-struct ExtendedBinding {
-    int code;
-    void (*action)();
-};
-
-constexpr ExtendedBinding extendedKeys[] = {
+constexpr KeyAction extendedKeys[] = {
     {keyShiftTab, tabBack},
     {keyF1, editorHelp},
     {keyF2, pen<keyF2>}, {keyF3, pen<keyF3>}, {keyF4, pen<keyF4>}, {keyF5, pen<keyF5>},
@@ -244,14 +240,6 @@ constexpr ExtendedBinding extendedKeys[] = {
     {keyAltF8, [] { blockCopy(); redrawCursorWindow(); }},
     {keyAltF10, [] { blockScreen(); writeMenuText(); }},
 };
-
-void extendedKey(int code) {
-    for (const ExtendedBinding& binding : extendedKeys)
-        if (binding.code == code) {
-            binding.action();
-            return;
-        }
-}
 
 // The command-line file, opened by its full name; fileName keeps what fits.
 void loadStartFile(const char* path) {
@@ -296,7 +284,7 @@ void editorLoop() {
     do {
         lastKey = readKey();
         if (lastKey == 0)
-            extendedKey(readKey());
+            runKey(extendedKeys, readKey());
         else
             plainKey(lastKey);
         refresh();

@@ -19,11 +19,9 @@ std::string repeat(const std::string& s, int n) {
 
 class Editor : public KritzlTest {
 protected:
-    // Rows 0..n-1 hold "r0", "r1", ... and lastRow is n-1; the first 20
-    // are on screen, as after loading them.
-    void fillRows(int n) {
-        for (int r = 0; r < n; ++r) setSheetText(r, 0, "r" + std::to_string(r));
-        lastRow = static_cast<std::int16_t>(n - 1);
+    // fillRows, with the first 20 on screen as after loading them.
+    void showRows(int n) {
+        fillRows(n);
         redrawWindow(0);
     }
     // Runs the editor on the keys; ESC is added at the end.
@@ -56,7 +54,7 @@ TEST_F(Editor, EntryDrawsMenuAndStatusLine) {
 }
 
 TEST_F(Editor, EntryResetsCursorAndPensButKeepsTheSheet) {
-    fillRows(30);
+    showRows(30);
     cursorRow = 17;
     screenRow = 9;
     cursorCol = 40;
@@ -118,7 +116,7 @@ TEST_F(Editor, EightiethCharacterMovesToTheNextRowAlsoInInsertMode) {
 }
 
 TEST_F(Editor, TypingAtTheLastCellStaysOnRow71) {
-    fillRows(72);
+    showRows(72);
     keys({ext(keyPgDn), ext(keyPgDn), ext(keyPgDn)});
     down(19);
     keys({ext(keyEnd)});
@@ -149,7 +147,7 @@ class Moves : public Editor, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(Moves, PlaceTheCursor) {
     const MoveCase& c = GetParam();
-    fillRows(c.rows);
+    showRows(c.rows);
     for (int k : c.keys) keys({k});
     run({});
     EXPECT_EQ(cursorRow, c.cursorRow);
@@ -178,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Moves, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Editor, DownOnRow24ScrollsAndDrawsOnlyUsedRows) {
-    fillRows(22);
+    showRows(22);
     down(20);
     run({});
     EXPECT_EQ(cursorRow, 20);
@@ -195,7 +193,7 @@ TEST_F(Editor, DownOnRow24ScrollsAndDrawsOnlyUsedRows) {
 }
 
 TEST_F(Editor, UpOnRow5ScrollsBackDown) {
-    fillRows(30);
+    showRows(30);
     down(25);
     press(keyUp, 21);
     run({});
@@ -206,7 +204,7 @@ TEST_F(Editor, UpOnRow5ScrollsBackDown) {
 }
 
 TEST_F(Editor, PagingKeysMoveTheWindow) {
-    fillRows(45);
+    showRows(45);
     run({ext(keyPgDn)});
     EXPECT_EQ(cursorRow, 20);
     EXPECT_EQ(rowText(5, 0, 3), "r20 ");

@@ -92,6 +92,11 @@ void setSheetText(int row, int col, std::string_view utf8) {
         if (col < sheetCols) sheet[row][col++] = static_cast<std::uint8_t>(c);
 }
 
+void fillRows(int n) {
+    for (int r = 0; r < n; ++r) setSheetText(r, 0, "r" + std::to_string(r));
+    lastRow = static_cast<std::int16_t>(n - 1);
+}
+
 std::uint8_t charAt(int row, int col) {
     return cellAt(row, col).ch;
 }

@@ -65,6 +65,8 @@ std::string rowText(int row, int fromCol = 0, int toCol = screenCols - 1);
 std::string sheetText(int row, int fromCol = 0, int toCol = sheetCols - 1);
 // Writes UTF-8 text into the worksheet from (row, col), as CP437 codes.
 void setSheetText(int row, int col, std::string_view utf8);
+// Rows 0..n-1 hold "r0", "r1", ... and lastRow is n-1.
+void fillRows(int n);
 
 std::uint8_t charAt(int row, int col);
 std::uint8_t attrAt(int row, int col);

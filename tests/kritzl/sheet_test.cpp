@@ -10,11 +10,6 @@ using namespace kritzl::test;
 
 class Sheet : public KritzlTest {
 protected:
-    // Rows 0..n-1 hold "r0", "r1", ... and lastRow is n-1.
-    void fillRows(int n) {
-        for (int r = 0; r < n; ++r) setSheetText(r, 0, "r" + std::to_string(r));
-        lastRow = static_cast<std::int16_t>(n - 1);
-    }
     void placeCursor(int row, int onScreen) {
         cursorRow = static_cast<std::int16_t>(row);
         screenRow = static_cast<std::int16_t>(onScreen);

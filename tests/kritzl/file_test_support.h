@@ -1,11 +1,14 @@
 // Test support for the file dialogs and the file menu: a fresh directory to
 // work in (the prompt lists the current directory and the file menu opens
-// names relative to it), file contents, and whole-screen comparison.
+// names relative to it), file contents, streams that hold given bytes, and
+// whole-screen comparison.
 #pragma once
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -47,6 +50,30 @@ inline void writeFile(const std::string& name, std::string_view bytes) {
 inline std::string readFile(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// An open stream, at its start, holding exactly these bytes.
+inline File fileHolding(const std::string& bytes) {
+    File file(std::tmpfile(), std::fclose);
+    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+    std::rewind(file.get());
+    return file;
+}
+
+// What is left to read in the stream.
+inline std::string restOf(std::FILE* file) {
+    std::string rest;
+    for (int c; (c = std::fgetc(file)) != EOF;) rest += char(c);
+    return rest;
+}
+
+// Everything a stream holds, from its start.
+inline std::string contentsOf(std::FILE* file) {
+    std::fflush(file);
+    std::rewind(file);
+    return restOf(file);
 }
 
 // The names of the current directory in the order the directory gives them.

@@ -2,6 +2,7 @@
 // "$"-separated fields at the tab stops.
 #include "tabs.h"
 
+#include "file_test_support.h"
 #include "scripted_display.h"
 #include "tab_test_support.h"
 
@@ -15,12 +16,6 @@ namespace kritzl {
 namespace {
 
 using namespace kritzl::test;
-
-std::string restOf(std::FILE* file) {
-    std::string rest;
-    for (int c; (c = std::fgetc(file)) != EOF;) rest += char(c);
-    return rest;
-}
 
 struct Row {
     int row;

@@ -5,35 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "file_test_support.h"
 #include "scripted_display.h"
 
 namespace kritzl {
 namespace {
 
 using namespace kritzl::test;
-
-// An in-memory stream of the given bytes; closed by the destructor.
-class Stream {
-public:
-    explicit Stream(const std::string& bytes = "") : file(std::tmpfile()) {
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::rewind(file);
-    }
-    ~Stream() { std::fclose(file); }
-    Stream(const Stream&) = delete;
-    Stream& operator=(const Stream&) = delete;
-    std::FILE* get() { return file; }
-    std::string contents() {
-        std::fflush(file);
-        std::rewind(file);
-        std::string out;
-        for (int c; (c = std::fgetc(file)) != EOF;) out += static_cast<char>(c);
-        return out;
-    }
-
-private:
-    std::FILE* file;
-};
 
 std::string cells(int row) {
     return std::string(reinterpret_cast<const char*>(sheet[row]), sheetCols);
@@ -54,7 +32,7 @@ const char tooLong[] = "****** Datei zu groß (max. 1 Seite!) ******";
 class SheetFile : public KritzlTest {
 protected:
     void load(const std::string& bytes) {
-        Stream in(bytes);
+        File in = fileHolding(bytes);
         loadSheet(in.get());
     }
 };
@@ -135,16 +113,16 @@ TEST_F(SheetFile, WritesRowsWithoutTrailingBlanks) {
     sheet[3][79] = 0xDB;
     sheet[4][1] = '\n';
     lastRow = 4;
-    Stream out;
+    File out = fileHolding("");
     writeSheet(out.get());
-    EXPECT_EQ(out.contents(), std::string("ab\r\n\r\n   x  y\r\n") + std::string(79, ' ') + "\xdb\r\n \r\n\r\n");
+    EXPECT_EQ(contentsOf(out.get()), std::string("ab\r\n\r\n   x  y\r\n") + std::string(79, ' ') + "\xdb\r\n \r\n\r\n");
 }
 
 TEST_F(SheetFile, EmptySheetAfterEmptyFileWritesNothing) {
     load("");
-    Stream out;
+    File out = fileHolding("");
     writeSheet(out.get());
-    EXPECT_EQ(out.contents(), "");
+    EXPECT_EQ(contentsOf(out.get()), "");
 }
 
 TEST_F(SheetFile, WrittenSheetLoadsBackCellForCell) {
@@ -156,15 +134,15 @@ TEST_F(SheetFile, WrittenSheetLoadsBackCellForCell) {
     lastRow = 71;
     std::string saved[sheetRows];
     for (int r = 0; r < sheetRows; ++r) saved[r] = cells(r);
-    Stream out;
+    File out = fileHolding("");
     writeSheet(out.get());
     writeSheet(out.get());  // saved twice: the same lines twice
-    std::string bytes = out.contents();
+    std::string bytes = contentsOf(out.get());
     ASSERT_EQ(bytes.size() % 2, 0u);
     EXPECT_EQ(bytes.substr(0, bytes.size() / 2), bytes.substr(bytes.size() / 2));
 
     clearSheet();
-    Stream in(bytes.substr(0, bytes.size() / 2));
+    File in = fileHolding(bytes.substr(0, bytes.size() / 2));
     loadSheet(in.get());
     EXPECT_EQ(lastRow, 71);
     for (int r = 0; r < sheetRows; ++r) EXPECT_EQ(cells(r), saved[r]) << "row " << r;
@@ -173,7 +151,7 @@ TEST_F(SheetFile, WrittenSheetLoadsBackCellForCell) {
 
 // The piece reader that the loader shares with the tab file and the merge.
 TEST(ReadPiece, DropsCrAndEndsAfterLfOrAtTheLimit) {
-    Stream in("ab\r\ncdefg\r\r\nh");
+    File in = fileHolding("ab\r\ncdefg\r\r\nh");
     char piece[6];
     EXPECT_EQ(readPiece(in.get(), piece, 5), 3);
     EXPECT_STREQ(piece, "ab\n");
@@ -188,7 +166,7 @@ TEST(ReadPiece, DropsCrAndEndsAfterLfOrAtTheLimit) {
 }
 
 TEST(ReadPiece, EndMarkEndsEveryLaterReadToo) {
-    Stream in("ab\x1a" "cd\n");
+    File in = fileHolding("ab\x1a" "cd\n");
     char piece[pieceBytes + 1];
     EXPECT_EQ(readPiece(in.get(), piece, pieceBytes), 2);
     EXPECT_STREQ(piece, "ab");

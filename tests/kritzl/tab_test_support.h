@@ -1,11 +1,9 @@
-// Test support for the tab stops and the merge: the table as a value, the
-// tab line it gives, and a text file held in a temporary stream.
+// Test support for the tab stops and the merge: the table as a value and
+// the tab line it gives.
 #pragma once
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <initializer_list>
-#include <memory>
 #include <string>
 
 #include "sheet.h"
@@ -44,15 +42,5 @@ inline std::string lineOf(const Stops& stops) {
 }
 
 inline const std::string startLine = lineOf(startingWith({0, 9, 19, 29, 39, 49, 59, 69}));
-
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-// An open stream, at its start, holding exactly these bytes.
-inline File fileHolding(const std::string& bytes) {
-    File file(std::tmpfile(), std::fclose);
-    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
-    std::rewind(file.get());
-    return file;
-}
 
 }  // namespace kritzl::test

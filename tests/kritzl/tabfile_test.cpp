@@ -1,5 +1,6 @@
 // The tab line written from the table, read back from a tab file, and the
 // sort that keeps a set built with Enter ascending.
+#include "file_test_support.h"
 #include "sheet.h"
 #include "tabfile.h"
 #include "tabs.h"

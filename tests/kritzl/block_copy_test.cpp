@@ -1,6 +1,7 @@
 // Copying the marked rectangle to the cursor: in place, clipped at the
 // sheet's edges, nothing for a block whose end lies before its start.
 #include "block.h"
+#include "named_cases.h"
 #include "sheet.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,8 @@ struct CopyCase {
     int lastRowBefore;
     int lastRowAfter;
 };
+
+void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
 
 void write(const Text& t) {
     for (std::size_t i = 0; i < t.text.size(); ++i) sheet[t.row][t.col + int(i)] = std::uint8_t(t.text[i]);
@@ -105,8 +108,7 @@ const CopyCase copyCases[] = {
     {"LastRowFollowsTheLastRowWritten", {{0, 0, "ab"}, {1, 0, "cd"}}, {0, 0, 1, 1}, 30, 0, {{30, 0, "ab"}, {31, 0, "cd"}}, 1, 31},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, BlockCopy, ::testing::ValuesIn(copyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BlockCopy, ::testing::ValuesIn(copyCases), test::caseName);
 
 }  // namespace
 }  // namespace kritzl

@@ -7,6 +7,7 @@
 
 #include "cp437.h"
 #include "draw.h"
+#include "named_cases.h"
 #include "scripted_display.h"
 
 namespace kritzl::test {
@@ -101,6 +102,8 @@ struct JointCase {
     int row = 10, col = 10;
 };
 
+void PrintTo(const JointCase& c, std::ostream* os) { *os << c.name; }
+
 class Joints : public Drawing, public ::testing::WithParamInterface<JointCase> {};
 
 TEST_P(Joints, StepWritesTheJoint) {
@@ -154,8 +157,7 @@ const JointCase jointCases[] = {
     {"HalfBlockOnRowZeroRight", "▄", Side::right, "", "█", "", "", "▄", 0, 5},
 };
 
-INSTANTIATE_TEST_SUITE_P(Drawing, Joints, ::testing::ValuesIn(jointCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drawing, Joints, ::testing::ValuesIn(jointCases), caseName);
 
 // Every set of strokes the line rule can ask for has its character.
 TEST_F(Drawing, LinePensAlwaysFindABoxCharacter) {
@@ -189,6 +191,8 @@ struct RectangleCase {
     const char* topAfterRight;      // row 2 after one more Right from (2, 2)
 };
 
+void PrintTo(const RectangleCase& c, std::ostream* os) { *os << c.name; }
+
 class Rectangles : public Drawing, public ::testing::WithParamInterface<RectangleCase> {};
 
 TEST_P(Rectangles, DrawnClockwiseFromRowTwoColumnTwo) {
@@ -219,8 +223,7 @@ const RectangleCase rectangleCases[] = {
     {"HalfBlock", keyF6, {"▄▄▄▄▄▄", "█    █", "█    █", "█▄▄▄▄█"}, "▄▄▄▄▄▄"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Drawing, Rectangles, ::testing::ValuesIn(rectangleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drawing, Rectangles, ::testing::ValuesIn(rectangleCases), caseName);
 
 TEST_F(Drawing, LineAcrossExistingLinesJoinsThem) {
     for (int row = 0; row <= 4; ++row) {
@@ -285,6 +288,8 @@ struct RepeatCase {
     const char* row3;
 };
 
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
+
 class RepeatPens : public Drawing, public ::testing::WithParamInterface<RepeatCase> {};
 
 TEST_P(RepeatPens, JoinOrNotByCode) {
@@ -307,8 +312,7 @@ const RepeatCase repeatCases[] = {
     {"DoubleVerticalIsWrittenUnchanged", "║", {keyRight, keyDown, keyLeft, keyUp}, "║║", "║║"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Drawing, RepeatPens, ::testing::ValuesIn(repeatCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drawing, RepeatPens, ::testing::ValuesIn(repeatCases), caseName);
 
 // Moves off the sheet are refused before anything is drawn.
 struct EdgeCase {
@@ -318,6 +322,8 @@ struct EdgeCase {
     int refused;   // the key that must do nothing
     CursorPos at;  // the hardware cursor afterwards
 };
+
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 
 class Edges : public Drawing, public ::testing::WithParamInterface<EdgeCase> {};
 
@@ -339,8 +345,7 @@ const EdgeCase edgeCases[] = {
     {"DownOnRow71", 71, false, keyDown, {24, 0}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Drawing, Edges, ::testing::ValuesIn(edgeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drawing, Edges, ::testing::ValuesIn(edgeCases), caseName);
 
 TEST_F(Drawing, ColumnSeventyNineIsWrittenWhenLeft) {
     press(ext(keyEnd));
@@ -357,6 +362,12 @@ struct PenKeyCase {
     const char* pen;
     const char* drawnDown;  // what one step down from row 0 writes
 };
+
+std::string keyName(const PenKeyCase& c) {
+    return "F" + std::to_string(c.key - keyF1 + 1);
+}
+
+void PrintTo(const PenKeyCase& c, std::ostream* os) { *os << keyName(c); }
 
 class PenKeys : public Drawing, public ::testing::WithParamInterface<PenKeyCase> {};
 
@@ -375,7 +386,8 @@ const PenKeyCase penKeyCases[] = {
     {keyF6, "▄", "█"}, {keyF7, "▓", "▓"}, {keyF9, "█", "█"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Drawing, PenKeys, ::testing::ValuesIn(penKeyCases));
+INSTANTIATE_TEST_SUITE_P(Drawing, PenKeys, ::testing::ValuesIn(penKeyCases),
+                         [](const auto& info) { return keyName(info.param); });
 
 TEST_F(Drawing, SwitchTurnsDrawingOffAndOnKeepingThePen) {
     press(ext(keyF4));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scripted_display.h"
+#include "named_cases.h"
 
 namespace kritzl {
 namespace {
@@ -143,6 +144,8 @@ struct MoveCase {
     int cursorRow, cursorCol, screenRow, lastRow;
 };
 
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
 class Moves : public Editor, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(Moves, PlaceTheCursor) {
@@ -173,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Moves, ::testing::Values(
     MoveCase{"CtrlHomeGrowsLastRow", 3, {D, extendedCode(keyCtrlHome)}, 1, 0, 6, 3},
     MoveCase{"CtrlHomeRefusedWhenFull", 72, {extendedCode(keyCtrlHome)}, 0, 0, 5, 71},
     MoveCase{"CtrlEndOnLastUsedRowMovesUp", 3, {D, D, extendedCode(keyCtrlEnd)}, 1, 0, 6, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(Editor, DownOnRow24ScrollsAndDrawsOnlyUsedRows) {
     showRows(22);

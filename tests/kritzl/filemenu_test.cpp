@@ -241,6 +241,8 @@ struct SaveFailureCase {
     const char* message;
 };
 
+void PrintTo(const SaveFailureCase& c, std::ostream* os) { *os << c.what; }
+
 class FailedSave : public FileMenu, public ::testing::WithParamInterface<SaveFailureCase> {
 protected:
     void SetUp() override {

@@ -10,6 +10,7 @@
 #include "cp437.h"
 #include "help.h"
 #include "helppages.h"
+#include "named_cases.h"
 #include "scripted_display.h"
 
 namespace kritzl::test {
@@ -27,16 +28,14 @@ struct HelpWindow {
     Pages pages;
 };
 
+void PrintTo(const HelpWindow& c, std::ostream* os) { *os << c.name; }
+
 const HelpWindow helpWindows[] = {
     {"Editor", showEditorHelp, {7, 0, 22, 79}, attrInverse, {editorHelpKeys, editorHelpCharacters}},
     {"FileMenu", showFileMenuHelp, {4, 0, 23, 79}, attrNormal, {fileMenuHelpPage}},
     {"Block", showBlockHelp, {7, 0, 18, 79}, attrInverse, {blockHelpPage}},
     {"Tab", showTabHelp, {7, 0, 23, 79}, attrInverse, {tabHelpPage}},
 };
-
-std::string windowName(const ::testing::TestParamInfo<HelpWindow>& info) {
-    return info.param.name;
-}
 
 // The interior rows of a shown window, as UTF-8.
 std::vector<std::string> interiorRows(const Grid& grid, Rect rect) {
@@ -157,7 +156,7 @@ TEST_P(HelpWindows, OnlyF1TurnsAndOnlyWhereThereAreTwoPages) {
     EXPECT_EQ(cursorAt(afterSecondF1).row, 25);
 }
 
-INSTANTIATE_TEST_SUITE_P(Help, HelpWindows, ::testing::ValuesIn(helpWindows), windowName);
+INSTANTIATE_TEST_SUITE_P(Help, HelpWindows, ::testing::ValuesIn(helpWindows), caseName);
 
 // Labels, descriptions and footers where the pages put them.
 struct Placed {

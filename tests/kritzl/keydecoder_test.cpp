@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "named_cases.h"
 #include "screen.h"
 
 namespace kritzl {
@@ -34,6 +35,8 @@ struct Case {
     std::vector<TermEvent> events;
     std::vector<int> keys;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 int x(int scan) { return extendedCode(scan); }
 
@@ -79,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Decoding, ::testing::Values(
     Case{"AltLetterIgnored", text(U"\x1bxa"), {'a'}},
     Case{"EscThenFunctionKeyIsAltFunctionKey", {typed(27), keyCode(KEY_F(10)), typed(27), keyCode(KEY_F(2))}, {x(113), x(105)}},
     Case{"EscThenCursorKeyIgnored", {typed(27), keyCode(KEY_UP), typed('a')}, {'a'}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseName);
 
 TEST(KeyDecoderWaits, ForAnAltKeyOnlyBrieflyAndForMoreDigitsLonger) {
     KeyDecoder decoder;

@@ -3,6 +3,7 @@
 #include "tabs.h"
 
 #include "file_test_support.h"
+#include "named_cases.h"
 #include "scripted_display.h"
 #include "tab_test_support.h"
 
@@ -30,6 +31,8 @@ struct MergeCase {
     std::vector<Row> expected;  // every row not listed stays blank
     int lastRowAfter;
 };
+
+void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
 
 class Merge : public KritzlTest, public ::testing::WithParamInterface<MergeCase> {};
 
@@ -111,8 +114,7 @@ const MergeCase mergeCases[] = {
      1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, Merge, ::testing::ValuesIn(mergeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Merge, ::testing::ValuesIn(mergeCases), caseName);
 
 class MergeEdges : public KritzlTest {};
 

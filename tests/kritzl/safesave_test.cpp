@@ -163,6 +163,8 @@ struct FailureCase {
     SaveStatus status;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
+
 class SaveFailure : public SafeSave, public ::testing::WithParamInterface<FailureCase> {
 protected:
     void SetUp() override {

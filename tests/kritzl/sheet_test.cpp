@@ -2,6 +2,7 @@
 #include <string>
 
 #include "scripted_display.h"
+#include "named_cases.h"
 
 namespace kritzl {
 namespace {
@@ -95,6 +96,8 @@ struct DeleteCase {
     const char* screenRow5After;
 };
 
+void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
+
 class DeleteLine : public Sheet, public ::testing::WithParamInterface<DeleteCase> {};
 
 TEST_P(DeleteLine, RemovesRowAndKeepsCursorInUse) {
@@ -114,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeleteLine, ::testing::Values(
     DeleteCase{"CursorOnRow0", 3, 0, 5, 1, 0, 5, "r1 "},
     DeleteCase{"CursorOnLastUsedRow", 3, 2, 7, 1, 1, 6, "r0 "},
     DeleteCase{"LastUsedRowOnScreenRow5ScrollsWindow", 30, 29, 5, 28, 28, 5, "r28"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(Sheet, DeleteLineCopiesRowsWhole) {
     fillRows(2);
@@ -130,6 +133,8 @@ struct PageCase {
     bool down;
     int cursorRowAfter, windowTopAfter;
 };
+
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 class Paging : public Sheet, public ::testing::WithParamInterface<PageCase> {};
 
@@ -153,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Paging, ::testing::Values(
     PageCase{"DownToTheLastRow", 30, 0, 5, true, 11, 11},
     PageCase{"UpByTwenty", 71, 45, 10, false, 25, 20},
     PageCase{"UpToTheTop", 40, 17, 7, false, 2, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(Sheet, PagingAtTheEndsDoesNothing) {
     fillRows(20);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "file_test_support.h"
+#include "named_cases.h"
 #include "scripted_display.h"
 
 namespace kritzl {
@@ -44,6 +45,8 @@ struct LoadCase {
     std::vector<std::string> rows;  // the first rows' 80 cells, unpadded
     bool warning;
 };
+
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 class Loading : public SheetFile, public ::testing::WithParamInterface<LoadCase> {};
 
@@ -84,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Loading, ::testing::Values(
     LoadCase{"SeventyTwoLinesAndOneLf", lines(72) + "\n", 71, {"l0"}, true},
     LoadCase{"ManyMoreLines", lines(500, "\n"), 71, {"l0"}, true},
     LoadCase{"SeventyTwoLinesThenEndMark", lines(72) + "\x1a" "more", 71, {"l0"}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(SheetFile, LoadingShowsTheFirstTwentyRowsOnACleanScreen) {
     gotoCell(0, 0);

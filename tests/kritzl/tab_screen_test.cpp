@@ -5,6 +5,7 @@
 
 #include "cp437.h"
 #include "file_test_support.h"
+#include "named_cases.h"
 #include "safesave.h"
 #include "scripted_display.h"
 #include "tab_test_support.h"
@@ -193,6 +194,8 @@ struct FileFailure {
     bool directory = false;  // a directory of that name exists
 };
 
+void PrintTo(const FileFailure& c, std::ostream* os) { *os << c.name; }
+
 class TabScreenFileFailure : public TabScreen, public ::testing::WithParamInterface<FileFailure> {};
 
 TEST_P(TabScreenFileFailure, IsReportedAndTheScreenGoesOn) {
@@ -223,8 +226,7 @@ const FileFailure fileFailures[] = {
     {"MergeOfADirectory", keyAltF2, "ordner", "*** Datei nicht vorhanden ***", true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, TabScreenFileFailure, ::testing::ValuesIn(fileFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TabScreenFileFailure, ::testing::ValuesIn(fileFailures), caseName);
 
 TEST_F(TabScreen, HelpIsLaidOverAndTheWindowIsRedrawn) {
     setSheetText(4, 0, "Formular");

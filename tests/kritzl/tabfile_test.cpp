@@ -1,6 +1,7 @@
 // The tab line written from the table, read back from a tab file, and the
 // sort that keeps a set built with Enter ascending.
 #include "file_test_support.h"
+#include "named_cases.h"
 #include "sheet.h"
 #include "tabfile.h"
 #include "tabs.h"
@@ -56,6 +57,8 @@ struct WildFile {
     Stops stops;
 };
 
+void PrintTo(const WildFile& c, std::ostream* os) { *os << c.name; }
+
 constexpr int u = unusedTabStop;
 
 class WildTabFile : public ::testing::TestWithParam<WildFile> {};
@@ -85,8 +88,7 @@ const WildFile wildFiles[] = {
     {"EndMarkCutsTheLine", "10  20\x1A  30", {10, 20, u, u, u, u, u, u, u, u, u, u, u, u, u, u, u, u, u, u}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, WildTabFile, ::testing::ValuesIn(wildFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WildTabFile, ::testing::ValuesIn(wildFiles), caseName);
 
 TEST(TabLine, EmptyFileLeavesTheLineAsItWas) {
     for (const std::string& bytes : {std::string(), std::string("\x1A" "00  01")}) {

@@ -55,10 +55,10 @@ bool keepWorksheet() {
 }
 
 // The worksheet's bytes go to `store` (a save or an append) as one piece.
-SaveStatus storeSheet(SaveStatus (*store)(const char*, std::string_view)) {
+SaveStatus storeSheet(const char* name, SaveStatus (*store)(const char*, std::string_view)) {
     std::string bytes;
     if (!bytesWrittenBy(writeSheet, bytes)) return SaveStatus::writeFailed;
-    return store(fileName, bytes);
+    return store(name, bytes);
 }
 
 void help() {
@@ -77,21 +77,12 @@ void loadFile() {
 }
 
 void save() {
-    promptFileName(1, fileName);
-    if (confirmOverwrite(fileName) == 1) {
-        readWholeKey();
-    } else {
-        SaveStatus status = storeSheet(saveFile);
-        if (status == SaveStatus::ok) savedFlag = 1;
-        else showSaveFailure(true, status);
-        setCursor(25, 0);
-    }
-    closeWindow();
+    if (promptFileToWrite(fileName, [](const char* name) { return storeSheet(name, saveFile); })) savedFlag = 1;
 }
 
 void append() {
     bool windowOpen = promptFileName(0, fileName) == 1;
-    SaveStatus status = storeSheet(appendFile);
+    SaveStatus status = storeSheet(fileName, appendFile);
     if (status == SaveStatus::ok) savedFlag = 1;
     else showSaveFailure(windowOpen, status);
     closeWindow();

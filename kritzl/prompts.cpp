@@ -222,6 +222,20 @@ std::FILE* promptFileToRead(char* name) {
     return file;
 }
 
+bool promptFileToWrite(char* name, SaveStatus (*write)(const char* name)) {
+    promptFileName(1, name);
+    bool written = false;
+    if (confirmOverwrite(name) == 1) {
+        readWholeKey();
+    } else {
+        const SaveStatus status = write(name);
+        written = status == SaveStatus::ok;
+        if (!written) showSaveFailure(true, status);
+    }
+    closeWindow();
+    return written;
+}
+
 void showSaveFailure(bool windowOpen, SaveStatus status) {
     if (windowOpen) {
         setAttr(attrInverse);

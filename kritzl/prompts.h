@@ -19,6 +19,10 @@ std::int16_t promptFileName(int mode, char* name);
 // cannot be opened, "*** Datei nicht vorhanden ***" waits for a key in the
 // name window. The window is closed on return; nullptr when nothing opened.
 std::FILE* promptFileToRead(char* name);
+// promptFileName in mode 1 and confirmOverwrite, then write(name) unless the
+// user refused; a refusal or a failure is shown in the name window and waits
+// for a key. The window is closed on return; true when the file was written.
+bool promptFileToWrite(char* name, SaveStatus (*write)(const char* name));
 // A failed write in the name window, then one key; the caller's closeWindow
 // closes the window. windowOpen as promptFileName returned it.
 void showSaveFailure(bool windowOpen, SaveStatus status);

@@ -75,14 +75,9 @@ void loadTabFile() {
 }
 
 void saveTabFile() {
-    promptFileName(1, tabFileName);
-    if (confirmOverwrite(tabFileName) == 1) {
-        readWholeKey();
-    } else {
-        const SaveStatus status = saveFile(tabFileName, std::string_view(tabLine, std::strlen(tabLine)));
-        if (status != SaveStatus::ok) showSaveFailure(true, status);
-    }
-    closeWindow();
+    promptFileToWrite(tabFileName, [](const char* name) {
+        return saveFile(name, std::string_view(tabLine, std::strlen(tabLine)));
+    });
 }
 
 const KeyAction tabPlainKeys[] = {

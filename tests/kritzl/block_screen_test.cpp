@@ -20,14 +20,6 @@ const char* const menuRows[] = {
     "                                                                   zurück ESC ",
 };
 
-std::vector<int> repeated(int key, int times) {
-    return std::vector<int>(std::size_t(times), key);
-}
-
-void queue(const std::vector<int>& codes) {
-    script().queued.insert(script().queued.end(), codes.begin(), codes.end());
-}
-
 TEST_F(BlockScreen, MenuShowsTheCornerFieldsInNormalVideo) {
     blockStartRow = 3;
     blockEndCol = 9;
@@ -49,11 +41,11 @@ TEST_F(BlockScreen, MenuShowsTheCornerFieldsInNormalVideo) {
 }
 
 TEST_F(BlockScreen, EnterMarksStartAndEndInTurn) {
-    queue(repeated(ext(keyDown), 5));
-    queue(repeated(ext(keyRight), 7));
+    repeatKey(ext(keyDown), 5);
+    repeatKey(ext(keyRight), 7);
     keys({13});                      // start 05/07
     keys({ext(keyEnd), ext(keyPgDn)});
-    queue(repeated(ext(keyDown), 66));  // row 71
+    repeatKey(ext(keyDown), 66);  // row 71
     keys({13});                      // end 71/79
     keys({ext(keyHome), ext(keyUp), 13, 27});  // a new start, 70/00
     blockScreen();
@@ -77,7 +69,7 @@ TEST_F(BlockScreen, CursorKeysMoveAndScrollWithoutDrawing) {
     for (int row = 0; row < 30; ++row) setSheetText(row, 0, "Zeile " + std::to_string(row));
     lastRow = 29;
     redrawWindow(0);
-    queue(repeated(ext(keyDown), 20));  // past screen row 24: the window scrolls
+    repeatKey(ext(keyDown), 20);  // past screen row 24: the window scrolls
     keys({9, 9, ext(keyShiftTab), ext(keyLeft), ext(keyUp), 27});
     blockScreen();
     EXPECT_EQ(cursorRow, 19);

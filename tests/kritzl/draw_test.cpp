@@ -16,7 +16,7 @@ namespace {
 class Drawing : public KritzlTest {};
 
 void press(int key, int times = 1) {
-    for (int i = 0; i < times; ++i) script().queued.push_back(key);
+    repeatKey(key, times);
 }
 
 // Runs the editor on the queued keys and leaves it with ESC.

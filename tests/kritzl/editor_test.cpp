@@ -12,12 +12,6 @@ namespace {
 
 using namespace kritzl::test;
 
-std::string repeat(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
-
 class Editor : public KritzlTest {
 protected:
     // fillRows, with the first 20 on screen as after loading them.
@@ -33,20 +27,18 @@ protected:
         EXPECT_EQ(keysLeft(), 0u);
     }
     // The extended key n times, as a user would walk to a row.
-    void press(int scanCode, int n) {
-        for (int i = 0; i < n; ++i) keys({ext(scanCode)});
-    }
+    void press(int scanCode, int n) { repeatKey(ext(scanCode), n); }
     void down(int n) { press(keyDown, n); }
 };
 
 TEST_F(Editor, EntryDrawsMenuAndStatusLine) {
     run({});
     const Grid& g = shownAt(0);
-    EXPECT_EQ(rowText(g, 0), "╔" + repeat("═", 78) + "╗");
+    EXPECT_EQ(rowText(g, 0), "╔" + repeated("═", 78) + "╗");
     EXPECT_EQ(rowText(g, 1), "║An/Aus F10      ─ F2      ═ F4      ▄ F6      Wdhg F8               Hilfe  F1 ║");
     EXPECT_EQ(rowText(g, 2), "║                ░ F3      ▒ F5      ▓ F7      █ F9                            ║");
     EXPECT_EQ(rowText(g, 3), "║Block-Markieren AltF10    Tab-Belegung/Mischen  CtrlF10             Ende  ESC ║");
-    EXPECT_EQ(rowText(g, 4), "╚═[ ]" + repeat("═", 68) + "00 00═╝");
+    EXPECT_EQ(rowText(g, 4), "╚═[ ]" + repeated("═", 68) + "00 00═╝");
     for (int c = 1; c <= 78; ++c) ASSERT_EQ(g[2][c].attr, attrInverse) << c;
     for (int c : {0, 79}) EXPECT_EQ(g[2][c].attr, attrNormal);
     for (int c = 0; c < 80; ++c) ASSERT_EQ(g[4][c].attr, attrNormal) << c;

@@ -34,19 +34,6 @@ protected:
         lastRow = 2;
     }
 
-    static void typeName(const char* name) {
-        typeKeys(name);
-        keys({enter});
-    }
-
-    // The index of the first key read at which row `row` held `text` from `col`.
-    static int firstShowing(int row, int col, const std::string& text) {
-        int lastCol = col + static_cast<int>(toCp437(text).size()) - 1;
-        for (std::size_t i = 0; i < script().shown.size(); ++i)
-            if (rowText(shownAt(i), row, col, lastCol) == text) return static_cast<int>(i);
-        return -1;
-    }
-
     static bool askedToSave() { return firstShowing(8, 49, "*** Datei nicht gesichert ***") >= 0; }
 };
 

@@ -45,12 +45,6 @@ std::vector<std::string> interiorRows(const Grid& grid, Rect rect) {
     return rows;
 }
 
-std::string repeated(const char* utf8, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += utf8;
-    return text;
-}
-
 ::testing::AssertionResult sameCells(const Grid& actual, const Grid& expected) {
     for (int row = 0; row < screenRows; ++row)
         for (int col = 0; col < screenCols; ++col) {

@@ -67,6 +67,15 @@ void typeKeys(std::string_view utf8) {
     for (char c : toCp437(utf8)) script().queued.push_back(static_cast<std::uint8_t>(c));
 }
 
+void repeatKey(int code, int times) {
+    script().queued.insert(script().queued.end(), static_cast<std::size_t>(times), code);
+}
+
+void typeName(std::string_view name) {
+    typeKeys(name);
+    keys({13});
+}
+
 std::size_t keysLeft() {
     return script().queued.size();
 }
@@ -115,6 +124,19 @@ const Grid& shownAt(std::size_t read) {
 
 CursorPos cursorAt(std::size_t read) {
     return script().shownCursor.at(read);
+}
+
+int firstShowing(int row, int col, std::string_view text) {
+    const int lastCol = col + static_cast<int>(toCp437(text).size()) - 1;
+    for (std::size_t i = 0; i < script().shown.size(); ++i)
+        if (rowText(shownAt(i), row, col, lastCol) == text) return static_cast<int>(i);
+    return -1;
+}
+
+std::string repeated(std::string_view text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
 }
 
 }  // namespace kritzl::test

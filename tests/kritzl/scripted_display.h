@@ -57,6 +57,11 @@ void resetProgram();
 constexpr int ext(int scanCode) { return extendedCode(scanCode); }
 void keys(std::initializer_list<int> codes);
 void typeKeys(std::string_view utf8);
+// One key queued `times` times, as a user walks to a row or a column.
+void repeatKey(int code, int times);
+// A name typed into the file-name prompt: its first letter leaves the list
+// for the name field, Enter ends the name.
+void typeName(std::string_view name);
 std::size_t keysLeft();
 
 // Screen rows and worksheet rows as UTF-8; columns inclusive.
@@ -73,6 +78,13 @@ std::uint8_t attrAt(int row, int col);
 CursorPos cursor();
 const Grid& shownAt(std::size_t read);
 CursorPos cursorAt(std::size_t read);
+// The first key read (0-based) at which row held text from col; -1 if none.
+int firstShowing(int row, int col, std::string_view text);
+// True when some screen shown while keys were read held text at (row, col).
+inline bool wasShown(int row, int col, std::string_view text) { return firstShowing(row, col, text) >= 0; }
+
+// text written `times` times over.
+std::string repeated(std::string_view text, int times);
 
 class KritzlTest : public ::testing::Test {
 protected:

@@ -21,25 +21,6 @@ namespace {
 
 using namespace kritzl::test;
 
-void queue(int key, int times) {
-    script().queued.insert(script().queued.end(), std::size_t(times), key);
-}
-
-// Types a name into the prompt: the first letter leaves the list for the
-// name field, Enter ends the name.
-void typeName(const std::string& name) {
-    typeKeys(name);
-    keys({13});
-}
-
-// True when some screen shown while keys were read held text at (row, col).
-bool wasShown(int row, int col, const std::string& text) {
-    const int last = col + int(toCp437(text).size()) - 1;
-    for (const Grid& grid : script().shown)
-        if (rowText(grid, row, col, last) == text) return true;
-    return false;
-}
-
 class TabScreen : public KritzlTest {
 protected:
     void TearDown() override { fileOps = systemFileOps; }
@@ -64,12 +45,12 @@ TEST_F(TabScreen, MenuAndTabLine) {
 }
 
 TEST_F(TabScreen, FirstEnterStartsANewSetAndALowerValueSortsIt) {
-    queue(ext(keyRight), 30);
+    repeatKey(ext(keyRight), 30);
     keys({13});
-    queue(ext(keyLeft), 20);
+    repeatKey(ext(keyLeft), 20);
     keys({13});
     const std::size_t afterSecondEnter = script().queued.size();
-    queue(ext(keyRight), 40);
+    repeatKey(ext(keyRight), 40);
     keys({13, 27});
     tabScreen();
     EXPECT_EQ(rowText(shownAt(31), 3, 1, 78), lineOf(startingWith({30})));
@@ -141,7 +122,7 @@ TEST_F(TabScreen, LoadedFileNotOfTheTabFormShowsTheTableItGave) {
 
 TEST_F(TabScreen, EmptyTabFileLeavesTheTableAndResetsTheNextIndex) {
     writeFile("empty.tab", "");
-    queue(ext(keyRight), 5);
+    repeatKey(ext(keyRight), 5);
     keys({13, ext(keyRight), 13, ext(keyF2)});  // 5, 6
     typeName("empty.tab");
     keys({ext(keyRight), 13, 27});  // the next index is 0 again: a new set
@@ -254,7 +235,7 @@ protected:
 
 TEST_F(TabsFromTheEditor, CtrlF10RunsTheTabScreenAndRestoresTheEditor) {
     keys({ext(keyCtrlF10)});
-    queue(ext(keyRight), 12);
+    repeatKey(ext(keyRight), 12);
     keys({13, 27, ext(keyHome), 9, 'x', 27});  // Tab goes to the new stop
     setSheetText(0, 40, "nur im Blatt");  // not on the screen until the window is redrawn
     editorLoop();

@@ -1,5 +1,6 @@
 // The file-name prompt (a scrolling list of the directory, then a typed
-// name) and the two questions asked before a file or a worksheet is lost.
+// name), the two questions asked before a file or a worksheet is lost, and
+// the messages of a file that cannot be read or written.
 #include "prompts.h"
 
 #include "cp437.h"

@@ -1,4 +1,6 @@
-// The file-name prompt with its directory list, and the two yes/no questions.
+// The file-name prompt with its directory list, the two yes/no questions, and
+// the steps from a prompted name to a file read or written, with their
+// messages, that the file menu and the tab screen share.
 #pragma once
 #include <cstdint>
 #include <cstdio>

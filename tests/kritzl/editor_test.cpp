@@ -242,6 +242,7 @@ protected:
     }
     void TearDown() override {
         if (!path.empty()) std::remove(path.c_str());
+        KritzlTest::TearDown();
     }
 };
 

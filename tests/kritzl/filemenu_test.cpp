@@ -26,7 +26,10 @@ class FileMenu : public KritzlTest {
 protected:
     TempDirectory dir;
 
-    void TearDown() override { fileOps = systemFileOps; }
+    void TearDown() override {
+        fileOps = systemFileOps;
+        KritzlTest::TearDown();
+    }
 
     static void drawPicture() {
         setSheetText(0, 0, "ab");
@@ -172,6 +175,7 @@ TEST_F(FileMenu, SaveOfAnEmptyWorksheetWritesAnEmptyFile) {
     lastRow = -1;
     keys({f10});
     typeName("empty");
+    keys({esc});
     fileMenu();
     EXPECT_TRUE(std::filesystem::exists("empty"));
     EXPECT_EQ(readFile("empty"), "");

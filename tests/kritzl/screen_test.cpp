@@ -1,6 +1,8 @@
 // The screen layer: cell writes, scrolling, frames, frame texts and windows.
 #include <string>
 
+#include <gtest/gtest-spi.h>
+
 #include "scripted_display.h"
 
 namespace kritzl {
@@ -234,6 +236,8 @@ TEST_F(ScreenLayer, ClearScreenBlanksAllAndHomesCursor) {
 TEST_F(ScreenLayer, RunningOutOfKeysFailsInsteadOfHanging) {
     for (int i = 0; i < 20; ++i) EXPECT_EQ(readKey(), 27);
     EXPECT_THROW(readKey(), std::runtime_error);
+    EXPECT_NONFATAL_FAILURE(expectScriptNotOverrun(), "after the script ran out");
+    allowRunningOut();
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ void ScriptedDisplay::clear() {
     shown.clear();
     shownCursor.clear();
     readsPastEnd = 0;
+    mayRunOut = false;
 }
 
 ScriptedDisplay& script() {
@@ -78,6 +79,16 @@ void typeName(std::string_view name) {
 
 std::size_t keysLeft() {
     return script().queued.size();
+}
+
+void allowRunningOut() {
+    script().mayRunOut = true;
+}
+
+void KritzlTest::expectScriptNotOverrun() {
+    if (!script().mayRunOut) {
+        EXPECT_EQ(script().readsPastEnd, 0) << "keys were read after the script ran out";
+    }
 }
 
 std::string rowText(const Grid& grid, int row, int fromCol, int toCol) {

@@ -16,7 +16,10 @@
 // window that is closed again before the procedure returns can still be
 // checked: shownAt(n) is the screen at the n-th key read (0-based) and
 // rowText(shownAt(n), row) reads it. When the script runs out, readKey gives
-// ESC a few times, then throws, which fails the test instead of hanging it.
+// ESC a few times, then throws, so that a runaway loop fails instead of
+// hanging; each of those reads fails the test unless it called
+// allowRunningOut(), since a loop that needs one more key than the user
+// gives would otherwise pass.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -46,6 +49,7 @@ public:
     std::vector<Grid> shown;             // the grid at each key read
     std::vector<CursorPos> shownCursor;  // the hardware cursor at each key read
     int readsPastEnd = 0;
+    bool mayRunOut = false;
 };
 
 // The display the fixture installs.
@@ -63,6 +67,8 @@ void repeatKey(int code, int times);
 // for the name field, Enter ends the name.
 void typeName(std::string_view name);
 std::size_t keysLeft();
+// For a test that ends a procedure by letting the script run out.
+void allowRunningOut();
 
 // Screen rows and worksheet rows as UTF-8; columns inclusive.
 std::string rowText(const Grid& grid, int row, int fromCol = 0, int toCol = screenCols - 1);
@@ -89,6 +95,8 @@ std::string repeated(std::string_view text, int times);
 class KritzlTest : public ::testing::Test {
 protected:
     void SetUp() override { resetProgram(); }
+    void TearDown() override { expectScriptNotOverrun(); }
+    static void expectScriptNotOverrun();
 };
 
 }  // namespace kritzl::test

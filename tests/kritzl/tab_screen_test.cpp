@@ -23,7 +23,10 @@ using namespace kritzl::test;
 
 class TabScreen : public KritzlTest {
 protected:
-    void TearDown() override { fileOps = systemFileOps; }
+    void TearDown() override {
+        fileOps = systemFileOps;
+        KritzlTest::TearDown();
+    }
     TempDirectory dir;
 };
 

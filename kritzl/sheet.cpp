@@ -71,6 +71,8 @@ void putChar(std::uint8_t ch) {
         showRow(cursorRow, screenRow);
     }
     sheet[cursorRow][cursorCol] = ch;
+    // After an empty file was loaded row 0 is not yet counted as used.
+    if (lastRow < 0) lastRow = 0;
     gotoCell(screenRow, cursorCol);
     putCell(ch);
 }

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "scripted_display.h"
+#include "file_test_support.h"
 #include "named_cases.h"
+#include "scripted_display.h"
+#include "sheetfile.h"
 
 namespace kritzl {
 namespace {
@@ -168,6 +170,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, Moves, ::testing::Values(
     MoveCase{"CtrlHomeGrowsLastRow", 3, {D, extendedCode(keyCtrlHome)}, 1, 0, 6, 3},
     MoveCase{"CtrlHomeRefusedWhenFull", 72, {extendedCode(keyCtrlHome)}, 0, 0, 5, 71},
     MoveCase{"CtrlEndOnLastUsedRowMovesUp", 3, {D, D, extendedCode(keyCtrlEnd)}, 1, 0, 6, 1}),
+    caseName);
+
+struct EmptyFileCase {
+    const char* name;
+    std::vector<int> keys;
+    const char* row;  // what the keys leave on row 0
+};
+
+void PrintTo(const EmptyFileCase& c, std::ostream* os) { *os << c.name; }
+
+class AfterAnEmptyFile : public Editor, public ::testing::WithParamInterface<EmptyFileCase> {};
+
+// Loading an empty file leaves lastRow at -1, yet row 0 takes text: it must
+// count as used, or saving drops it and Ctrl+Home blanks it.
+TEST_P(AfterAnEmptyFile, RowZeroCountsOnceWrittenOn) {
+    const EmptyFileCase& c = GetParam();
+    loadSheet(fileHolding("").get());
+    ASSERT_EQ(lastRow, -1);
+    for (int k : c.keys) keys({k});
+    run({});
+    EXPECT_EQ(lastRow, 0);
+    File saved(std::tmpfile(), std::fclose);
+    writeSheet(saved.get());
+    EXPECT_EQ(contentsOf(saved.get()), toCp437(c.row) + "\r\n");
+
+    run({ext(keyCtrlHome)});
+    EXPECT_EQ(lastRow, 1);
+    EXPECT_EQ(sheetText(0), std::string(sheetCols, ' '));
+    EXPECT_EQ(sheetText(1, 0, static_cast<int>(toCp437(c.row).size()) - 1), c.row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AfterAnEmptyFile, ::testing::Values(
+    EmptyFileCase{"Typing", {'H', 'a', 'l', 'l', 'o'}, "Hallo"},
+    EmptyFileCase{"Drawing", {extendedCode(keyF4), R, R}, "══"}),
     caseName);
 
 TEST_F(Editor, DownOnRow24ScrollsAndDrawsOnlyUsedRows) {

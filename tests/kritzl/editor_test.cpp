@@ -172,6 +172,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, Moves, ::testing::Values(
     MoveCase{"CtrlEndOnLastUsedRowMovesUp", 3, {D, D, extendedCode(keyCtrlEnd)}, 1, 0, 6, 1}),
     caseName);
 
+// Ctrl+End needs two used rows; below that it must not touch a cell.
+TEST_F(Editor, CtrlEndLeavesASheetOfOneRowOrNoneAlone) {
+    struct {
+        const char* name;
+        const char* fileBytes;
+        int lastRow;
+    } cases[] = {
+        {"EmptyFileLoaded", "", -1},
+        {"OneRow", "Hallo\r\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetProgram();
+        loadSheet(fileHolding(c.fileBytes).get());
+        std::vector<std::string> before;
+        for (int row = 0; row < sheetRows; ++row) before.push_back(sheetText(row));
+        run({ext(keyCtrlEnd)});
+        EXPECT_EQ(lastRow, c.lastRow);
+        EXPECT_EQ(cursorRow, 0);
+        for (int row = 0; row < sheetRows; ++row) ASSERT_EQ(sheetText(row), before[row]) << row;
+        EXPECT_EQ(rowText(5, 0, 5), sheetText(0, 0, 5));
+    }
+}
+
 struct EmptyFileCase {
     const char* name;
     std::vector<int> keys;

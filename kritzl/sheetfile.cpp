@@ -4,7 +4,9 @@
 #include "screen.h"
 #include "sheet.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kritzl {
 
@@ -67,13 +69,17 @@ int readPiece(std::FILE* file, char* piece, int maxBytes) {
     return length;
 }
 
+// O_NONBLOCK so that a pipe with no writer cannot hold the open; the type is
+// taken from the open descriptor, so nothing can be swapped in between.
 std::FILE* openForReading(const char* name) {
-    std::FILE* file = std::fopen(name, "r");
+    int fd = open(name, O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return nullptr;
     struct stat info;
-    if (file && fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
-        std::fclose(file);
-        return nullptr;
-    }
+    std::FILE* file = nullptr;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0)
+        file = fdopen(fd, "r");
+    if (file == nullptr) close(fd);
     return file;
 }
 

@@ -21,7 +21,8 @@ constexpr int pieceBytes = 81;
 int readPiece(std::FILE* file, char* piece, int maxBytes);
 
 // Opens a file to be read by those rules; nullptr when it cannot be opened
-// or is a directory, which reads as nothing and would pass for an empty file.
+// or is not a regular file (or a link to one): a directory would pass for an
+// empty file, and a pipe or a device could keep the editor waiting for ever.
 std::FILE* openForReading(const char* name);
 
 }  // namespace kritzl

@@ -1,4 +1,5 @@
 // The editor screen, its key tables, and program start with a file named.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -327,6 +328,14 @@ TEST_F(Start, MissingFileShowsMessageOverTheEmptySheet) {
 TEST_F(Start, DirectoryCountsAsMissing) {
     startWith({::testing::TempDir()});
     EXPECT_EQ(rowText(5, 26, 55), missing);
+}
+
+TEST_F(Start, NamedPipeCountsAsMissingInsteadOfWaitingForAWriter) {
+    TempDirectory dir;
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    startWith({"pipe"});
+    EXPECT_EQ(rowText(5, 26, 55), missing);
+    EXPECT_EQ(lastRow, 0);
 }
 
 TEST_F(Start, LoadsTheFileByItsFullNameAndKeepsWhatFitsOfIt) {

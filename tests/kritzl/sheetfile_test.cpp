@@ -1,9 +1,16 @@
 // Sheet files: the bytes read into the worksheet, the bytes written out.
 #include "sheetfile.h"
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "file_test_support.h"
 #include "named_cases.h"
@@ -150,6 +157,45 @@ TEST_F(SheetFile, WrittenSheetLoadsBackCellForCell) {
     EXPECT_EQ(lastRow, 71);
     for (int r = 0; r < sheetRows; ++r) EXPECT_EQ(cells(r), saved[r]) << "row " << r;
     EXPECT_NE(rowText(5, 21, 63), tooLong);
+}
+
+// openForReading on its own thread: if it blocks on a pipe, the test opens
+// the writing end so that the open returns, and fails.
+std::FILE* openOrFail(const char* name) {
+    auto opening = std::async(std::launch::async, [name] { return openForReading(name); });
+    if (opening.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        ADD_FAILURE() << name << ": the open blocked";
+        int writer = open(name, O_WRONLY | O_NONBLOCK);
+        std::FILE* file = opening.get();
+        if (writer >= 0) close(writer);
+        return file;
+    }
+    return opening.get();
+}
+
+TEST(OpenForReading, TakesRegularFilesAndLinksToThemOnly) {
+    TempDirectory dir;
+    writeFile("pic.txt", "Hallo\r\n");
+    std::filesystem::create_symlink("pic.txt", "link");
+    std::filesystem::create_directory("dir");
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    std::filesystem::create_symlink("pipe", "pipelink");
+    const struct {
+        const char* name;
+        bool opens;
+    } cases[] = {
+        {"pic.txt", true}, {"link", true},       {"dir", false},     {"pipe", false},
+        {"pipelink", false}, {"/dev/null", false}, {"missing", false},
+    };
+    for (const auto& c : cases) {
+        std::FILE* file = openOrFail(c.name);
+        EXPECT_EQ(file != nullptr, c.opens) << c.name;
+        if (file == nullptr) continue;
+        char piece[pieceBytes + 1];
+        EXPECT_EQ(readPiece(file, piece, pieceBytes), 6) << c.name;
+        EXPECT_STREQ(piece, "Hallo\n") << c.name;
+        std::fclose(file);
+    }
 }
 
 // The piece reader that the loader shares with the tab file and the merge.

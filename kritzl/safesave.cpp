@@ -102,12 +102,29 @@ void syncDirectory(const std::string& target) {
     close(fd);
 }
 
+// The new file takes the old one's owner and group before its mode, since a
+// change of owner may clear the set-id bits. Only root may give a file away:
+// anyone else who saves another user's (writable) file becomes its owner.
+bool takeOwner(int fd, const struct stat* old) {
+    return !old || fchown(fd, old->st_uid, old->st_gid) == 0 || errno == EPERM;
+}
+
+// A rename would replace a file the user may not write, so the file itself
+// must open for writing first.
+bool mayWrite(const std::string& target) {
+    int fd = openForWriting(target.c_str(), 0);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+}
+
 SaveStatus replaceFile(const std::string& target, std::string_view bytes, const struct stat* old) {
     std::string temp = directoryOf(target) + ".kritzl-XXXXXX";
     int fd = mkstemp(temp.data());
     if (fd < 0) return fromErrno(SaveStatus::openFailed);
     SaveStatus status = SaveStatus::ok;
-    if (fchmod(fd, old ? old->st_mode & 07777 : newFileMode()) != 0) status = SaveStatus::writeFailed;
+    if (!takeOwner(fd, old) || fchmod(fd, old ? old->st_mode & 07777 : newFileMode()) != 0)
+        status = SaveStatus::writeFailed;
     if (status == SaveStatus::ok) status = writeSynced(fd, bytes);
     status = closeChecked(fd, status);
     if (status == SaveStatus::ok && rename(temp.c_str(), target.c_str()) != 0)
@@ -128,6 +145,7 @@ SaveStatus saveFile(const char* name, std::string_view bytes) {
     struct stat old;
     if (stat(target.c_str(), &old) != 0) return replaceFile(target, bytes, nullptr);
     if (!S_ISREG(old.st_mode)) return writeInPlace(target, bytes);
+    if (!mayWrite(target)) return SaveStatus::openFailed;
     return replaceFile(target, bytes, &old);
 }
 

@@ -19,8 +19,11 @@ enum class SaveStatus {
 // Replaces the contents of `name` with `bytes`. A regular file (or a missing
 // one) is written to a temporary file in the same directory and renamed over
 // the old one only after everything reached the disk; the old permission bits
-// are kept. A symbolic link is followed to its target. Anything that is not a
-// regular file (a pipe, a device) is written in place.
+// are kept, and so are owner and group where the user may set them. A file
+// that cannot be opened for writing is left alone (openFailed). The renamed
+// file is a new one: other hard links keep the old contents. A symbolic link
+// is followed to its target. Anything that is not a regular file (a pipe, a
+// device) is written in place.
 SaveStatus saveFile(const char* name, std::string_view bytes);
 
 // Adds `bytes` after the last byte of `name`, creating it when missing. When

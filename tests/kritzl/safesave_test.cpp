@@ -5,8 +5,11 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <grp.h>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -46,15 +49,92 @@ TEST_F(SafeSave, NewFileGetsTheBytesAndTheUsualMode) {
 }
 
 TEST_F(SafeSave, ReplacesTheContentsAndKeepsThePermissionBits) {
+    // Root may write a write-protected file; anyone else may not.
+    const bool root = geteuid() == 0;
     for (mode_t mode : {0600u, 0751u, 0444u}) {
         writeFile("pic.txt", "an older, longer picture\r\n");
         chmod("pic.txt", mode);
-        EXPECT_EQ(saveFile("pic.txt", picture), SaveStatus::ok);
-        EXPECT_EQ(readFile("pic.txt"), picture);
+        const bool writable = root || (mode & S_IWUSR);
+        EXPECT_EQ(saveFile("pic.txt", picture), writable ? SaveStatus::ok : SaveStatus::openFailed);
+        EXPECT_EQ(readFile("pic.txt"), writable ? picture : "an older, longer picture\r\n");
         EXPECT_EQ(modeOf("pic.txt"), mode);
+        chmod("pic.txt", 0600);
     }
     EXPECT_EQ(saveFile("pic.txt", ""), SaveStatus::ok);
     EXPECT_EQ(readFile("pic.txt"), "");
+}
+
+constexpr uid_t nobody = 65534;
+
+// Runs the steps in a child process as an ordinary user (nobody, when the
+// tests run as root) in a directory of its own; gives the child's exit code.
+int runAsUser(const fs::path& dir, int (*steps)()) {
+    pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        bool dropped = geteuid() != 0 ||
+                       (setgroups(0, nullptr) == 0 && setgid(nobody) == 0 && setuid(nobody) == 0);
+        _exit(dropped && chdir(dir.c_str()) == 0 ? steps() : 100);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class OrdinaryUser : public ::testing::Test {
+protected:
+    fs::path dir;
+
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "kritzl-user-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(dir.c_str(), nobody, nobody), 0);
+        }
+    }
+    void TearDown() override { fs::remove_all(dir); }
+};
+
+int saveOverOwnWriteProtectedFile() {
+    writeFile("pic.txt", "kept");
+    if (chmod("pic.txt", 0444) != 0) return 101;
+    return static_cast<int>(saveFile("pic.txt", picture));
+}
+
+int saveOverOwnWritableFile() {
+    writeFile("pic.txt", "old");
+    return static_cast<int>(saveFile("pic.txt", picture));
+}
+
+// The directory may be written, so only the file's own protection stops a
+// rename from replacing it.
+TEST_F(OrdinaryUser, WriteProtectedFileIsLeftAlone) {
+    EXPECT_EQ(runAsUser(dir, saveOverOwnWriteProtectedFile), static_cast<int>(SaveStatus::openFailed));
+    EXPECT_EQ(readFile((dir / "pic.txt").string()), "kept");
+    struct stat info;
+    ASSERT_EQ(stat((dir / "pic.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary file stays";
+}
+
+TEST_F(OrdinaryUser, OwnWritableFileIsReplaced) {
+    EXPECT_EQ(runAsUser(dir, saveOverOwnWritableFile), static_cast<int>(SaveStatus::ok));
+    EXPECT_EQ(readFile((dir / "pic.txt").string()), picture);
+}
+
+TEST_F(SafeSave, RootSavingAnotherUsersFileKeepsOwnerGroupAndMode) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    writeFile("pic.txt", "old");
+    ASSERT_EQ(chown("pic.txt", nobody, nobody), 0);
+    ASSERT_EQ(chmod("pic.txt", 02750), 0);
+    EXPECT_EQ(saveFile("pic.txt", picture), SaveStatus::ok);
+    EXPECT_EQ(readFile("pic.txt"), picture);
+    struct stat info;
+    ASSERT_EQ(stat("pic.txt", &info), 0);
+    EXPECT_EQ(info.st_uid, nobody);
+    EXPECT_EQ(info.st_gid, nobody);
+    EXPECT_EQ(info.st_mode & 07777, 02750u);
 }
 
 TEST_F(SafeSave, FollowsSymbolicLinksToTheirTarget) {

@@ -32,10 +32,19 @@ struct NameList {
     int n;
 };
 
+// Bytes beyond plain ASCII would show as the wrong CP437 glyphs, and the
+// name field could not take them either.
+bool isPlainAscii(const char* name) {
+    for (; *name; ++name)
+        if (*name < ' ' || *name > '~') return false;
+    return true;
+}
+
 // Dot files stay out of the way like hidden files; anything that is not a
 // regular file cannot be loaded as a sheet.
 bool isListedFile(const dirent& entry) {
     if (entry.d_name[0] == '.' || std::strlen(entry.d_name) > maxNameLength) return false;
+    if (!isPlainAscii(entry.d_name)) return false;
     struct stat info;
     return stat(entry.d_name, &info) == 0 && S_ISREG(info.st_mode);
 }

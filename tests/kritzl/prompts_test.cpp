@@ -63,6 +63,8 @@ TEST_F(Prompt, ListsOnlyVisibleRegularFilesThatFitTheField) {
     writeFile("abcdefgh.txt", "");         // 12 characters: fits
     writeFile("abcdefghi.txt", "");        // 13: could never be typed
     writeFile(".hidden", "");
+    writeFile("bär.txt", "");              // UTF-8: no such CP437 name
+    writeFile("del\x7F.txt", "");
     std::filesystem::create_directory("subdir");
     std::filesystem::create_symlink("a.txt", "link");
     keys({13});

@@ -156,6 +156,8 @@ TEST_P(Paging, MovesTheWindowAndKeepsTheScreenRow) {
 INSTANTIATE_TEST_SUITE_P(Cases, Paging, ::testing::Values(
     PageCase{"DownByTwenty", 60, 3, 8, true, 23, 20},
     PageCase{"DownToTheLastRow", 30, 0, 5, true, 11, 11},
+    PageCase{"DownByTwentyEndsOnTheLastRow", 39, 3, 8, true, 23, 20},
+    PageCase{"DownWhenTwentyWouldPassTheLastRow", 38, 3, 8, true, 22, 19},
     PageCase{"UpByTwenty", 71, 45, 10, false, 25, 20},
     PageCase{"UpToTheTop", 40, 17, 7, false, 2, 0}),
     caseName);

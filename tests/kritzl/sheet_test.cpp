@@ -81,6 +81,20 @@ TEST_F(Sheet, InsertLineMovesRowsDownAndRedraws) {
     EXPECT_EQ(cursorRow, 1);
 }
 
+// The editor's cursor moves leave windowTop behind; the redraw must work out
+// the window from the cursor.
+TEST_F(Sheet, InsertLineInAScrolledWindowRedrawsFromItsTop) {
+    fillRows(40);
+    placeCursor(25, 10);
+    windowTop = 0;
+    insertLine();
+    EXPECT_EQ(windowTop, 20);
+    EXPECT_EQ(rowText(5, 0, 2), "r20");
+    EXPECT_EQ(rowText(10, 0, 2), "   ");
+    EXPECT_EQ(rowText(11, 0, 2), "r25");
+    EXPECT_EQ(rowText(24, 0, 2), "r38");
+}
+
 TEST_F(Sheet, InsertLineWithLastRow70ReachesTheLastRow) {
     fillRows(71);
     placeCursor(0, 5);
@@ -116,7 +130,8 @@ TEST_P(DeleteLine, RemovesRowAndKeepsCursorInUse) {
 INSTANTIATE_TEST_SUITE_P(Cases, DeleteLine, ::testing::Values(
     DeleteCase{"CursorOnRow0", 3, 0, 5, 1, 0, 5, "r1 "},
     DeleteCase{"CursorOnLastUsedRow", 3, 2, 7, 1, 1, 6, "r0 "},
-    DeleteCase{"LastUsedRowOnScreenRow5ScrollsWindow", 30, 29, 5, 28, 28, 5, "r28"}),
+    DeleteCase{"LastUsedRowOnScreenRow5ScrollsWindow", 30, 29, 5, 28, 28, 5, "r28"},
+    DeleteCase{"InAScrolledWindow", 40, 25, 10, 38, 25, 10, "r20"}),
     caseName);
 
 TEST_F(Sheet, DeleteLineCopiesRowsWhole) {

@@ -315,6 +315,8 @@ TEST_F(FileMenu, AppendAddsTheRowsWithoutAnyQuestion) {
     EXPECT_EQ(savedFlag, 1);
     EXPECT_EQ(keysLeft(), 0u);
     EXPECT_EQ(runFlag, 'n');
+    // The menu's ESC is read with the cursor parked off the screen again.
+    EXPECT_EQ(cursorAt(script().shown.size() - 1), (CursorPos{25, 0}));
 }
 
 TEST_F(FileMenu, AppendCreatesAMissingFileAndCountsAsSaved) {

@@ -25,6 +25,7 @@
 
 #include <deque>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,11 @@
 #include "editor.h"
 #include "screen.h"
 #include "sheet.h"
+
+namespace kritzl {
+// A cursor in a failure message reads as (row, col), not as its bytes.
+inline void PrintTo(const CursorPos& pos, std::ostream* os) { *os << '(' << pos.row << ", " << pos.col << ')'; }
+}  // namespace kritzl
 
 namespace kritzl::test {
 

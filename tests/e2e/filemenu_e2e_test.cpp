@@ -58,6 +58,25 @@ TEST(FileMenuE2E, SavedPictureComesBackOnTheNextStart) {
     EXPECT_EQ(again.row(5), picture);
 }
 
+TEST(FileMenuE2E, TextTypedAfterLoadingAnEmptyFileIsSaved) {
+    TempDir dir;
+    dir.write("empty.txt", "");
+    TerminalSession s({"empty.txt"}, dir.path());
+    ASSERT_TRUE(startsEditor(s)) << s.dump();
+    s.type("Hallo");
+    ASSERT_TRUE(s.waitForText(5, "Hallo", 0)) << s.dump();
+    s.escape();
+    ASSERT_TRUE(showsFileMenu(s)) << s.dump();
+    s.key(VTERM_KEY_FUNCTION(10));
+    s.type("saved.txt");
+    ASSERT_TRUE(s.waitForText(10, " Dateiname: saved.txt", 49)) << s.dump();
+    s.key(VTERM_KEY_ENTER);
+    ASSERT_TRUE(s.waitFor([&] { return s.text(10, 49, 60) != " Dateiname: "; })) << s.dump();
+    s.escape();
+    ASSERT_TRUE(s.waitForExit()) << s.dump();
+    EXPECT_EQ(dir.read("saved.txt"), "Hallo\r\n");
+}
+
 TEST(FileMenuE2E, UnsavedPictureIsNotThrownAwayWithoutAsking) {
     TempDir dir;
     TerminalSession s({}, dir.path());

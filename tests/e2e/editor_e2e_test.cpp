@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "terminal_session.h"
 
 namespace kritzl::e2e {
@@ -167,6 +169,12 @@ TEST_F(Kritzl, LoadsTheFileNamedOnTheCommandLineByItsFullName) {
 
 TEST_F(Kritzl, ADirectoryCountsAsAMissingFile) {
     start({"."});
+    EXPECT_EQ(s->text(5, 26, 55), "*** Datei nicht vorhanden *** ");
+}
+
+TEST_F(Kritzl, ANamedPipeCountsAsAMissingFileInsteadOfWaiting) {
+    ASSERT_EQ(mkfifo((dir.path() + "/pipe").c_str(), 0600), 0);
+    start({"pipe"});
     EXPECT_EQ(s->text(5, 26, 55), "*** Datei nicht vorhanden *** ");
 }
 

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 #include "wnd.h"
@@ -20,14 +21,16 @@ CDrawRecorder* activeRecorder = nullptr;
 
 constexpr QRgb penColour = 0xff000000;
 
-void plot(QImage& image, int x, int y)
+void plot(QImage& image, const QRegion* clip, int x, int y)
 {
-    if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        return;
+    if (clip == nullptr || clip->contains(QPoint(x, y)))
         reinterpret_cast<QRgb*>(image.scanLine(y))[x] = penColour;
 }
 
 // Bresenham's line from (x0, y0) up to, not including, (x1, y1).
-void drawLine(QImage& image, int x0, int y0, int x1, int y1)
+void drawLine(QImage& image, const QRegion* clip, int x0, int y0, int x1, int y1)
 {
     const int dx = std::abs(x1 - x0);
     const int dy = -std::abs(y1 - y0);
@@ -35,7 +38,7 @@ void drawLine(QImage& image, int x0, int y0, int x1, int y1)
     const int sy = y0 < y1 ? 1 : -1;
     int error = dx + dy;
     while (x0 != x1 || y0 != y1) {
-        plot(image, x0, y0);
+        plot(image, clip, x0, y0);
         const int twice = 2 * error;
         if (twice >= dy) {
             error += dy;
@@ -69,7 +72,7 @@ BOOL CDC::LineTo(int x, int y)
 {
     CDrawRecorder::Record({CDrawCall::LineTo, x, y, {}});
     if (m_pSurface != nullptr)
-        drawLine(*m_pSurface, m_current.x, m_current.y, x, y);
+        drawLine(*m_pSurface, m_pClip, m_current.x, m_current.y, x, y);
     m_current = CPoint(x, y);
     return TRUE;
 }
@@ -80,6 +83,8 @@ BOOL CDC::TextOut(int x, int y, const CString& str)
     if (m_pSurface == nullptr)
         return TRUE;
     QPainter painter(m_pSurface);
+    if (m_pClip != nullptr)
+        painter.setClipRegion(*m_pClip);
     const QFont font = systemFont();
     painter.setFont(font);
     painter.setPen(Qt::black);

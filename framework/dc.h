@@ -11,6 +11,7 @@
 
 class CWnd;
 class QImage;
+class QRegion;
 
 class CDC : public CObject {
     DECLARE_DYNAMIC(CDC)
@@ -31,6 +32,8 @@ public:
 
 protected:
     QImage* m_pSurface = nullptr;
+    // Drawing outside it is dropped; without one the whole surface takes it.
+    const QRegion* m_pClip = nullptr;
 
 private:
     CPoint m_current;

@@ -1,13 +1,29 @@
-// Close and expose handling of the main window.
+// Close handling of the main window, and the repaints the window system owes
+// the view: when the window shows again, and where a window of ours that lay
+// over it went away.
 #include "framewidget.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QWindow>
 
 #include "frame.h"
 #include "view.h"
+#include "viewwidget.h"
 
 namespace afx {
+namespace {
+
+// Dialog boxes, message boxes and file dialogs leave a hole for the view to
+// fill. Menus and other popups do not: the old system put back what a menu
+// covered from bits it had saved.
+bool leavesHole(const QWidget* window)
+{
+    const Qt::WindowType type = window->windowType();
+    return type == Qt::Dialog || type == Qt::Window;
+}
+
+} // namespace
 
 FrameWidget::FrameWidget()
 {
@@ -19,6 +35,7 @@ void FrameWidget::watchExposure()
     winId();
     if (windowHandle() != nullptr)
         windowHandle()->installEventFilter(this);
+    qApp->installEventFilter(this);
 }
 
 // The frame decides, and destroys the window itself when it closes.
@@ -32,19 +49,63 @@ void FrameWidget::closeEvent(QCloseEvent* event)
     owner()->OnWndMsg(msg);
 }
 
-// The first exposure also takes the keyboard: without a window manager
-// nobody else gives it to the new window.
+void FrameWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        m_away = true;
+    QMainWindow::changeEvent(event);
+}
+
 bool FrameWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed() &&
-        owner() != nullptr) {
-        if (!m_exposed)
-            activateWindow();
-        m_exposed = true;
-        if (CView* view = static_cast<CFrameWnd*>(owner())->GetActiveView())
-            view->Invalidate(TRUE);
+    if (watched == windowHandle()) {
+        if (event->type() == QEvent::Expose)
+            exposed();
+    } else if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType()) {
+        windowGone(static_cast<QWidget*>(watched));
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+CView* FrameWidget::view() const
+{
+    return owner() != nullptr ? static_cast<CFrameWnd*>(owner())->GetActiveView() : nullptr;
+}
+
+// The first exposure also takes the keyboard: without a window manager nobody
+// else gives it to the new window. While the window stays on the screen its
+// exposures need no OnDraw: a resize draws the view by itself, and what a
+// window of ours uncovers is handled where that window goes.
+void FrameWidget::exposed()
+{
+    if (owner() == nullptr)
+        return;
+    if (!windowHandle()->isExposed()) {
+        m_away = true;
+        return;
+    }
+    if (!m_shownOnce)
+        activateWindow();
+    m_shownOnce = true;
+    if (m_away && view() != nullptr) {
+        m_away = false;
+        view()->Invalidate(TRUE);
+    }
+}
+
+// What the window covered of the view goes to the view, in its own
+// coordinates, to be erased and drawn again. Only a window going counts: a
+// window being shown may still be moved by Qt from where it never showed.
+void FrameWidget::windowGone(QWidget* window)
+{
+    CView* target = view();
+    if (!window->isWindow() || !leavesHole(window) || target == nullptr || target->GetWidget() == nullptr)
+        return;
+    auto* widget = static_cast<ViewWidget*>(target->GetWidget());
+    const QRect frame = window->frameGeometry();
+    const QRect area = QRect(widget->mapFromGlobal(frame.topLeft()), frame.size()) & widget->rect();
+    if (!area.isEmpty())
+        widget->invalidate(area);
 }
 
 } // namespace afx

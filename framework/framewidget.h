@@ -1,10 +1,13 @@
-// The main window under a CFrameWnd: closing asks the frame, and every time
-// the system shows the window again the view is repainted.
+// The main window under a CFrameWnd: closing asks the frame; the view is
+// repainted whenever the window shows again, and where a window of ours
+// that lay over it went away.
 #pragma once
 
 #include <QMainWindow>
 
 #include "wndlink.h"
+
+class CView;
 
 namespace afx {
 
@@ -13,15 +16,22 @@ public:
     FrameWidget();
 
     void invalidate() override { update(); }
-    // Repaints the view whenever the window is exposed: shown, restored, uncovered.
+    // Starts the repaints once the window is on the screen.
     void watchExposure();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool m_exposed = false;
+    CView* view() const;
+    void exposed();
+    void windowGone(QWidget* window);
+
+    bool m_shownOnce = false;
+    // Off the screen (hidden or minimized) since the view was last drawn whole.
+    bool m_away = true;
 };
 
 } // namespace afx

@@ -3,6 +3,8 @@
 #include "view.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QRegion>
 
 #include "dc.h"
 #include "diagnostics.h"
@@ -19,7 +21,11 @@ namespace {
 // The context a repaint draws with, on the view's backing image.
 class CRepaintDC : public CDC {
 public:
-    explicit CRepaintDC(QImage* pSurface) { m_pSurface = pSurface; }
+    CRepaintDC(QImage* pSurface, const QRegion* pClip)
+    {
+        m_pSurface = pSurface;
+        m_pClip = pClip;
+    }
 };
 
 } // namespace
@@ -50,17 +56,31 @@ QImage* CView::GetSurface()
     return widget != nullptr ? &widget->image() : nullptr;
 }
 
-// The system window colour is white.
 void CView::Repaint()
+{
+    if (const QImage* surface = GetSurface())
+        Repaint(QRegion(surface->rect()));
+}
+
+// The system window colour is white. A repaint of the whole view draws
+// unclipped, the fast path for a drawing of a million points.
+void CView::Repaint(const QRegion& area)
 {
     QImage* surface = GetSurface();
     if (surface == nullptr)
         return;
+    const QRegion clip = area & surface->rect();
+    if (clip.isEmpty())
+        return;
     CDrawRecorder::Record({CDrawCall::Erase, 0, 0, {}});
-    surface->fill(Qt::white);
-    CRepaintDC dc(surface);
+    {
+        QPainter painter(surface);
+        for (const QRect& rect : clip)
+            painter.fillRect(rect, Qt::white);
+    }
+    CRepaintDC dc(surface, clip == QRegion(surface->rect()) ? nullptr : &clip);
     OnDraw(&dc);
-    m_pWidget->update();
+    m_pWidget->update(clip.boundingRect());
 }
 
 void CView::OnInitialUpdate()

@@ -8,6 +8,7 @@
 class CDC;
 class CDocument;
 class CFrameWnd;
+class QRegion;
 struct CCreateContext;
 
 class CView : public CWnd {
@@ -28,6 +29,8 @@ public:
     BOOL Create(CFrameWnd* pParentWnd, CCreateContext* pContext);
     // Erases the backing image and calls OnDraw on it.
     void Repaint();
+    // The same for part of the image: OnDraw's drawing is clipped to it.
+    void Repaint(const QRegion& area);
 
     void AssertValid() const override;
     void Dump(CDumpContext& dc) const override;

@@ -1,6 +1,8 @@
 // Backing image, repaints and mouse delivery of a view.
 #include "viewwidget.h"
 
+#include <utility>
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -34,18 +36,18 @@ ViewWidget::ViewWidget(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ViewWidget::invalidate()
+void ViewWidget::invalidate(const QRegion& area)
 {
-    m_dirty = true;
-    update();
+    m_invalid += area;
+    update(area);
 }
 
+// Only what was invalidated is drawn again; the rest of the image keeps what
+// it showed, strokes drawn one by one included.
 void ViewWidget::paintEvent(QPaintEvent*)
 {
-    if (m_dirty && owner() != nullptr) {
-        m_dirty = false;
-        static_cast<CView*>(owner())->Repaint();
-    }
+    if (!m_invalid.isEmpty() && owner() != nullptr)
+        static_cast<CView*>(owner())->Repaint(std::exchange(m_invalid, QRegion()));
     QPainter(this).drawImage(0, 0, m_image);
 }
 

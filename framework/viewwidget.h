@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include "cmdtarget.h"
@@ -17,7 +18,10 @@ public:
     explicit ViewWidget(QWidget* parent);
 
     QImage& image() { return m_image; }
-    void invalidate() override;
+    void invalidate() override { invalidate(rect()); }
+    // Adds an area, in view coordinates, to what the next paint erases and
+    // draws again.
+    void invalidate(const QRegion& area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,7 +35,7 @@ private:
     void deliver(UINT message, const QMouseEvent* event);
 
     QImage m_image;
-    bool m_dirty = true;
+    QRegion m_invalid;
 };
 
 } // namespace afx

@@ -1,0 +1,238 @@
+// The view under the windows that open over it: what a dialog box, a message
+// box or a file dialog uncovers when it goes is erased and drawn again, so
+// the strokes show joined there and only there; a menu puts back what it
+// covered. Each way of repainting the whole view draws it once.
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include "moxrun.h"
+
+namespace {
+
+int repaints(const std::vector<CDrawCall>& calls)
+{
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+                                          [](const CDrawCall& call) { return call.kind == CDrawCall::Erase; }));
+}
+
+bool isInk(const QImage& image, QPoint p)
+{
+    return qGray(image.pixel(p)) < 128;
+}
+
+// Lines are rasterised by the layer; a point of a segment may sit a pixel off.
+bool inkNear(const QImage& image, QPoint p)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (isInk(image, p + QPoint(dx, dy)))
+                return true;
+    return false;
+}
+
+// The first pixel, inside or outside the area as asked, where the images differ.
+std::string firstDifference(const QImage& actual, const QImage& expected, const QRect& area, bool inside)
+{
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (area.contains(x, y) == inside && actual.pixel(x, y) != expected.pixel(x, y))
+                return std::to_string(x) + ", " + std::to_string(y);
+    return "";
+}
+
+class UncoverTest : public MoxRun {
+protected:
+    void SetUp() override
+    {
+        MoxRun::SetUp();
+        start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+        view = frame()->GetActiveView();
+        AfxSetModalHook([this](CDialog& dialog) { answer(dialog.GetWidget()); });
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        AfxSetModalHook(nullptr);
+        MoxRun::TearDown();
+    }
+
+    // Notes where the modal window lies over the view, then cancels it.
+    void answer(QWidget* modal)
+    {
+        const QRect frame = modal->frameGeometry();
+        covered = QRect(view->GetWidget()->mapFromGlobal(frame.topLeft()), frame.size()) &
+                  view->GetWidget()->rect();
+        qobject_cast<QDialog*>(modal)->reject();
+    }
+    // For the windows that are not CDialogs and so pass no modal hook.
+    void answerNextModal()
+    {
+        QTimer::singleShot(0, [this] { answer(QApplication::activeModalWidget()); });
+    }
+
+    void stroke(const std::vector<QPoint>& points)
+    {
+        send(WM_LBUTTONDOWN, points.front());
+        for (std::size_t i = 1; i < points.size(); ++i)
+            send(WM_MOUSEMOVE, points[i]);
+        send(WM_LBUTTONUP, points.back());
+    }
+    void send(UINT message, QPoint p)
+    {
+        AFX_MSG msg;
+        msg.message = message;
+        msg.point = CPoint(p.x(), p.y());
+        view->OnWndMsg(msg);
+    }
+
+    void repaintWhole()
+    {
+        view->Invalidate();
+        QCoreApplication::processEvents();
+    }
+    QImage picture() const { return view->GetWidget()->grab().toImage(); }
+    QRect viewArea() const { return view->GetWidget()->rect(); }
+
+    CView* view = nullptr;
+    QRect covered;
+    CDrawRecorder recorder;
+};
+
+// A point of the view well away from the area, on a line through its centre.
+QPoint outside(const QRect& area, const QRect& view)
+{
+    constexpr int gap = 40;
+    for (const QPoint& p : {QPoint(area.right() + gap, area.center().y()), QPoint(area.center().x(), area.bottom() + gap),
+                            QPoint(area.left() - gap, area.center().y()), QPoint(area.center().x(), area.top() - gap)})
+        if (view.adjusted(10, 10, -10, -10).contains(p))
+            return p;
+    return {};
+}
+
+enum class Shows { Dialog, MessageBox, FileDialog };
+
+struct Covering {
+    const char* name;
+    UINT command;
+    Shows shows;
+
+    friend void PrintTo(const Covering& covering, std::ostream* out) { *out << covering.name; }
+};
+
+class CoveringTest : public UncoverTest, public testing::WithParamInterface<Covering> {
+protected:
+    // Dialogs are answered through the modal hook; message boxes and file
+    // dialogs are shown for real, in place of the run's stand-ins.
+    void openAndClose()
+    {
+        switch (GetParam().shows) {
+        case Shows::Dialog:
+            break;
+        case Shows::MessageBox:
+            fileAnswers.push_back((workDir / "missing.txt").string());
+            AfxSetMessageBoxHandler(nullptr);
+            answerNextModal();
+            break;
+        case Shows::FileDialog:
+            AfxSetFileDialogHandler(nullptr);
+            answerNextModal();
+            break;
+        }
+        command(GetParam().command);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_P(CoveringTest, WhatTheWindowUncoversShowsTheStrokesJoined)
+{
+    openAndClose();
+    ASSERT_FALSE(covered.isEmpty()) << "the window lay over the view";
+    const QPoint in = covered.center();
+    const QPoint out = outside(covered, viewArea());
+    ASSERT_NE(out, QPoint()) << "the window left part of the view free";
+
+    // Stroke A ends inside the area, stroke B starts outside: the repaint
+    // joins them with a line across the area's edge.
+    stroke({in + QPoint(-20, 10), in});
+    stroke({out, out + QPoint(10, 10)});
+    const QPoint joinInside = in + (out - in) / 4;
+    const QPoint joinOutside = out - (out - in) / 10;
+    ASSERT_TRUE(covered.contains(joinInside));
+    ASSERT_FALSE(covered.adjusted(-2, -2, 2, 2).contains(joinOutside));
+    const QImage before = picture();
+    ASSERT_FALSE(inkNear(before, joinInside));
+
+    recorder.Clear();
+    openAndClose();
+    const std::vector<CDrawCall> afterClose = recorder.Calls();
+    const QImage after = picture();
+    EXPECT_TRUE(inkNear(after, joinInside)) << "the joined line inside the uncovered area";
+    EXPECT_FALSE(inkNear(after, joinOutside)) << "no joined line outside it";
+    EXPECT_EQ(firstDifference(after, before, covered, false), "") << "outside the area the view kept its picture";
+
+    recorder.Clear();
+    repaintWhole();
+    EXPECT_EQ(afterClose, recorder.Calls()) << "the close ran OnDraw once, as a whole repaint does";
+    EXPECT_EQ(repaints(afterClose), 1);
+    EXPECT_EQ(firstDifference(after, picture(), covered, true), "")
+        << "inside the area it shows what a whole repaint shows";
+}
+
+const Covering coverings[] = {
+    {"AboutBox", ID_APP_ABOUT, Shows::Dialog},
+    {"FarewellDialog", ID_APP_EXIT, Shows::Dialog},
+    {"MessageBox", ID_FILE_OPEN, Shows::MessageBox},
+    {"FileDialog", ID_FILE_OPEN, Shows::FileDialog},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, CoveringTest, testing::ValuesIn(coverings),
+                         [](const testing::TestParamInfo<Covering>& info) { return info.param.name; });
+
+TEST_F(UncoverTest, AMenuPutsBackWhatItCoveredWithoutARepaint)
+{
+    stroke({{200, 200}, {220, 210}});
+    stroke({{300, 100}, {310, 120}});
+    const QImage before = picture();
+    QMenu* file = window()->menuBar()->actions().front()->menu();
+    file->popup(view->GetWidget()->mapToGlobal(QPoint(150, 80)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    ASSERT_TRUE(file->geometry().intersects(QRect(view->GetWidget()->mapToGlobal(QPoint(0, 0)), viewArea().size())));
+    recorder.Clear();
+    file->hide();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(recorder.Calls().empty());
+    EXPECT_EQ(picture(), before);
+}
+
+// The window system may tell of one change more than once; the view still
+// draws once for it.
+class WholeRepaintTest : public UncoverTest, public testing::WithParamInterface<void (*)(QMainWindow*)> {};
+
+TEST_P(WholeRepaintTest, DrawsTheViewOnce)
+{
+    recorder.Clear();
+    GetParam()(window());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(repaints(recorder.Calls()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resize, WholeRepaintTest, testing::Values([](QMainWindow* window) {
+                             window->resize(window->size() + QSize(40, 30));
+                         }));
+INSTANTIATE_TEST_SUITE_P(MinimizeAndRestore, WholeRepaintTest, testing::Values([](QMainWindow* window) {
+                             window->showMinimized();
+                             QCoreApplication::processEvents();
+                             window->showNormal();
+                         }));
+
+} // namespace

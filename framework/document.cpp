@@ -36,6 +36,14 @@ CString proposedName(const CString& title)
     return stop >= 0 ? name.Left(stop) : name;
 }
 
+// Without a working directory a relative name stays as it was given.
+std::filesystem::path fullPath(const char* pathName)
+{
+    std::error_code failed;
+    const std::filesystem::path path = std::filesystem::absolute(pathName, failed);
+    return (failed ? std::filesystem::path(pathName) : path).lexically_normal();
+}
+
 std::string upperCase(const std::string& text)
 {
     return QString::fromStdString(text).toUpper().toStdString();
@@ -61,7 +69,7 @@ void CDocument::SetTitle(const char* lpszTitle)
 
 void CDocument::SetPathName(const char* lpszPathName, BOOL bAddToMRU)
 {
-    const std::filesystem::path path = std::filesystem::absolute(lpszPathName).lexically_normal();
+    const std::filesystem::path path = fullPath(lpszPathName);
     m_strPathName = CString(path.string());
     SetTitle(upperCase(path.filename().string()).c_str());
     CWinApp* app = AfxGetApp();
@@ -104,10 +112,16 @@ BOOL CDocument::OnOpenDocument(const char* lpszPathName)
     return TRUE;
 }
 
-// A file this save created goes again when the save fails.
+// A file this save created goes again when the save fails. A name whose
+// state cannot even be read is not touched at all.
 BOOL CDocument::OnSaveDocument(const char* lpszPathName)
 {
-    const bool existed = std::filesystem::exists(lpszPathName);
+    std::error_code unreadable;
+    const bool existed = std::filesystem::exists(lpszPathName, unreadable);
+    if (unreadable) {
+        afx::reportFileError(unreadable.value(), lpszPathName, true);
+        return FALSE;
+    }
     afx::OpenedFile opened = afx::openForWriting(lpszPathName);
     int error = opened.error;
     if (opened.file != nullptr) {

@@ -117,6 +117,21 @@ TEST_F(FileTest, SaveOnAReadOnlyOrVanishedFileBecomesSaveAs)
     EXPECT_TRUE(messages.empty());
 }
 
+// With no working directory a relative name cannot be made absolute.
+TEST_F(FileTest, ARelativeNameIsKeptAsGivenWhenTheWorkingDirectoryIsGone)
+{
+    start();
+    const fs::path home = fs::current_path();
+    const fs::path gone = workDir / "gone";
+    fs::create_directory(gone);
+    fs::current_path(gone);
+    fs::remove(gone);
+    EXPECT_NO_THROW(document()->SetPathName("sketch.mox"));
+    fs::current_path(home);
+    EXPECT_EQ(document()->GetPathName(), "sketch.mox");
+    EXPECT_EQ(title(), "MOX Windows Application - SKETCH.MOX");
+}
+
 struct ProposalCase {
     const char* title;
     const char* proposal;
@@ -163,6 +178,10 @@ protected:
         }
         if (kind == "device")
             return "/dev/full";
+        if (kind == "symlinkLoop") {
+            fs::create_symlink("loop", workDir / "loop");
+            return (workDir / "loop" / "file.txt").string();
+        }
         if (kind == "noFileHandleLeft") {
             const fs::path path = file("plenty.txt");
             // The sanitizers check object types through a pipe of their own:
@@ -230,6 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Unable to write to %1, it is read-only or opened by someone else."},
         FailureCase{"device", ID_FILE_SAVE_AS, "An unexpected error occured while writing %1."},
         FailureCase{"noFileHandleLeft", ID_FILE_OPEN, "An unexpected error occured while reading %1."},
+        FailureCase{"symlinkLoop", ID_FILE_OPEN, "Failed to open document."},
+        FailureCase{"symlinkLoop", ID_FILE_SAVE_AS, "Failed to save document."},
         FailureCase{"lockedForWriting", ID_FILE_OPEN, "Failed to open document."},
         FailureCase{"lockedForReading", ID_FILE_SAVE_AS, "Failed to save document."}),
     [](const testing::TestParamInfo<FailureCase>& info) {

@@ -69,31 +69,41 @@ TEST_F(Sheet, DeleteCharAndOpenGapShiftTheRow) {
     EXPECT_EQ(rowText(5, 0, 3), "    ");  // neither draws
 }
 
-TEST_F(Sheet, InsertLineMovesRowsDownAndRedraws) {
-    fillRows(3);
-    placeCursor(1, 6);
-    insertLine();
-    EXPECT_EQ(lastRow, 3);
-    EXPECT_EQ(sheetText(1, 0, 1), "  ");
-    EXPECT_EQ(sheetText(2, 0, 1), "r1");
-    EXPECT_EQ(sheetText(3, 0, 1), "r2");
-    EXPECT_EQ(rowText(7, 0, 1), "r1");
-    EXPECT_EQ(cursorRow, 1);
-}
+struct InsertCase {
+    const char* name;
+    int rows, cursorRow, screenRow;
+};
+
+void PrintTo(const InsertCase& c, std::ostream* os) { *os << c.name; }
+
+class InsertLine : public Sheet, public ::testing::WithParamInterface<InsertCase> {};
+
+std::string rowName(int row) { return ("r" + std::to_string(row) + "  ").substr(0, 3); }
 
 // The editor's cursor moves leave windowTop behind; the redraw must work out
 // the window from the cursor.
-TEST_F(Sheet, InsertLineInAScrolledWindowRedrawsFromItsTop) {
-    fillRows(40);
-    placeCursor(25, 10);
+TEST_P(InsertLine, MovesRowsDownAndRedrawsTheWindow) {
+    const InsertCase& c = GetParam();
+    fillRows(c.rows);
+    placeCursor(c.cursorRow, c.screenRow);
     windowTop = 0;
     insertLine();
-    EXPECT_EQ(windowTop, 20);
-    EXPECT_EQ(rowText(5, 0, 2), "r20");
-    EXPECT_EQ(rowText(10, 0, 2), "   ");
-    EXPECT_EQ(rowText(11, 0, 2), "r25");
-    EXPECT_EQ(rowText(24, 0, 2), "r38");
+    EXPECT_EQ(lastRow, c.rows);
+    EXPECT_EQ(cursorRow, c.cursorRow);
+    EXPECT_EQ(sheetText(c.cursorRow - 1, 0, 2), rowName(c.cursorRow - 1));
+    EXPECT_EQ(sheetText(c.cursorRow, 0, 2), "   ");
+    for (int row = c.cursorRow; row < c.rows; ++row) ASSERT_EQ(sheetText(row + 1, 0, 2), rowName(row)) << row;
+    const int top = c.cursorRow + 5 - c.screenRow;
+    EXPECT_EQ(windowTop, top);
+    EXPECT_EQ(rowText(5, 0, 2), top == c.cursorRow ? "   " : rowName(top));
+    EXPECT_EQ(rowText(c.screenRow, 0, 2), "   ");
+    EXPECT_EQ(rowText(c.screenRow + 1, 0, 2), rowName(c.cursorRow));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, InsertLine, ::testing::Values(
+    InsertCase{"WindowAtTheTop", 3, 1, 6},
+    InsertCase{"InAScrolledWindow", 40, 25, 10}),
+    caseName);
 
 TEST_F(Sheet, InsertLineWithLastRow70ReachesTheLastRow) {
     fillRows(71);

@@ -19,6 +19,17 @@ bool showsFileMenu(TerminalSession& s) {
     return s.waitForText(menuRow, "Sichern auf Datei:", 1);
 }
 
+// F10 in the file menu, the name typed into the prompt, Enter; true once the
+// name field has given way to what the save shows next.
+bool saveAs(TerminalSession& s, const std::string& name) {
+    s.key(VTERM_KEY_FUNCTION(10));
+    if (!s.waitForText(5, "╔═════════════╗", 65)) return false;
+    s.type(name);
+    if (!s.waitForText(10, " Dateiname: " + name, 49)) return false;
+    s.key(VTERM_KEY_ENTER);
+    return s.waitFor([&] { return s.text(10, 49, 60) != " Dateiname: "; });
+}
+
 TEST(FileMenuE2E, SavedPictureComesBackOnTheNextStart) {
     TempDir dir;
     std::string picture;
@@ -36,12 +47,7 @@ TEST(FileMenuE2E, SavedPictureComesBackOnTheNextStart) {
         s.escape();
         ASSERT_TRUE(showsFileMenu(s)) << s.dump();
         EXPECT_FALSE(s.cursorVisible());
-        s.key(VTERM_KEY_FUNCTION(10));
-        ASSERT_TRUE(s.waitForText(5, "╔═════════════╗", 65)) << s.dump();
-        s.type("bild.txt");
-        ASSERT_TRUE(s.waitForText(10, " Dateiname: bild.txt", 49)) << s.dump();
-        s.key(VTERM_KEY_ENTER);
-        ASSERT_TRUE(s.waitFor([&] { return s.text(10, 49, 60) != " Dateiname: "; })) << s.dump();
+        ASSERT_TRUE(saveAs(s, "bild.txt")) << s.dump();
         // Saved: ESC ends at once, without the save-first question.
         s.escape();
         ASSERT_TRUE(s.waitForExit()) << s.dump();
@@ -67,11 +73,7 @@ TEST(FileMenuE2E, TextTypedAfterLoadingAnEmptyFileIsSaved) {
     ASSERT_TRUE(s.waitForText(5, "Hallo", 0)) << s.dump();
     s.escape();
     ASSERT_TRUE(showsFileMenu(s)) << s.dump();
-    s.key(VTERM_KEY_FUNCTION(10));
-    s.type("saved.txt");
-    ASSERT_TRUE(s.waitForText(10, " Dateiname: saved.txt", 49)) << s.dump();
-    s.key(VTERM_KEY_ENTER);
-    ASSERT_TRUE(s.waitFor([&] { return s.text(10, 49, 60) != " Dateiname: "; })) << s.dump();
+    ASSERT_TRUE(saveAs(s, "saved.txt")) << s.dump();
     s.escape();
     ASSERT_TRUE(s.waitForExit()) << s.dump();
     EXPECT_EQ(dir.read("saved.txt"), "Hallo\r\n");

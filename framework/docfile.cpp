@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "msgbox.h"
+#include "seam.h"
 #include "stdres.h"
 
 namespace afx {
@@ -51,6 +52,12 @@ OpenedFile failed(int fd, int error)
     return {nullptr, error};
 }
 
+int injectedSaveFault(const std::string& path)
+{
+    const AfxSaveFaultHandler& handler = afx::seam<AfxSaveFaultHandler>();
+    return handler ? handler(path) : 0;
+}
+
 } // namespace
 
 OpenedFile openForReading(const std::string& path)
@@ -74,6 +81,8 @@ OpenedFile openForWriting(const std::string& path)
         return failed(fd, errno);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(fd, 0) != 0)
         return failed(fd, errno);
+    if (const int fault = injectedSaveFault(path); fault != 0)
+        return failed(fd, fault);
     return {std::make_unique<CFile>(fd), 0};
 }
 
@@ -109,3 +118,8 @@ void reportFileError(int error, const std::string& path, bool saving)
 }
 
 } // namespace afx
+
+void AfxSetSaveFaultHandler(AfxSaveFaultHandler handler)
+{
+    afx::seam<AfxSaveFaultHandler>() = std::move(handler);
+}

@@ -2,6 +2,7 @@
 // rules, and turning the system's errors into the framework's messages.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,3 +34,9 @@ UINT fileErrorMessage(FileError error, bool saving);
 void reportFileError(int error, const std::string& path, bool saving);
 
 } // namespace afx
+
+// Test seam: asked about each file the moment a save has created or opened
+// it; a nonzero error number then fails the save as if the system had
+// refused the file. Empty while the real thing runs.
+using AfxSaveFaultHandler = std::function<int(const std::string& path)>;
+void AfxSetSaveFaultHandler(AfxSaveFaultHandler handler);

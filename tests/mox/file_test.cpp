@@ -1,10 +1,12 @@
 // mox's File commands on its empty documents: New, Open, Save, Save As,
 // their titles, and every failure message.
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "docfile.h"
 #include "moxrun.h"
 
 namespace {
@@ -130,6 +132,27 @@ TEST_F(FileTest, ARelativeNameIsKeptAsGivenWhenTheWorkingDirectoryIsGone)
     fs::current_path(home);
     EXPECT_EQ(document()->GetPathName(), "sketch.mox");
     EXPECT_EQ(title(), "MOX Windows Application - SKETCH.MOX");
+}
+
+// A save that fails once the file is there takes away a file it created,
+// never one the user chose to overwrite.
+TEST_F(FileTest, AFailedSaveAsRemovesOnlyTheFileItCreated)
+{
+    const fs::path created = workDir / "new.mox";
+    const fs::path existing = file("existing.mox", "old content");
+    start();
+    AfxSetSaveFaultHandler([](const std::string&) { return EIO; });
+    for (const fs::path& path : {created, existing}) {
+        messages.clear();
+        fileAnswers.push_back(path.string());
+        command(ID_FILE_SAVE_AS);
+        ASSERT_EQ(messages.size(), 1u) << path;
+        EXPECT_EQ(messages[0].text, "An unexpected error occured while writing " + path.string() + ".");
+        EXPECT_EQ(title(), "MOX Windows Application - Mox");
+    }
+    AfxSetSaveFaultHandler(nullptr);
+    EXPECT_FALSE(fs::exists(created));
+    EXPECT_TRUE(fs::exists(existing));
 }
 
 struct ProposalCase {

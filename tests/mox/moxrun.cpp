@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "docfile.h"
 #include "menubar.h"
 
 std::string readFile(const std::filesystem::path& path)
@@ -50,6 +51,7 @@ void MoxRun::TearDown()
     stop();
     AfxSetMessageBoxHandler(nullptr);
     AfxSetFileDialogHandler(nullptr);
+    AfxSetSaveFaultHandler(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(workDir.parent_path(), ignored);
 }

@@ -14,7 +14,6 @@
 #include "frame.h"
 #include "profile.h"
 #include "recentfiles.h"
-#include "resources.h"
 #include "stdres.h"
 
 static const char THIS_FILE[] = "winapp";
@@ -33,12 +32,11 @@ CWinApp* currentApp = nullptr;
 const char settingsSection[] = "Settings";
 const char previewPagesEntry[] = "PreviewPages";
 
-// The executable's name from the version block, without its extension.
-std::string exeNameFromResources()
+// The executable's file name without its extension.
+std::string exeNameOfProgram()
 {
-    const auto& version = AfxGetResources().version;
-    const std::string file = version ? version->stringValue("OriginalFilename") : std::string();
-    const std::string name = file.substr(0, file.rfind('.'));
+    const std::filesystem::path file = QCoreApplication::applicationFilePath().toStdString();
+    const std::string name = file.stem().string();
     return name.empty() ? std::string("APP") : name;
 }
 
@@ -85,8 +83,10 @@ BOOL CWinApp::Startup()
         title.LoadString(AFX_IDS_APP_TITLE);
         m_strAppName = title.str();
     }
-    m_strExeName = exeNameFromResources();
-    m_strProfileName = m_strExeName + ".INI";
+    m_strExeName = exeNameOfProgram();
+    CString profileName(m_strExeName + ".INI");
+    profileName.MakeUpper();
+    m_strProfileName = profileName.str();
     m_pszAppName = m_strAppName.c_str();
     m_pszExeName = m_strExeName.c_str();
     m_pszProfileName = m_strProfileName.c_str();

@@ -80,10 +80,12 @@ TEST_F(RunningLayer, MessageBoxesAreCaptionedWithTheApplicationTitle)
     EXPECT_EQ(messages[0].caption, "Layer Test Application");
 }
 
+// This test program's file is framework_tests; its version block names
+// another one, which must not count.
 TEST_F(RunningLayer, TheProfileFileIsNamedAfterTheExecutable)
 {
-    EXPECT_STREQ(AfxGetApp()->m_pszProfileName, "LAYERTEST.INI");
-    EXPECT_EQ(AfxGetApp()->GetProfilePath(), (configDir / "LAYERTEST.INI").string());
+    EXPECT_STREQ(AfxGetApp()->m_pszProfileName, "FRAMEWORK_TESTS.INI");
+    EXPECT_EQ(AfxGetApp()->GetProfilePath(), (configDir / "FRAMEWORK_TESTS.INI").string());
 }
 
 } // namespace

@@ -44,7 +44,8 @@ protected:
     std::vector<std::string> popupTexts(int popup) const;
 
     std::filesystem::path file(const std::string& name, const std::string& content = "") const;
-    std::filesystem::path iniPath() const { return configDir / "MOX.INI"; }
+    // Named after this test program, as the real program's is MOX.INI.
+    std::filesystem::path iniPath() const { return configDir / "MOX_TESTS.INI"; }
     std::string iniText() const;
 
     std::filesystem::path configDir;

@@ -1,4 +1,4 @@
-// The recent-file list of mox: its menu entries and MOX.INI across runs.
+// The recent-file list of mox: its menu entries and the profile file across runs.
 #include <fstream>
 
 #include <QAction>

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "msgbox.h"
+#include "stdres.h"
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
@@ -49,7 +50,7 @@ void CCmdTarget::CallHandler(const AFX_MSGMAP_ENTRY& entry, const AFX_MSG& msg)
     try {
         entry.pfn(this, msg);
     } catch (const std::bad_alloc&) {
-        AfxMessageBox("Internal application error.", MB_OK | MB_ICONSTOP);
+        AfxMessageBox(AFX_IDP_INTERNAL_FAILURE, MB_OK | MB_ICONSTOP);
     }
 }
 

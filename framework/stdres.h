@@ -49,6 +49,9 @@
 #define AFX_IDP_FILE_WRITE_DENIED       61733
 #define AFX_IDP_FILE_DISKFULL           61734
 
+// The report of a handler that ran out of memory
+#define AFX_IDP_INTERNAL_FAILURE        61707
+
 // Window and dialog styles
 #define WS_OVERLAPPED           0x00000000L
 #define WS_POPUP                0x80000000L

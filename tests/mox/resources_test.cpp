@@ -23,6 +23,7 @@ TEST(MoxResources, StringTableHoldsTheProgramsAndTheFrameworksStrings)
         {61697, "Failed to open document."},
         {61698, "Failed to save document."},
         {61700, "Failed to create empty document."},
+        {61707, "Internal application error."},
     };
     for (const auto& [id, text] : expected) {
         ASSERT_EQ(script().strings.count(id), 1u) << id;

@@ -10,6 +10,7 @@
 namespace {
 
 int allocationsBeforeFailure = -1;
+long liveSlotsInAllPools = 0;
 
 void failIfSeamFires()
 {
@@ -27,6 +28,11 @@ CBlockPool& pointPool()
 }
 
 } // namespace
+
+long AfxLivePoolSlots()
+{
+    return liveSlotsInAllPools;
+}
 
 void AfxFailAllocationAfter(int successes)
 {
@@ -54,6 +60,7 @@ void* CBlockPool::Alloc()
     FreeSlot* slot = freeSlots;
     freeSlots = slot->next;
     ++liveSlots;
+    ++liveSlotsInAllPools;
     return slot;
 }
 
@@ -64,6 +71,7 @@ void CBlockPool::Free(void* slot) noexcept
     auto* freed = static_cast<FreeSlot*>(slot);
     freed->next = freeSlots;
     freeSlots = freed;
+    --liveSlotsInAllPools;
     if (--liveSlots == 0)
         ReleaseBlocks();
 }
@@ -92,6 +100,7 @@ void CBlockPool::ReleaseBlocks() noexcept
         blocks = next;
     }
     freeSlots = nullptr;
+    liveSlotsInAllPools -= liveSlots;
     liveSlots = 0;
 }
 

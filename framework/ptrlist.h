@@ -58,6 +58,10 @@ private:
     CBlockPool nodes;
 };
 
+// Diagnostics: the slots in use in all block pools together, list nodes and
+// points alike; what a leak checker cannot see inside the blocks shows here.
+long AfxLivePoolSlots();
+
 // Test seam: the next `successes` allocations of a list node or a point go
 // through, the one after fails as if memory had run out; a negative count
 // switches the seam off. It fires once.

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <malloc.h>
-
 #include <QImage>
 #include <QMainWindow>
 #include <QTest>
@@ -332,18 +330,10 @@ namespace {
 
 using ViewLifetimeTest = MoxRun;
 
-// The heap in use, as the C library counts it (sanitizer builds count elsewhere).
-long heapInUse()
-{
-    return static_cast<long>(mallinfo2().uordblks);
-}
-
 TEST_F(ViewLifetimeTest, ClosingTheMainWindowReleasesEveryRecordedPoint)
 {
-    constexpr int points = 20000;
-    start();
-    stop(); // what the first run leaves cached is not ours to count
-    const long before = heapInUse();
+    constexpr long points = 20000;
+    const long before = AfxLivePoolSlots();
     start();
     CView* view = frame()->GetActiveView();
     AFX_MSG msg;
@@ -354,8 +344,9 @@ TEST_F(ViewLifetimeTest, ClosingTheMainWindowReleasesEveryRecordedPoint)
         msg.point = CPoint(i % 400, i % 300);
         view->OnWndMsg(msg);
     }
+    EXPECT_EQ(AfxLivePoolSlots() - before, 2 * points) << "one list node and one point each";
     stop();
-    EXPECT_LT(heapInUse() - before, static_cast<long>(points * sizeof(CPoint)));
+    EXPECT_EQ(AfxLivePoolSlots(), before);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // box or a file dialog uncovers when it goes is erased and drawn again, so
 // the strokes show joined there and only there; a menu puts back what it
 // covered. Each way of repainting the whole view draws it once.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,8 +113,9 @@ protected:
 QPoint outside(const QRect& area, const QRect& view)
 {
     constexpr int gap = 40;
-    for (const QPoint& p : {QPoint(area.right() + gap, area.center().y()), QPoint(area.center().x(), area.bottom() + gap),
-                            QPoint(area.left() - gap, area.center().y()), QPoint(area.center().x(), area.top() - gap)})
+    const QPoint c = area.center();
+    for (const QPoint& p : {QPoint(area.right() + gap, c.y()), QPoint(c.x(), area.bottom() + gap),
+                            QPoint(area.left() - gap, c.y()), QPoint(c.x(), area.top() - gap)})
         if (view.adjusted(10, 10, -10, -10).contains(p))
             return p;
     return {};

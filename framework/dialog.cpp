@@ -6,6 +6,7 @@
 #include "diagnostics.h"
 #include "dialogwidget.h"
 #include "dlgcolors.h"
+#include "modal.h"
 #include "resources.h"
 #include "seam.h"
 #include "stdres.h"
@@ -44,13 +45,10 @@ int CDialog::DoModal()
     OnInitDialog();
     if (afx::seam<AfxModalHook>())
         QTimer::singleShot(0, widget, [this] { afx::seam<AfxModalHook>()(*this); });
-    const int result = widget->exec();
+    const int result = afx::execModal(*widget);
     widget->setOwner(nullptr);
     m_pWidget = nullptr;
     delete widget;
-    // Without a window manager nobody else hands the keyboard back.
-    if (owner != nullptr && owner->GetWidget() != nullptr)
-        owner->GetWidget()->activateWindow();
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 
 #include "dlgcolors.h"
+#include "modal.h"
 #include "seam.h"
 #include "winapp.h"
 #include "wnd.h"
@@ -30,7 +31,7 @@ std::optional<std::string> AfxRunFileDialog(const AfxFileDialogRequest& request)
     if (!request.fileName.empty())
         dialog.selectFile(QString::fromStdString(request.fileName));
     AfxApplyDialogColors(&dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (afx::execModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
 }

@@ -6,6 +6,7 @@
 
 #include "diagnostics.h"
 #include "dlgcolors.h"
+#include "modal.h"
 #include "stdres.h"
 #include "seam.h"
 #include "winapp.h"
@@ -50,7 +51,7 @@ int AfxMessageBox(const char* lpszText, UINT nType)
     QMessageBox box(iconOf(nType), QString::fromStdString(request.caption), QString::fromUtf8(lpszText),
                     QMessageBox::Ok, mainWnd != nullptr ? mainWnd->GetWidget() : nullptr);
     AfxApplyDialogColors(&box);
-    box.exec();
+    afx::execModal(box);
     return IDOK;
 }
 

@@ -190,6 +190,14 @@ TEST_P(CoveringTest, WhatTheWindowUncoversShowsTheStrokesJoined)
         << "inside the area it shows what a whole repaint shows";
 }
 
+// Without a window manager nothing else hands the keyboard back, and the
+// accelerators would be dead until the user clicked the main window.
+TEST_P(CoveringTest, TheMainWindowHasTheKeyboardAgainAfterwards)
+{
+    openAndClose();
+    EXPECT_EQ(QApplication::activeWindow(), window());
+}
+
 const Covering coverings[] = {
     {"AboutBox", ID_APP_ABOUT, Shows::Dialog},
     {"FarewellDialog", ID_APP_EXIT, Shows::Dialog},

@@ -1,0 +1,16 @@
+// Running a dialog box, message box or file dialog modally over the main window.
+#include "modal.h"
+
+#include <QDialog>
+
+namespace afx {
+
+int execModal(QDialog& dialog)
+{
+    const int result = dialog.exec();
+    if (QWidget* owner = dialog.parentWidget())
+        owner->window()->activateWindow();
+    return result;
+}
+
+} // namespace afx

@@ -1,0 +1,12 @@
+// Running a dialog box, message box or file dialog modally over the main window.
+#pragma once
+
+class QDialog;
+
+namespace afx {
+
+// Shows the dialog until it is closed and then gives the keyboard back to the
+// window it belongs to; without a window manager nobody else does.
+int execModal(QDialog& dialog);
+
+} // namespace afx

@@ -80,9 +80,7 @@ const KeyAction blockExtendedKeys[] = {
 void enterBlockScreen() {
     blockStartRow = blockStartCol = blockEndRow = blockEndCol = 0;
     nextCorner = Corner::start;
-    setAttr(attrInverse);
-    frameText(keyMenuRect, blockMenuText().c_str());
-    setAttr(attrNormal);
+    showKeyMenuText(blockMenuText().c_str());
     // The corner fields stand out in normal video from the inverse menu.
     gotoCell(startFieldRow, cornerFieldCol);
     putText("00/00");

@@ -18,6 +18,12 @@
 
 namespace kritzl {
 
+void showKeyMenuText(const char* text) {
+    setAttr(attrInverse);
+    frameText(keyMenuRect, text);
+    setAttr(attrNormal);
+}
+
 namespace {
 
 constexpr int menuWidth = 78;
@@ -57,14 +63,11 @@ const std::string& keyMenuText() {
 }
 
 void showCursorRow() {
-    gotoCell(screenRow, 0);
-    putText(reinterpret_cast<const char*>(sheet[cursorRow]));
+    showRow(cursorRow, screenRow);
 }
 
 void writeMenuText() {
-    setAttr(attrInverse);
-    frameText(keyMenuRect, keyMenuText().c_str());
-    setAttr(attrNormal);
+    showKeyMenuText(keyMenuText().c_str());
     gotoCell(4, 2);
     putText("[ ]");
 }

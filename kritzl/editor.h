@@ -9,6 +9,10 @@ namespace kritzl {
 constexpr Rect keyMenuRect{0, 0, 4, 79};
 constexpr Rect sheetWindowRect{5, 0, 24, 79};
 
+// Writes a screen's key menu, the three interior rows as one text, in
+// inverse video into the frame; the attribute is normal afterwards.
+void showKeyMenuText(const char* text);
+
 // Start-up steps before the outer loop: display, empty sheet, tab stops,
 // and the file named on the command line (when exactly one was given).
 void startProgram(int argc, char** argv);

@@ -39,11 +39,6 @@ void blankCells(int row) {
     std::memset(sheet[row], ' ', sheetCols);
 }
 
-void showRow(int row, int onScreenRow) {
-    gotoCell(onScreenRow, 0);
-    putText(reinterpret_cast<const char*>(sheet[row]));
-}
-
 void writeNumberAt(int col, int value) {
     char digits[8];
     std::snprintf(digits, sizeof digits, "%d", value);
@@ -52,6 +47,11 @@ void writeNumberAt(int col, int value) {
 }
 
 }  // namespace
+
+void showRow(int row, int onScreenRow) {
+    gotoCell(onScreenRow, 0);
+    putText(reinterpret_cast<const char*>(sheet[row]));
+}
 
 void clearSheet() {
     for (int row = 0; row < sheetRows; ++row) {

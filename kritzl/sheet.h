@@ -36,6 +36,8 @@ void deleteChar(int row, int col);
 void openGap(int row, int col);
 void insertLine();
 void deleteLine();
+// Sheet row `row` written across screen row `onScreenRow`.
+void showRow(int row, int onScreenRow);
 void redrawWindow(int top);
 // The window redraw around the cursor: windowTop recomputed, then redrawWindow.
 void redrawCursorWindow();

@@ -38,10 +38,7 @@ void storePiece(int row, const char* piece, int length) {
 
 void showLoadedRows() {
     clearScreen();
-    for (int row = 0; row < 20 && row <= lastRow; ++row) {
-        gotoCell(5 + row, 0);
-        putText(reinterpret_cast<const char*>(sheet[row]));
-    }
+    for (int row = 0; row < 20 && row <= lastRow; ++row) showRow(row, 5 + row);
 }
 
 void showTooLong() {

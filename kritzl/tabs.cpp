@@ -101,9 +101,7 @@ const KeyAction tabExtendedKeys[] = {
 
 void enterTabScreen() {
     writeTabLine(tabLine);
-    setAttr(attrInverse);
-    frameText(keyMenuRect, tabMenuText().c_str());
-    setAttr(attrNormal);
+    showKeyMenuText(tabMenuText().c_str());
     showTabLine();
     setCursor(screenRow, cursorCol);
     nextIndex = 0;

@@ -84,11 +84,15 @@ void installSignalHandlers() {
     for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, onCrash);
 }
 
+// A terminfo string capability; nullptr when the entry lacks it.
+const char* capabilityString(const char* name) {
+    char* s = tigetstr(name);
+    return s == reinterpret_cast<char*>(-1) ? nullptr : s;
+}
+
 void collectRestoreBytes() {
-    for (const char* cap : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
-        char* s = tigetstr(cap);
-        if (s != nullptr && s != reinterpret_cast<char*>(-1)) restoreBytes += s;
-    }
+    for (const char* cap : {"sgr0", "cnorm", "rmkx", "rmcup"})
+        if (const char* s = capabilityString(cap)) restoreBytes += s;
 }
 
 void bindKeySequences() {
@@ -100,8 +104,7 @@ void bindKeySequences() {
 // capability, registering the xterm sequence when neither is known.
 int extendedKeyCode(const char* capability, const char* xtermBytes, int privateCode) {
     int code = 0;
-    char* s = tigetstr(capability);
-    if (s != nullptr && s != reinterpret_cast<char*>(-1)) code = key_defined(s);
+    if (const char* s = capabilityString(capability)) code = key_defined(s);
     if (code <= 0) code = key_defined(xtermBytes);
     if (code == 0 && define_key(xtermBytes, privateCode) == OK) code = privateCode;
     return code > 0 ? code : 0;
@@ -131,6 +134,12 @@ void endOnSignal() {
     std::raise(sig);
 }
 
+// An attribute no cell has, so that every cell counts as changed and the
+// next show draws them all.
+void forgetShown(Grid& shown) {
+    for (auto& row : shown) row.fill(Cell{0, 0xFF});
+}
+
 using Clock = std::chrono::steady_clock;
 
 }  // namespace
@@ -156,7 +165,7 @@ TerminalDisplay::TerminalDisplay() {
     bindKeySequences();
     decoder = KeyDecoder(extendedKeyCode("kHOM5", "\033[1;5H", privateCtrlHome),
                          extendedKeyCode("kEND5", "\033[1;5F", privateCtrlEnd));
-    for (auto& row : shown) row.fill(Cell{0, 0xFF});  // nothing known to be shown yet
+    forgetShown(shown);
     tooSmall = !largeEnough();
     if (tooSmall) showTooSmallNotice();
 }
@@ -225,7 +234,7 @@ void TerminalDisplay::resized() {
         return;
     }
     erase();
-    for (auto& row : shown) row.fill(Cell{0, 0xFF});
+    forgetShown(shown);
     drawAll();
 }
 

@@ -12,8 +12,6 @@
 #include "stdres.h"
 #include "winapp.h"
 
-static const char THIS_FILE[] = "dialog";
-
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)

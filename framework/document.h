@@ -24,7 +24,6 @@ public:
     virtual void SetPathName(const char* lpszPathName, BOOL bAddToMRU = TRUE);
     BOOL IsModified() const { return m_bModified; }
     void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
-    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
 
     void AddView(CView* pView);
     void RemoveView(CView* pView);

@@ -3,7 +3,6 @@
 #include "frame.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,7 +11,6 @@
 
 #include "diagnostics.h"
 #include "document.h"
-#include "doctemplate.h"
 #include "framewidget.h"
 #include "menubar.h"
 #include "recentfiles.h"

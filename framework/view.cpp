@@ -12,8 +12,6 @@
 #include "frame.h"
 #include "viewwidget.h"
 
-static const char THIS_FILE[] = "view";
-
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
 namespace {
@@ -98,11 +96,6 @@ BOOL CView::OnCmdMsg(UINT nID, BOOL bExecute)
     if (CWnd::OnCmdMsg(nID, bExecute))
         return TRUE;
     return m_pDocument != nullptr && m_pDocument->OnCmdMsg(nID, bExecute) ? TRUE : FALSE;
-}
-
-void CView::AssertValid() const
-{
-    CWnd::AssertValid();
 }
 
 void CView::Dump(CDumpContext& dc) const

@@ -32,7 +32,6 @@ public:
     // The same for part of the image: OnDraw's drawing is clipped to it.
     void Repaint(const QRegion& area);
 
-    void AssertValid() const override;
     void Dump(CDumpContext& dc) const override;
 
 protected:

@@ -1,8 +1,9 @@
 // Test support for the file dialogs and the file menu: a fresh directory to
 // work in (the prompt lists the current directory and the file menu opens
-// names relative to it), file contents, streams that hold given bytes, and
-// whole-screen comparison.
+// names relative to it), file contents, streams that hold given bytes,
+// writes that fail for the save seam, and whole-screen comparison.
 #pragma once
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -50,6 +51,17 @@ inline void writeFile(const std::string& name, std::string_view bytes) {
 inline std::string readFile(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Stand-ins for write(2) behind fileOps: an I/O error, a full disk.
+inline ssize_t failingWrite(int, const void*, size_t) {
+    errno = EIO;
+    return -1;
+}
+
+inline ssize_t diskFullWrite(int, const void*, size_t) {
+    errno = ENOSPC;
+    return -1;
 }
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;

@@ -2,7 +2,6 @@
 // save, append and load against real files in a directory of the test's own.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -213,16 +212,6 @@ TEST_F(FileMenu, SaveToANamePickedFromTheListAlwaysAsks) {
     fileMenu();
     EXPECT_GE(firstShowing(8, 49, "  * Datei existiert bereits *"), 0);
     EXPECT_EQ(readFile("pic.txt"), pictureBytes);
-}
-
-ssize_t failingWrite(int, const void*, size_t) {
-    errno = EIO;
-    return -1;
-}
-
-ssize_t diskFullWrite(int, const void*, size_t) {
-    errno = ENOSPC;
-    return -1;
 }
 
 struct SaveFailureCase {

@@ -203,11 +203,6 @@ TEST_F(SafeSave, AppendAddsAfterTheLastByteOrCreates) {
 // The seams: each fails the way a real disk or file system can.
 int writeCalls;
 
-ssize_t failingWrite(int, const void*, size_t) {
-    errno = EIO;
-    return -1;
-}
-
 // A few bytes reach the file, then the disk is full.
 ssize_t fillingWrite(int fd, const void* data, size_t size) {
     if (writeCalls++ == 0) return ::write(fd, data, size < 3 ? size : 3);

@@ -11,7 +11,6 @@
 #include "tab_test_support.h"
 #include "tabfile.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -145,10 +144,7 @@ TEST_F(TabScreen, RefusedOverwriteKeepsTheFile) {
 
 TEST_F(TabScreen, FailedWriteKeepsTheOldFile) {
     writeFile("alt.tab", "alt");
-    fileOps.write = [](int, const void*, size_t) -> ssize_t {
-        errno = ENOSPC;
-        return -1;
-    };
+    fileOps.write = diskFullWrite;
     keys({ext(keyF10)});
     typeName("alt.tab");
     keys({'j', 'x', 27});

@@ -10,7 +10,6 @@
 #include "resources.h"
 #include "seam.h"
 #include "stdres.h"
-#include "winapp.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -36,8 +35,8 @@ int CDialog::DoModal()
         AfxTrace("Error: there is no dialog template %d\n", m_nIDTemplate);
         return -1;
     }
-    CWnd* owner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
-    auto* widget = new afx::DialogWidget(owner != nullptr ? owner->GetWidget() : nullptr, found->second);
+    QWidget* owner = m_pParentWnd != nullptr ? m_pParentWnd->GetWidget() : afx::mainWidget();
+    auto* widget = new afx::DialogWidget(owner, found->second);
     AttachWidget(widget);
     AfxApplyDialogColors(widget);
     OnInitDialog();

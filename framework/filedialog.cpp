@@ -6,8 +6,6 @@
 #include "dlgcolors.h"
 #include "modal.h"
 #include "seam.h"
-#include "winapp.h"
-#include "wnd.h"
 
 void AfxSetFileDialogHandler(AfxFileDialogHandler handler)
 {
@@ -18,9 +16,7 @@ std::optional<std::string> AfxRunFileDialog(const AfxFileDialogRequest& request)
 {
     if (afx::seam<AfxFileDialogHandler>())
         return afx::seam<AfxFileDialogHandler>()(request);
-    const CWnd* mainWnd = AfxGetMainWnd();
-    QFileDialog dialog(mainWnd != nullptr ? mainWnd->GetWidget() : nullptr,
-                       QString::fromStdString(request.title));
+    QFileDialog dialog(afx::mainWidget(), QString::fromStdString(request.title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // "*.*" means every file here, as it did on the old system; the shown
     // name keeps its old spelling and the pattern after it does the work.

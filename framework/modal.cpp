@@ -3,7 +3,16 @@
 
 #include <QDialog>
 
+#include "winapp.h"
+#include "wnd.h"
+
 namespace afx {
+
+QWidget* mainWidget()
+{
+    const CWnd* mainWnd = AfxGetMainWnd();
+    return mainWnd != nullptr ? mainWnd->GetWidget() : nullptr;
+}
 
 int execModal(QDialog& dialog)
 {

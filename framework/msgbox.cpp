@@ -10,7 +10,6 @@
 #include "stdres.h"
 #include "seam.h"
 #include "winapp.h"
-#include "wnd.h"
 
 namespace {
 
@@ -47,9 +46,8 @@ int AfxMessageBox(const char* lpszText, UINT nType)
         AfxTrace("%s: %s\n", request.caption.c_str(), lpszText);
         return IDOK;
     }
-    const CWnd* mainWnd = AfxGetMainWnd();
     QMessageBox box(iconOf(nType), QString::fromStdString(request.caption), QString::fromUtf8(lpszText),
-                    QMessageBox::Ok, mainWnd != nullptr ? mainWnd->GetWidget() : nullptr);
+                    QMessageBox::Ok, afx::mainWidget());
     AfxApplyDialogColors(&box);
     afx::execModal(box);
     return IDOK;

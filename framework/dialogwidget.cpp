@@ -1,6 +1,8 @@
 // Building dialog boxes from their templates.
 #include "dialogwidget.h"
 
+#include <cstdlib>
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
@@ -44,18 +46,6 @@ const LabelKind* labelKind(const std::string& kind)
         if (kind == k.kind)
             return &k;
     return nullptr;
-}
-
-QPixmap iconPixmap(const std::string& idText)
-{
-    const auto& icons = AfxGetResources().icons;
-    const auto found = icons.find(std::strtol(idText.c_str(), nullptr, 10));
-    QPixmap pixmap;
-    if (found == icons.end())
-        return pixmap;
-    if (const std::optional<std::string> bytes = AfxFindResourceFile(found->second))
-        pixmap.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<uint>(bytes->size()));
-    return pixmap;
 }
 
 } // namespace
@@ -108,7 +98,7 @@ void DialogWidget::addControl(const RcControl& control)
     } else if (control.kind == "ICON") {
         // An icon control takes the size of its icon.
         auto* label = new QLabel(this);
-        label->setPixmap(iconPixmap(control.text));
+        label->setPixmap(AfxLoadIcon(std::strtol(control.text.c_str(), nullptr, 10)));
         label->setGeometry(QRect(topLeft, QSize(iconSize, iconSize)));
     } else {
         AfxTrace("Warning: dialog control %s is not supported\n", control.kind.c_str());

@@ -59,14 +59,7 @@ void applyDefaultGeometry(QWidget* widget)
 
 void applyIcon(QWidget* widget, long iconId)
 {
-    const auto& icons = AfxGetResources().icons;
-    const auto found = icons.find(iconId);
-    if (found == icons.end())
-        return;
-    const std::optional<std::string> bytes = AfxFindResourceFile(found->second);
-    QPixmap pixmap;
-    if (bytes && pixmap.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
-                                     static_cast<uint>(bytes->size())))
+    if (const QPixmap pixmap = AfxLoadIcon(iconId); !pixmap.isNull())
         widget->setWindowIcon(QIcon(pixmap));
 }
 

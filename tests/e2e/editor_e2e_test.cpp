@@ -5,6 +5,7 @@
 #include <csignal>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <sys/stat.h>
 
@@ -16,6 +17,12 @@ namespace {
 const std::string menuRow1 =
     "║An/Aus F10      ─ F2      ═ F4      ▄ F6      Wdhg F8               Hilfe  F1 ║";
 const std::string blankRow(80, ' ');
+
+std::string repeated(std::string_view text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
 
 class Kritzl : public ::testing::Test {
 protected:
@@ -38,11 +45,7 @@ protected:
 
 TEST_F(Kritzl, StartsWithMissingFileAndShowsTheEditorScreen) {
     start({"missing.txt"});
-    EXPECT_EQ(s->row(0), "╔" + std::string() + [] {
-        std::string h;
-        for (int i = 0; i < 78; ++i) h += "═";
-        return h;
-    }() + "╗");
+    EXPECT_EQ(s->row(0), "╔" + repeated("═", 78) + "╗");
     EXPECT_EQ(s->row(1), menuRow1);
     EXPECT_EQ(s->text(3, 0, 22), "║Block-Markieren AltF10");
     EXPECT_EQ(s->text(4, 0, 12), "╚═[ ]════════");
@@ -223,12 +226,6 @@ TEST_F(Kritzl, LightThemeKeepsNormalLightOnDark) {
     EXPECT_TRUE(s->inverse(1, 1));
     EXPECT_TRUE(s->inverse(5, 26));
 }
-
-}  // namespace
-}  // namespace kritzl::e2e
-
-namespace kritzl::e2e {
-namespace {
 
 // The same key bytes under the terminfo entries of the terminals we run in;
 // some of them lack the sequences or bind them to keys of their own.

@@ -152,15 +152,10 @@ void CDocument::OnCloseDocument()
 
 BOOL CDocument::DoSave(const char* lpszPathName, BOOL bReplace)
 {
-    CString newName = lpszPathName != nullptr ? CString(lpszPathName) : CString();
+    CString newName(lpszPathName);
     if (newName.IsEmpty()) {
-        CString proposal = m_strPathName.IsEmpty() ? proposedName(m_strTitle) : m_strPathName;
-        CString filter;
-        CString title;
-        filter.LoadString(AFX_IDS_ALLFILTER);
-        title.LoadString(AFX_IDS_SAVEFILE);
-        const std::optional<std::string> chosen =
-            AfxRunFileDialog({false, title.str(), proposal.str(), filter.str()});
+        const CString proposal = m_strPathName.IsEmpty() ? proposedName(m_strTitle) : m_strPathName;
+        const std::optional<std::string> chosen = AfxRunStdFileDialog(false, proposal.str());
         if (!chosen)
             return FALSE;
         newName = CString(*chosen);

@@ -3,9 +3,11 @@
 
 #include <QFileDialog>
 
+#include "cstring.h"
 #include "dlgcolors.h"
 #include "modal.h"
 #include "seam.h"
+#include "stdres.h"
 
 void AfxSetFileDialogHandler(AfxFileDialogHandler handler)
 {
@@ -30,4 +32,13 @@ std::optional<std::string> AfxRunFileDialog(const AfxFileDialogRequest& request)
     if (afx::execModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<std::string> AfxRunStdFileDialog(bool open, const std::string& fileName)
+{
+    CString title;
+    CString filter;
+    title.LoadString(open ? AFX_IDS_OPENFILE : AFX_IDS_SAVEFILE);
+    filter.LoadString(AFX_IDS_ALLFILTER);
+    return AfxRunFileDialog({open, title.str(), fileName, filter.str()});
 }

@@ -14,6 +14,8 @@ struct AfxFileDialogRequest {
 
 // The chosen path, or nothing when the user cancelled.
 std::optional<std::string> AfxRunFileDialog(const AfxFileDialogRequest& request);
+// The same, titled and filtered with the layer's standard strings.
+std::optional<std::string> AfxRunStdFileDialog(bool open, const std::string& fileName);
 
 // Test seam: when set, no dialog is shown; the handler answers.
 using AfxFileDialogHandler = std::function<std::optional<std::string>(const AfxFileDialogRequest& request)>;

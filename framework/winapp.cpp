@@ -203,11 +203,7 @@ void CWinApp::OnFileNew()
 
 void CWinApp::OnFileOpen()
 {
-    CString title;
-    CString filter;
-    title.LoadString(AFX_IDS_OPENFILE);
-    filter.LoadString(AFX_IDS_ALLFILTER);
-    const std::optional<std::string> chosen = AfxRunFileDialog({true, title.str(), {}, filter.str()});
+    const std::optional<std::string> chosen = AfxRunStdFileDialog(true, {});
     if (chosen)
         OpenDocumentFile(chosen->c_str());
 }

@@ -92,10 +92,7 @@ TEST(FileMenuE2E, UnsavedPictureIsNotThrownAwayWithoutAsking) {
     ASSERT_TRUE(s.waitForText(8, "*** Datei nicht gesichert ***", 49)) << s.dump();
     s.type("j");   // save first: the menu stays
     ASSERT_TRUE(s.waitFor([&] { return s.text(8, 49, 59) != "*** Datei n"; })) << s.dump();
-    s.key(VTERM_KEY_FUNCTION(10));
-    s.type("zwei.txt");
-    s.key(VTERM_KEY_ENTER);
-    s.settle();
+    ASSERT_TRUE(saveAs(s, "zwei.txt")) << s.dump();
     s.escape();
     ASSERT_TRUE(s.waitForExit()) << s.dump();
     EXPECT_EQ(dir.read("zwei.txt"), "eins\r\n    zwei\r\n");

@@ -67,7 +67,8 @@ DialogWidget::DialogWidget(QWidget* owner, const RcDialog& dialog) : QDialog(own
     const QFontMetrics metrics(font);
     m_baseX = (metrics.horizontalAdvance(QLatin1String(alphabet)) / 26 + 1) / 2;
     m_baseY = metrics.height();
-    setFixedSize(QSize(toPixels(dialog.cx, dialog.cy).x(), toPixels(dialog.cx, dialog.cy).y()));
+    const QPoint size = toPixels(dialog.cx, dialog.cy);
+    setFixedSize(size.x(), size.y());
     for (const RcControl& control : dialog.controls)
         addControl(control);
     if (owner != nullptr)

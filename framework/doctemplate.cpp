@@ -123,6 +123,19 @@ CDocument* CSingleDocTemplate::CreateFirstDocument()
     return doc;
 }
 
+// A new document takes the template's title, an opened one its file's name.
+BOOL CSingleDocTemplate::LoadDocument(CDocument* pDoc, const char* lpszPathName)
+{
+    if (lpszPathName == nullptr) {
+        SetDefaultTitle(pDoc);
+        return pDoc->OnNewDocument();
+    }
+    if (!pDoc->OnOpenDocument(lpszPathName))
+        return FALSE;
+    pDoc->SetPathName(lpszPathName);
+    return TRUE;
+}
+
 // The one document, its frame and its view are made once and then reused:
 // New and Open only reset the document and repaint the view.
 CDocument* CSingleDocTemplate::OpenDocumentFile(const char* lpszPathName, BOOL bMakeVisible)
@@ -133,20 +146,10 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* lpszPathName, BOOL b
         AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC, MB_ICONEXCLAMATION);
         return nullptr;
     }
-    if (lpszPathName == nullptr) {
-        SetDefaultTitle(doc);
-        if (!doc->OnNewDocument()) {
-            if (created)
-                doc->OnCloseDocument();
-            return nullptr;
-        }
-    } else {
-        if (!doc->OnOpenDocument(lpszPathName)) {
-            if (created)
-                doc->OnCloseDocument();
-            return nullptr;
-        }
-        doc->SetPathName(lpszPathName);
+    if (!LoadDocument(doc, lpszPathName)) {
+        if (created)
+            doc->OnCloseDocument();
+        return nullptr;
     }
     for (CView* view : doc->GetViews())
         if (CFrameWnd* frame = view->GetParentFrame())

@@ -53,6 +53,8 @@ public:
 
 private:
     CDocument* CreateFirstDocument();
+    // New when lpszPathName is null, else read from that file.
+    BOOL LoadDocument(CDocument* pDoc, const char* lpszPathName);
 
     CDocument* m_pOnlyDoc = nullptr;
 };

@@ -165,9 +165,7 @@ BOOL CFrameWnd::OnCommand(UINT nID)
 
 void CFrameWnd::UpdatePopup(QMenu* popup)
 {
-    if (afx::findCommandAction(static_cast<afx::FrameWidget*>(m_pWidget)->menuBar(), ID_FILE_MRU_FILE1) !=
-        nullptr)
-        UpdateRecentFileMenu();
+    UpdateRecentFileMenu();
     for (QAction* action : popup->actions())
         if (const UINT id = afx::commandOf(action); id != 0)
             action->setEnabled(IsCommandEnabled(id));

@@ -124,14 +124,6 @@ TEST_F(BlockScreen, LeavingKeepsTheCornersAndEnteringClearsThem) {
     EXPECT_EQ(rowText(1, 53, 57), "00/00");
 }
 
-}  // namespace
-}  // namespace kritzl
-
-namespace kritzl {
-namespace {
-
-using namespace kritzl::test;
-
 class BlockFromTheEditor : public KritzlTest {};
 
 TEST_F(BlockFromTheEditor, AltF8BeforeAnyMarkCopiesCellZeroZero) {

@@ -219,14 +219,6 @@ TEST_F(TabScreen, HelpIsLaidOverAndTheWindowIsRedrawn) {
     EXPECT_EQ(currentAttr(), attrNormal);
 }
 
-}  // namespace
-}  // namespace kritzl
-
-namespace kritzl {
-namespace {
-
-using namespace kritzl::test;
-
 class TabsFromTheEditor : public KritzlTest {
 protected:
     TempDirectory dir;

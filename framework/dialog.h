@@ -1,6 +1,6 @@
 // CDialog: a modal dialog box built from a DIALOG template of the resource
-// script, light gray with black text, placed relative to the main window's
-// client area.
+// script, in the application's dialog colours, placed relative to the client
+// area of its parent or else of the main window.
 #pragma once
 
 #include <functional>

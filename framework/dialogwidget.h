@@ -1,6 +1,7 @@
 // The modal dialog box under a CDialog, laid out from a DIALOG template:
-// dialog units turned into pixels for an 8-point sans font, buttons sending
-// their ids as commands, Esc and Close sending IDCANCEL.
+// dialog units turned into pixels for a sans font of the template's size
+// (8 points when it names none), buttons sending their ids as commands, Esc
+// and Close sending IDCANCEL.
 #pragma once
 
 #include <QDialog>

@@ -1,11 +1,10 @@
 // Test support for the file dialogs and the file menu: a fresh directory to
 // work in (the prompt lists the current directory and the file menu opens
-// names relative to it), file contents, streams that hold given bytes,
-// writes that fail for the save seam, and whole-screen comparison.
+// names relative to it), file contents, streams that hold given bytes, and
+// writes that fail for the save seam.
 #pragma once
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,8 +16,6 @@
 #include <vector>
 
 #include <dirent.h>
-
-#include "screen.h"
 
 namespace kritzl::test {
 
@@ -98,10 +95,6 @@ inline std::vector<std::string> directoryOrder() {
     }
     closedir(dir);
     return names;
-}
-
-inline bool sameScreen(const Grid& a, const Grid& b) {
-    return std::memcmp(&a, &b, sizeof(Grid)) == 0;
 }
 
 }  // namespace kritzl::test

@@ -45,19 +45,6 @@ std::vector<std::string> interiorRows(const Grid& grid, Rect rect) {
     return rows;
 }
 
-::testing::AssertionResult sameCells(const Grid& actual, const Grid& expected) {
-    for (int row = 0; row < screenRows; ++row)
-        for (int col = 0; col < screenCols; ++col) {
-            const Cell& a = actual[row][col];
-            const Cell& e = expected[row][col];
-            if (a.ch != e.ch || a.attr != e.attr)
-                return ::testing::AssertionFailure()
-                       << "cell " << row << "," << col << " holds " << int(a.ch) << "/" << int(a.attr)
-                       << ", expected " << int(e.ch) << "/" << int(e.attr);
-        }
-    return ::testing::AssertionSuccess();
-}
-
 std::vector<std::string> pageRows(std::span<const std::string_view> page) {
     return {page.begin(), page.end()};
 }
@@ -125,7 +112,7 @@ TEST_P(HelpWindows, EscGivesTheScreenBackCellForCell) {
     const Grid under = screenGrid();
     keys({ext(keyF1), 27});
     w.show();
-    EXPECT_TRUE(sameCells(screenGrid(), under));
+    EXPECT_TRUE(sameScreen(screenGrid(), under));
     EXPECT_EQ(currentAttr(), before);
     EXPECT_EQ(cursor().row, 25);
     EXPECT_EQ(keysLeft(), 0u);
@@ -140,13 +127,13 @@ TEST_P(HelpWindows, OnlyF1TurnsAndOnlyWhereThereAreTwoPages) {
     const std::size_t afterFirstF1 = 6;
     const std::size_t afterSecondF1 = 8;
     for (std::size_t read = 1; read < afterFirstF1; ++read) {
-        EXPECT_TRUE(sameCells(shownAt(read), shownAt(0))) << "after key " << read;
+        EXPECT_TRUE(sameScreen(shownAt(read), shownAt(0))) << "after key " << read;
         EXPECT_EQ(cursorAt(read).row, 25);
     }
     const auto& turned = w.pages.size() > 1 ? w.pages[1] : w.pages[0];
     EXPECT_EQ(interiorRows(shownAt(afterFirstF1), w.rect), pageRows(turned));
-    EXPECT_TRUE(sameCells(shownAt(afterFirstF1 + 1), shownAt(afterFirstF1)));
-    EXPECT_TRUE(sameCells(shownAt(afterSecondF1), shownAt(0)));
+    EXPECT_TRUE(sameScreen(shownAt(afterFirstF1 + 1), shownAt(afterFirstF1)));
+    EXPECT_TRUE(sameScreen(shownAt(afterSecondF1), shownAt(0)));
     EXPECT_EQ(cursorAt(afterSecondF1).row, 25);
 }
 
@@ -241,7 +228,7 @@ TEST_F(Help, F1InTheEditorOpensItsHelpAndReturnsToTheEditor) {
     const Grid& help = shownAt(3);
     EXPECT_EQ(interiorRows(help, {7, 0, 22, 79}), pageRows(editorHelpKeys));
     EXPECT_EQ(interiorRows(shownAt(4), {7, 0, 22, 79}), pageRows(editorHelpCharacters));
-    EXPECT_TRUE(sameCells(shownAt(5), shownAt(beforeHelp)));
+    EXPECT_TRUE(sameScreen(shownAt(5), shownAt(beforeHelp)));
     EXPECT_EQ(cursorAt(5), (CursorPos{5, 1}));
     EXPECT_EQ(currentAttr(), attrNormal);
     // drawing went on through the help window

@@ -144,6 +144,19 @@ int firstShowing(int row, int col, std::string_view text) {
     return -1;
 }
 
+::testing::AssertionResult sameScreen(const Grid& actual, const Grid& expected) {
+    for (int row = 0; row < screenRows; ++row)
+        for (int col = 0; col < screenCols; ++col) {
+            const Cell& a = actual[row][col];
+            const Cell& e = expected[row][col];
+            if (!(a == e))
+                return ::testing::AssertionFailure()
+                       << "cell " << row << "," << col << " holds " << int(a.ch) << "/" << int(a.attr)
+                       << ", expected " << int(e.ch) << "/" << int(e.attr);
+        }
+    return ::testing::AssertionSuccess();
+}
+
 std::string repeated(std::string_view text, int times) {
     std::string out;
     for (int i = 0; i < times; ++i) out += text;

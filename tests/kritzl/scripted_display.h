@@ -95,6 +95,10 @@ int firstShowing(int row, int col, std::string_view text);
 // True when some screen shown while keys were read held text at (row, col).
 inline bool wasShown(int row, int col, std::string_view text) { return firstShowing(row, col, text) >= 0; }
 
+// Every cell alike in character and attribute; a failure names the first
+// cell that differs.
+::testing::AssertionResult sameScreen(const Grid& actual, const Grid& expected);
+
 // text written `times` times over.
 std::string repeated(std::string_view text, int times);
 

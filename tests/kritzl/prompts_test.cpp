@@ -56,8 +56,6 @@ protected:
     }
 };
 
-std::string grid(int row, int from, int to) { return rowText(row, from, to); }
-
 TEST_F(Prompt, ListsOnlyVisibleRegularFilesThatFitTheField) {
     writeFile("a.txt", "");
     writeFile("abcdefgh.txt", "");         // 12 characters: fits
@@ -99,8 +97,8 @@ TEST_F(Prompt, PickedNameInModeOneLeavesABlankNameWindowOpen) {
     promptFileName(1, name);
     EXPECT_EQ(name, files[1]);
     EXPECT_EQ(currentAttr(), attrInverse);
-    EXPECT_EQ(grid(7, 48, 79), "╔══════════════════════════════╗");
-    for (int row = 8; row <= 12; ++row) EXPECT_EQ(grid(row, 49, 78), std::string(30, ' '));
+    EXPECT_EQ(rowText(7, 48, 79), "╔══════════════════════════════╗");
+    for (int row = 8; row <= 12; ++row) EXPECT_EQ(rowText(row, 49, 78), std::string(30, ' '));
     EXPECT_EQ(attrAt(10, 60), attrInverse);
     EXPECT_EQ(closeWindow(), done);
     EXPECT_EQ(closeWindow(), refused);
@@ -115,7 +113,7 @@ TEST_F(Prompt, PickedNameInModeZeroClosesEveryWindow) {
     EXPECT_EQ(name, files[0]);
     EXPECT_EQ(closeWindow(), refused);
     EXPECT_EQ(currentAttr(), attrNormal);
-    EXPECT_EQ(grid(6, 65, 79), std::string(15, ' ')) << "the list is gone";
+    EXPECT_EQ(rowText(6, 65, 79), std::string(15, ' ')) << "the list is gone";
 }
 
 struct ScrollCase {
@@ -192,8 +190,8 @@ TEST_P(NameField, TakesTheTypedName) {
     promptFileName(0, name);
     EXPECT_STREQ(name, c.name);
     EXPECT_EQ(keysLeft(), 0u);
-    EXPECT_EQ(grid(10, 49, 60), " Dateiname: ");
-    std::string field = grid(10, 61, 78);
+    EXPECT_EQ(rowText(10, 49, 60), " Dateiname: ");
+    std::string field = rowText(10, 61, 78);
     EXPECT_EQ(field.substr(0, field.find_last_not_of(' ') + 1), c.field);
     for (int col = 49; col <= 78; ++col) EXPECT_EQ(attrAt(10, col), attrNormal) << col;
     EXPECT_EQ(cursor(), (CursorPos{10, 61 + static_cast<int>(std::strlen(c.name))}));
@@ -231,8 +229,8 @@ TEST_F(Prompt, FirstLetterClosesTheList) {
     keys({'z'});
     keys({13});
     promptFileName(0, name);
-    EXPECT_EQ(grid(6, 65, 79), std::string(15, ' '));
-    EXPECT_EQ(grid(10, 49, 61), " Dateiname: z");
+    EXPECT_EQ(rowText(6, 65, 79), std::string(15, ' '));
+    EXPECT_EQ(rowText(10, 49, 61), " Dateiname: z");
 }
 
 class Overwrite : public Prompt {
@@ -265,7 +263,7 @@ TEST_F(Overwrite, QuestionShowsAndJaGoesOn) {
         EXPECT_EQ(asked[10][78].attr, attrNormal);
         EXPECT_EQ(asked[11][49].attr, attrInverse);
         EXPECT_EQ(cursorAt(script().shown.size() - 1), (CursorPos{25, 0}));
-        EXPECT_EQ(grid(10, 49, 78), rowText(asked, 10, 49, 78)) << "left as it was";
+        EXPECT_EQ(rowText(10, 49, 78), rowText(asked, 10, 49, 78)) << "left as it was";
     }
 }
 
@@ -274,8 +272,8 @@ TEST_F(Overwrite, EveryOtherKeyRefuses) {
         keys({key});
         EXPECT_EQ(confirmOverwrite("old.txt"), 1) << key;
         EXPECT_EQ(keysLeft(), 0u) << "an extended key is one key";
-        EXPECT_EQ(grid(8, 49, 78), "  * Datei NICHT gesichert *   ");
-        EXPECT_EQ(grid(10, 49, 78), std::string(30, ' '));
+        EXPECT_EQ(rowText(8, 49, 78), "  * Datei NICHT gesichert *   ");
+        EXPECT_EQ(rowText(10, 49, 78), std::string(30, ' '));
         EXPECT_EQ(attrAt(10, 49), attrInverse);
     }
     EXPECT_EQ(readFile("old.txt"), "old");

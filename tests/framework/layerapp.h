@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+
 #include "afxwin.h"
 #include "testres.h"
 
@@ -73,6 +75,19 @@ protected:
 };
 
 extern TestApp testApp;
+
+// The black of the default pen and of text.
+constexpr QRgb ink = 0xff000000;
+
+// A context on a plain image; with a clip, drawing is dropped outside it as
+// in a repaint of part of a view.
+struct ImageDC : CDC {
+    explicit ImageDC(QImage* surface, const QRegion* clip = nullptr)
+    {
+        m_pSurface = surface;
+        m_pClip = clip;
+    }
+};
 
 class LayerRun : public testing::Test {
 protected:

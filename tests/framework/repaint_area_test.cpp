@@ -8,16 +8,6 @@
 namespace {
 
 const QRgb untouched = QColor(Qt::gray).rgb();
-const QRgb ink = 0xff000000;
-
-// A context on a plain image, clipped as a repaint of part of a view is.
-struct ClippedDC : CDC {
-    ClippedDC(QImage* surface, const QRegion* clip)
-    {
-        m_pSurface = surface;
-        m_pClip = clip;
-    }
-};
 
 bool anyInk(const QImage& image, const QRect& area)
 {
@@ -51,7 +41,7 @@ TEST_P(ClippedDrawingTest, LandsOnlyInsideTheClip)
     QImage image(120, 60, QImage::Format_RGB32);
     image.fill(Qt::gray);
     const QRegion clip(QRect(0, 0, 40, 60));
-    ClippedDC dc(&image, &clip);
+    ImageDC dc(&image, &clip);
     GetParam().draw(dc);
     EXPECT_TRUE(anyInk(image, QRect(0, 0, 40, 60)));
     EXPECT_TRUE(allUntouched(image, QRect(40, 0, 80, 60)));

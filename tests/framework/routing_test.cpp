@@ -77,6 +77,16 @@ TEST_F(RoutingTest, TheStandardExitClosesTheMainWindow)
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
 }
 
+// A view class that cannot be created leaves no document, frame or view.
+TEST_F(RoutingTest, ATemplateThatCannotCreateItsWindowsReportsIt)
+{
+    CSingleDocTemplate broken(IDR_TESTFRAME, RUNTIME_CLASS(TestDoc), RUNTIME_CLASS(TestFrame), RUNTIME_CLASS(CView));
+    EXPECT_EQ(broken.OpenDocumentFile(nullptr), nullptr);
+    EXPECT_EQ(broken.GetOnlyDocument(), nullptr);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Failed to create empty document.");
+}
+
 struct KeyCase {
     afx::RcAccelerator accelerator;
     const char* keys;
@@ -98,20 +108,6 @@ TEST(Accelerators, EntriesBecomeKeySequences)
     };
     for (const KeyCase& c : cases)
         EXPECT_EQ(afx::keySequenceOf(c.accelerator).toString().toStdString(), c.keys) << c.keys;
-}
-
-} // namespace
-
-namespace {
-
-// A view class that cannot be created leaves no document, frame or view.
-TEST_F(RoutingTest, ATemplateThatCannotCreateItsWindowsReportsIt)
-{
-    CSingleDocTemplate broken(IDR_TESTFRAME, RUNTIME_CLASS(TestDoc), RUNTIME_CLASS(TestFrame), RUNTIME_CLASS(CView));
-    EXPECT_EQ(broken.OpenDocumentFile(nullptr), nullptr);
-    EXPECT_EQ(broken.GetOnlyDocument(), nullptr);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Failed to create empty document.");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The view's mouse as the old system delivered it, drawing straight to its
 // backing image, and repaints that erase it and call OnDraw.
+#include <algorithm>
+
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
@@ -25,7 +27,7 @@ protected:
                           Qt::NoModifier);
         QCoreApplication::sendEvent(widget(), &event);
     }
-    int pixel(int x, int y) const { return view()->GetSurface()->pixel(x, y) == 0xff000000 ? 1 : 0; }
+    int pixel(int x, int y) const { return view()->GetSurface()->pixel(x, y) == ink ? 1 : 0; }
 };
 
 TEST_F(ViewTest, MessagesOnlyWhileThePointerIsOverTheClientArea)
@@ -118,9 +120,7 @@ TEST_F(ViewTest, TextHasItsTopLeftCornerAtThePointOnWhite)
 {
     QImage image(120, 60, QImage::Format_RGB32);
     image.fill(Qt::gray);
-    struct ImageDC : CDC {
-        explicit ImageDC(QImage* surface) { m_pSurface = surface; }
-    } dc(&image);
+    ImageDC dc(&image);
     CDrawRecorder recorder;
     dc.TextOut(20, 10, CString("HALLO"));
     EXPECT_EQ(recorder.Calls(), (std::vector<CDrawCall>{{CDrawCall::TextOut, 20, 10, "HALLO"}}));
@@ -130,7 +130,7 @@ TEST_F(ViewTest, TextHasItsTopLeftCornerAtThePointOnWhite)
     bool white = false;
     for (int x = 20; x < 60; ++x)
         for (int y = 10; y < 25; ++y) {
-            black = black || image.pixel(x, y) == 0xff000000;
+            black = black || image.pixel(x, y) == ink;
             white = white || image.pixel(x, y) == 0xffffffff;
         }
     EXPECT_TRUE(black);

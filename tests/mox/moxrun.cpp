@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QImage>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,20 @@ std::string readFile(const std::filesystem::path& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+bool isInk(const QImage& image, QPoint p)
+{
+    return qGray(image.pixel(p)) < 128;
+}
+
+bool inkNear(const QImage& image, QPoint p)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (isInk(image, p + QPoint(dx, dy)))
+                return true;
+    return false;
 }
 
 void MoxRun::SetUp()

@@ -18,8 +18,10 @@
 #include "mox.h"
 
 class QAction;
+class QImage;
 class QMainWindow;
 class QMenu;
+class QPoint;
 
 class MoxRun : public testing::Test {
 protected:
@@ -59,3 +61,8 @@ private:
 };
 
 std::string readFile(const std::filesystem::path& path);
+
+// Dark enough to be the pen's or the text's black.
+bool isInk(const QImage& image, QPoint p);
+// Lines are rasterised by the layer; a point of a segment may sit a pixel off.
+bool inkNear(const QImage& image, QPoint p);

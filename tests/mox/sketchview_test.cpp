@@ -40,21 +40,6 @@ std::vector<CDrawCall> repaintThrough(const std::vector<QPoint>& points)
     return calls;
 }
 
-bool isInk(const QImage& image, int x, int y)
-{
-    return qGray(image.pixel(x, y)) < 128;
-}
-
-// Lines are rasterised by the layer; a point of a segment may sit a pixel off.
-bool inkNear(const QImage& image, QPoint p)
-{
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (isInk(image, p.x() + dx, p.y() + dy))
-                return true;
-    return false;
-}
-
 QPoint midpoint(QPoint a, QPoint b)
 {
     return (a + b) / 2;
@@ -64,7 +49,7 @@ bool blank(const QImage& image, const QRect& area)
 {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (isInk(image, x, y))
+            if (isInk(image, {x, y}))
                 return false;
     return true;
 }
@@ -120,15 +105,15 @@ TEST_F(SketchViewTest, StartPictureIsTheGreetingAndTheShortLine)
 
     const QImage image = picture();
     for (int i = 51; i <= 100; ++i)
-        EXPECT_TRUE(isInk(image, i, i)) << i;
-    EXPECT_FALSE(isInk(image, 50, 50)) << "a line ends short of its end point";
+        EXPECT_TRUE(isInk(image, {i, i})) << i;
+    EXPECT_FALSE(isInk(image, {50, 50})) << "a line ends short of its end point";
     EXPECT_FALSE(blank(image, QRect(101, 100, 60, 20))) << "the greeting";
     EXPECT_TRUE(blank(image, QRect(101, 85, 60, 15))) << "nothing above the greeting's top";
     EXPECT_TRUE(blank(image, QRect(85, 101, 15, 20))) << "nothing left of the greeting's left edge";
     // Nothing else: every ink pixel is on the short line or in the greeting.
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (isInk(image, x, y) && x != y) {
+            if (isInk(image, {x, y}) && x != y) {
                 ASSERT_TRUE(QRect(100, 100, 80, 30).contains(x, y)) << x << ", " << y;
             }
         }
@@ -323,10 +308,6 @@ TEST_F(SketchViewTest, GetDocumentChecksTheDocumentsKind)
     AfxSetAssertReporter(nullptr);
     EXPECT_EQ(reports, (std::vector<std::pair<std::string, int>>{{"moxview", 80}}));
 }
-
-} // namespace
-
-namespace {
 
 using ViewLifetimeTest = MoxRun;
 

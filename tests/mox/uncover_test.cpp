@@ -24,21 +24,6 @@ int repaints(const std::vector<CDrawCall>& calls)
                                           [](const CDrawCall& call) { return call.kind == CDrawCall::Erase; }));
 }
 
-bool isInk(const QImage& image, QPoint p)
-{
-    return qGray(image.pixel(p)) < 128;
-}
-
-// Lines are rasterised by the layer; a point of a segment may sit a pixel off.
-bool inkNear(const QImage& image, QPoint p)
-{
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (isInk(image, p + QPoint(dx, dy)))
-                return true;
-    return false;
-}
-
 // The first pixel, inside or outside the area as asked, where the images differ.
 std::string firstDifference(const QImage& actual, const QImage& expected, const QRect& area, bool inside)
 {

@@ -2,7 +2,6 @@
 #include "editor.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "block.h"

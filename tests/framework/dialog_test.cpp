@@ -1,5 +1,6 @@
 // Dialog boxes from their templates: size and place in dialog units, colours,
 // controls, and the ways they close.
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -65,15 +66,10 @@ TEST_F(DialogTest, IsBuiltFromTheTemplate)
     QSize icon;
     QRect okButton;
     QPoint base;
-    QPoint expectedSize;
-    QPoint expectedOffset;
-    QPoint expectedButton;
+    int fontHeight = 0;
     run([&](QDialog* d) {
-        auto* widget = static_cast<afx::DialogWidget*>(d);
-        base = widget->toPixels(4, 8);
-        expectedSize = widget->toPixels(100, 40);
-        expectedOffset = widget->toPixels(10, 20);
-        expectedButton = widget->toPixels(30, 20);
+        base = static_cast<afx::DialogWidget*>(d)->toPixels(4, 8);
+        fontHeight = QFontMetrics(d->font()).height();
         caption = d->windowTitle();
         size = d->size();
         offset = d->pos() - afx::clientOrigin(frame()->GetWidget());
@@ -94,13 +90,16 @@ TEST_F(DialogTest, IsBuiltFromTheTemplate)
     EXPECT_LE(base.x(), 8);
     EXPECT_GE(base.y(), 10);
     EXPECT_LE(base.y(), 16);
-    EXPECT_EQ(size, QSize(expectedSize.x(), expectedSize.y()));
-    EXPECT_EQ(offset, expectedOffset);
+    EXPECT_EQ(base.y(), fontHeight);
+    // A horizontal unit is a quarter of the base width, a vertical one an eighth of the height.
+    const auto pixels = [&base](int x, int y) { return QPoint(x * base.x() / 4, y * base.y() / 8); };
+    EXPECT_EQ(size, QSize(pixels(100, 40).x(), pixels(100, 40).y()));
+    EXPECT_EQ(offset, pixels(10, 20));
     EXPECT_EQ(background, QColor(192, 192, 192));
     EXPECT_EQ(text, QColor(0, 0, 0));
     EXPECT_EQ(labels, QStringList{"Some text"});
     EXPECT_EQ(icon, QSize(32, 32));
-    EXPECT_EQ(okButton.topLeft(), expectedButton);
+    EXPECT_EQ(okButton.topLeft(), pixels(30, 20));
 }
 
 TEST_F(DialogTest, AMissingTemplateCannotBeShown)

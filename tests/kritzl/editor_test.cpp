@@ -281,7 +281,7 @@ class Start : public KritzlTest {
 protected:
     char* argv[4] = {program, nullptr, nullptr, nullptr};
     char program[8] = "kritzl";
-    std::string path;
+    TempDirectory dir;
 
     void startWith(std::initializer_list<std::string> args) {
         static std::string storage[3];
@@ -294,16 +294,10 @@ protected:
         resetProgram();
         startProgram(argc, argv);
     }
+    // A file in the test's own directory, by its full name.
     std::string tempFile(const std::string& name, const std::string& bytes) {
-        path = ::testing::TempDir() + name;
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-        return path;
-    }
-    void TearDown() override {
-        if (!path.empty()) std::remove(path.c_str());
-        KritzlTest::TearDown();
+        writeFile(name, bytes);
+        return (dir.path() / name).string();
     }
 };
 
@@ -331,7 +325,6 @@ TEST_F(Start, DirectoryCountsAsMissing) {
 }
 
 TEST_F(Start, NamedPipeCountsAsMissingInsteadOfWaitingForAWriter) {
-    TempDirectory dir;
     ASSERT_EQ(mkfifo("pipe", 0600), 0);
     startWith({"pipe"});
     EXPECT_EQ(rowText(5, 26, 55), missing);

@@ -62,8 +62,7 @@ TEST_P(Loading, FillsRowsAndSetsLastRow) {
     load(c.bytes);
     EXPECT_EQ(lastRow, c.lastRow);
     for (std::size_t r = 0; r < c.rows.size(); ++r) EXPECT_EQ(cells(static_cast<int>(r)), padded(c.rows[r])) << "row " << r;
-    for (int r = static_cast<int>(c.rows.size()); r < sheetRows && r > c.lastRow; ++r)
-        ASSERT_EQ(cells(r), std::string(80, ' ')) << "row " << r;
+    for (int r = c.lastRow + 1; r < sheetRows; ++r) ASSERT_EQ(cells(r), std::string(80, ' ')) << "row " << r;
     for (int r = 0; r < sheetRows; ++r) ASSERT_EQ(sheet[r][80], 0) << "row " << r;
     EXPECT_EQ(rowText(5, 21, 63) == tooLong, c.warning);
 }

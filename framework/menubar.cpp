@@ -35,6 +35,10 @@ int qtKeyOf(long vk)
     return 0;
 }
 
+// A popup of the bar or of another popup: its items, and onShow each time it opens.
+void fillPopup(QMenu* popup, const RcMenuItem& item, const CommandSink& onCommand,
+               const std::function<void(QMenu*)>& onShow);
+
 void addItems(QMenu* menu, const std::vector<RcMenuItem>& items, const CommandSink& onCommand,
               const std::function<void(QMenu*)>& onShow)
 {
@@ -42,9 +46,7 @@ void addItems(QMenu* menu, const std::vector<RcMenuItem>& items, const CommandSi
         if (item.separator) {
             menu->addSeparator();
         } else if (item.popup) {
-            QMenu* popup = menu->addMenu(QString::fromStdString(item.text));
-            addItems(popup, item.items, onCommand, onShow);
-            QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, onShow] { onShow(popup); });
+            fillPopup(menu->addMenu(QString::fromStdString(item.text)), item, onCommand, onShow);
         } else {
             QAction* action = newCommandAction(QString::fromStdString(item.text), static_cast<UINT>(item.id), menu,
                                                onCommand);
@@ -52,6 +54,13 @@ void addItems(QMenu* menu, const std::vector<RcMenuItem>& items, const CommandSi
             menu->addAction(action);
         }
     }
+}
+
+void fillPopup(QMenu* popup, const RcMenuItem& item, const CommandSink& onCommand,
+               const std::function<void(QMenu*)>& onShow)
+{
+    addItems(popup, item.items, onCommand, onShow);
+    QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, onShow] { onShow(popup); });
 }
 
 QAction* findIn(const QList<QAction*>& actions, UINT nID)
@@ -71,11 +80,8 @@ QAction* findIn(const QList<QAction*>& actions, UINT nID)
 void buildMenuBar(QMenuBar* bar, const std::vector<RcMenuItem>& items, const CommandSink& onCommand,
                   const std::function<void(QMenu*)>& onShow)
 {
-    for (const RcMenuItem& item : items) {
-        QMenu* popup = bar->addMenu(QString::fromStdString(item.text));
-        addItems(popup, item.items, onCommand, onShow);
-        QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, onShow] { onShow(popup); });
-    }
+    for (const RcMenuItem& item : items)
+        fillPopup(bar->addMenu(QString::fromStdString(item.text)), item, onCommand, onShow);
 }
 
 QAction* newCommandAction(const QString& text, UINT nID, QObject* parent, const CommandSink& onCommand)

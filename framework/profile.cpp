@@ -87,7 +87,8 @@ std::size_t ProfileFile::sectionEnd(std::size_t header) const
 
 std::size_t ProfileFile::findKey(std::size_t header, const std::string& key) const
 {
-    for (std::size_t i = header + 1; i < sectionEnd(header); ++i)
+    const std::size_t end = sectionEnd(header);
+    for (std::size_t i = header + 1; i < end; ++i)
         if (const auto name = keyOf(m_lines[i]); name && sameText(*name, key))
             return i;
     return none;

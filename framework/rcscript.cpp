@@ -83,6 +83,8 @@ private:
             fail("expected a string");
         return take().text;
     }
+    bool atBegin() const { return at("BEGIN") || at("{"); }
+    bool atEnd() const { return at("END") || at("}"); }
     void begin()
     {
         if (!accept("BEGIN") && !accept("{"))
@@ -278,7 +280,7 @@ private:
         d.cx = integer();
         expect(",");
         d.cy = integer();
-        while (!at("BEGIN") && !at("{"))
+        while (!atBegin())
             dialogOption(d);
         begin();
         while (!end())
@@ -360,7 +362,7 @@ private:
     RcVersion version()
     {
         RcVersion v;
-        while (!at("BEGIN") && !at("{")) {
+        while (!atBegin()) {
             const std::string keyword = name();
             if (keyword == "FILEVERSION" || keyword == "PRODUCTVERSION") {
                 std::vector<long>& parts = keyword == "FILEVERSION" ? v.fileVersion : v.productVersion;
@@ -406,16 +408,16 @@ private:
             take();
             return;
         }
-        while (!at("BEGIN") && !at("{")) {
+        while (!atBegin()) {
             if (peek().kind == RcToken::End)
                 fail("unexpected end of script");
             take();
         }
         int depth = 0;
         do {
-            if (at("BEGIN") || at("{"))
+            if (atBegin())
                 ++depth;
-            else if (at("END") || at("}"))
+            else if (atEnd())
                 --depth;
             else if (peek().kind == RcToken::End)
                 fail("unexpected end of script");

@@ -13,11 +13,6 @@ namespace {
 
 class DialogTest : public LayerRun {
 protected:
-    void TearDown() override
-    {
-        AfxSetModalHook(nullptr);
-        LayerRun::TearDown();
-    }
     // Runs the test dialog and answers it with `answer`.
     int run(const std::function<void(QDialog*)>& answer)
     {

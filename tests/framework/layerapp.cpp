@@ -100,6 +100,7 @@ void LayerRun::SetUp()
 
 void LayerRun::TearDown()
 {
+    AfxSetModalHook(nullptr);
     testApp.Shutdown();
     AfxSetMessageBoxHandler(nullptr);
     std::error_code ignored;

@@ -113,12 +113,6 @@ protected:
         });
     }
 
-    void TearDown() override
-    {
-        AfxSetModalHook(nullptr);
-        MoxRun::TearDown();
-    }
-
     Shown look(CDialog& dialog) const
     {
         QDialog* widget = dialogOf(dialog);

@@ -63,6 +63,7 @@ void MoxRun::SetUp()
 
 void MoxRun::TearDown()
 {
+    AfxSetModalHook(nullptr);
     stop();
     AfxSetMessageBoxHandler(nullptr);
     AfxSetFileDialogHandler(nullptr);

@@ -46,12 +46,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    void TearDown() override
-    {
-        AfxSetModalHook(nullptr);
-        MoxRun::TearDown();
-    }
-
     // Notes where the modal window lies over the view, then cancels it.
     void answer(QWidget* modal)
     {

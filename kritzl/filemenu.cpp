@@ -46,7 +46,7 @@ void drawMenu() {
     frameText(keyMenuRect, toCp437(menuRows).c_str());
     gotoCell(22, 0);
     putText((padded(authorLine, authorWidth) + padded(buildLine, buildWidth)).c_str());
-    setCursor(25, 0);
+    setCursor(hiddenCursorRow, 0);
 }
 
 // True when the user wants to save before the worksheet is thrown away.
@@ -63,7 +63,7 @@ SaveStatus storeSheet(const char* name, SaveStatus (*store)(const char*, std::st
 
 void help() {
     showFileMenuHelp();
-    setCursor(25, 0);
+    setCursor(hiddenCursorRow, 0);
 }
 
 void loadFile() {
@@ -86,7 +86,7 @@ void append() {
     if (status == SaveStatus::ok) savedFlag = 1;
     else showSaveFailure(windowOpen, status);
     closeWindow();
-    setCursor(25, 0);
+    setCursor(hiddenCursorRow, 0);
 }
 
 void newWorksheet() {

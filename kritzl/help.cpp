@@ -19,7 +19,6 @@ using PageRows = std::span<const std::string_view>;
 
 constexpr int doubleFrame = 2;
 constexpr int esc = 27;
-constexpr int hiddenRow = 25;
 
 constexpr Rect editorHelpRect{7, 0, 22, 79};
 constexpr Rect fileMenuHelpRect{4, 0, 23, 79};
@@ -48,14 +47,14 @@ void runHelp(Rect rect, std::uint8_t attr, std::initializer_list<PageRows> pages
     if (openWindow(rect, doubleFrame, attr) != done) return;
     std::size_t page = 0;
     showPage(pages.begin()[page]);
-    setCursor(hiddenRow, 0);
+    setCursor(hiddenCursorRow, 0);
     for (int key = readKey(); key != esc; key = readKey()) {
         if (key != 0) continue;
         if (readKey() == keyF1 && pages.size() > 1) {
             page = (page + 1) % pages.size();
             showPage(pages.begin()[page]);
         }
-        setCursor(hiddenRow, 0);
+        setCursor(hiddenCursorRow, 0);
     }
     closeWindow();
 }

@@ -192,7 +192,7 @@ bool isYes(int key) {
 void showNameMessage(bool windowOpen, const char* text) {
     if (!windowOpen) openWindow(nameWindowRect, 2, attrInverse);
     windowText(text);
-    setCursor(25, 0);
+    setCursor(hiddenCursorRow, 0);
     readWholeKey();
 }
 
@@ -204,7 +204,7 @@ int readWholeKey() {
 }
 
 std::int16_t promptFileName(int mode, char* name) {
-    setCursor(25, 0);
+    setCursor(hiddenCursorRow, 0);
     NameList list;
     readDirectory(list);
     openWindow(listRect, 2, attrInverse);
@@ -255,7 +255,7 @@ void showSaveFailure(bool windowOpen, SaveStatus status) {
 }
 
 std::int16_t confirmOverwrite(const char* name) {
-    setCursor(25, 0);
+    setCursor(hiddenCursorRow, 0);
     struct stat info;
     if (lstat(name, &info) != 0) return 0;
     constexpr std::size_t twoRows = 60;
@@ -274,7 +274,7 @@ std::int16_t confirmOverwrite(const char* name) {
 }
 
 std::int16_t askSaveFirst() {
-    setCursor(25, 0);
+    setCursor(hiddenCursorRow, 0);
     openWindow(nameWindowRect, 2, attrInverse);
     setAttr(attrNormal);
     gotoCell(8, 49);

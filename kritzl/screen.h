@@ -9,6 +9,8 @@ namespace kritzl {
 
 constexpr int screenRows = 25;
 constexpr int screenCols = 80;
+// A row below the grid: a cursor set there is hidden.
+constexpr int hiddenCursorRow = screenRows;
 
 constexpr std::uint8_t attrNormal = 0x07;   // light grey on black
 constexpr std::uint8_t attrInverse = 0x70;  // black on light grey

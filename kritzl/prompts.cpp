@@ -21,6 +21,7 @@ constexpr int listRows = 18;
 constexpr int maxNames = 240;
 constexpr int maxNameLength = 12;
 
+constexpr int doubleFrame = 2;
 constexpr int enterKey = 13;
 constexpr int backspaceKey = 8;
 
@@ -149,8 +150,12 @@ int chooseFromList(ListView& view) {
     }
 }
 
+void openNameWindow() {
+    openWindow(nameWindowRect, doubleFrame, attrInverse);
+}
+
 void openNameField() {
-    openWindow(nameWindowRect, 2, attrInverse);
+    openNameWindow();
     gotoCell(10, 49);
     setAttr(attrNormal);
     putText(" Dateiname:                   ");
@@ -190,7 +195,7 @@ bool isYes(int key) {
 // A name picked from the list leaves no window open, so a message about it
 // gets a name window of its own.
 void showNameMessage(bool windowOpen, const char* text) {
-    if (!windowOpen) openWindow(nameWindowRect, 2, attrInverse);
+    if (!windowOpen) openNameWindow();
     windowText(text);
     setCursor(hiddenCursorRow, 0);
     readWholeKey();
@@ -207,7 +212,7 @@ std::int16_t promptFileName(int mode, char* name) {
     setCursor(hiddenCursorRow, 0);
     NameList list;
     readDirectory(list);
-    openWindow(listRect, 2, attrInverse);
+    openWindow(listRect, doubleFrame, attrInverse);
     ListView view{list};
     view.showFirst();
     int key = chooseFromList(view);
@@ -215,7 +220,7 @@ std::int16_t promptFileName(int mode, char* name) {
         std::strcpy(name, view.selected());
         closeWindow();
         if (mode != 1) return 0;
-        openWindow(nameWindowRect, 2, attrInverse);
+        openNameWindow();
         return 1;
     }
     closeWindow();
@@ -275,7 +280,7 @@ std::int16_t confirmOverwrite(const char* name) {
 
 std::int16_t askSaveFirst() {
     setCursor(hiddenCursorRow, 0);
-    openWindow(nameWindowRect, 2, attrInverse);
+    openNameWindow();
     setAttr(attrNormal);
     gotoCell(8, 49);
     putText("*** Datei nicht gesichert *** ");

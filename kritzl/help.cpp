@@ -17,7 +17,6 @@ namespace {
 
 using PageRows = std::span<const std::string_view>;
 
-constexpr int doubleFrame = 2;
 constexpr int esc = 27;
 
 constexpr Rect editorHelpRect{7, 0, 22, 79};
@@ -44,7 +43,7 @@ void showPage(PageRows rows) {
 
 // F1 turns to the next page; with a single page it has nothing to turn to.
 void runHelp(Rect rect, std::uint8_t attr, std::initializer_list<PageRows> pages) {
-    if (openWindow(rect, doubleFrame, attr) != done) return;
+    if (openWindow(rect, doubleFrameStyle, attr) != done) return;
     std::size_t page = 0;
     showPage(pages.begin()[page]);
     setCursor(hiddenCursorRow, 0);

@@ -21,7 +21,6 @@ constexpr int listRows = 18;
 constexpr int maxNames = 240;
 constexpr int maxNameLength = 12;
 
-constexpr int doubleFrame = 2;
 constexpr int enterKey = 13;
 constexpr int backspaceKey = 8;
 
@@ -151,7 +150,7 @@ int chooseFromList(ListView& view) {
 }
 
 void openNameWindow() {
-    openWindow(nameWindowRect, doubleFrame, attrInverse);
+    openWindow(nameWindowRect, doubleFrameStyle, attrInverse);
 }
 
 void openNameField() {
@@ -212,7 +211,7 @@ std::int16_t promptFileName(int mode, char* name) {
     setCursor(hiddenCursorRow, 0);
     NameList list;
     readDirectory(list);
-    openWindow(listRect, doubleFrame, attrInverse);
+    openWindow(listRect, doubleFrameStyle, attrInverse);
     ListView view{list};
     view.showFirst();
     int key = chooseFromList(view);

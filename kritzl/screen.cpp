@@ -252,8 +252,8 @@ std::int16_t openWindow(Rect rect, int style, std::uint8_t windowAttr) {
     }
     windows.push_back(std::move(w));
     fill(r, windowAttr);
-    if (style == 1) drawSingleFrame(rect);
-    if (style == 2) drawDoubleFrame(rect);
+    if (style == singleFrameStyle) drawSingleFrame(rect);
+    if (style == doubleFrameStyle) drawDoubleFrame(rect);
     attr = windowAttr;
     return done;
 }

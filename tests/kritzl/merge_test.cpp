@@ -119,9 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Merge, ::testing::ValuesIn(mergeCases), caseName
 class MergeEdges : public KritzlTest {};
 
 TEST_F(MergeEdges, FieldReachingColumn80DropsOneCharacterAndGoesOnAtTheNextStop) {
-    const std::int16_t stops[] = {70, 75};
-    std::copy(std::begin(stops), std::end(stops), tabStops);
-    for (int k = 2; k < tabStopCount; ++k) tabStops[k] = 79;
+    setStops(startingWith({70, 75}));
     File file = fileHolding("0123456789ABCDEF");
     mergeFile(file.get());
     EXPECT_EQ(sheetText(0, 70, 79), "01234BCDEF");

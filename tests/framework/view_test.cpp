@@ -1,7 +1,5 @@
 // The view's mouse as the old system delivered it, drawing straight to its
 // backing image, and repaints that erase it and call OnDraw.
-#include <algorithm>
-
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
@@ -100,8 +98,8 @@ TEST_F(ViewTest, ResizingRepaintsInBothDirections)
         window->resize(size);
         QCoreApplication::processEvents();
         EXPECT_FALSE(trail().empty()) << size.width();
-        EXPECT_EQ(std::count(trail().begin(), trail().end(), "draw"), std::ssize(trail()));
         EXPECT_EQ(view()->GetSurface()->size(), widget()->size());
+        EXPECT_EQ(pixel(10, 10), 1) << "the new image holds the drawing";
     }
 }
 

@@ -140,7 +140,7 @@ protected:
         return s;
     }
 
-    // A recent file, for the exit step to write.
+    // A recent file, for an exit step to write.
     void openFile()
     {
         opened = file("picture.txt");
@@ -243,6 +243,7 @@ class AboutClosingTest : public DialogTest, public testing::WithParamInterface<C
 TEST_P(AboutClosingTest, ClosesAndNothingElseHappens)
 {
     closing = GetParam().how;
+    openFile();
     CAboutDlg aboutDlg;
     EXPECT_EQ(aboutDlg.DoModal(), GetParam().result);
 
@@ -263,6 +264,7 @@ class ExitClosingTest : public DialogTest, public testing::WithParamInterface<Cl
 TEST_P(ExitClosingTest, FarewellDialogReturnsTheButton)
 {
     closing = GetParam().how;
+    openFile();
     MoxEnd end;
     EXPECT_EQ(end.DoModal(), GetParam().result);
     EXPECT_FALSE(fs::exists(iniPath())) << "the dialog itself writes nothing";

@@ -23,6 +23,8 @@ namespace kritzl {
 namespace {
 
 constexpr int escDelayMs = 25;
+// ncurses' ESC delay and ours after it: a lone ESC must take effect within 50 ms.
+static_assert(escDelayMs + KeyDecoder::escFollowMs < 50);
 constexpr int pollMs = 100;  // how often a waiting read looks at the signal flag
 constexpr short normalPair = 1, inversePair = 2;
 constexpr int privateCtrlHome = 0x7000, privateCtrlEnd = 0x7001;

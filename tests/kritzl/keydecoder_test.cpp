@@ -93,7 +93,6 @@ TEST(KeyDecoderWaits, ForAnAltKeyOnlyBrieflyAndForMoreDigitsLonger) {
     decoder.feed(typed('4'), keys);
     EXPECT_EQ(decoder.waitMs(), KeyDecoder::composePauseMs);
     EXPECT_TRUE(keys.empty());
-    EXPECT_LT(KeyDecoder::escFollowMs, 25);  // with the 25 ms ESC delay, a lone ESC takes under 50 ms
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void drawMenu() {
 
 // True when the user wants to save before the worksheet is thrown away.
 bool keepWorksheet() {
-    return savedFlag == 0 && lastRow >= 1 && askSaveFirst() == 1;
+    return unsavedWork() && askSaveFirst() == 1;
 }
 
 // The worksheet's bytes go to `store` (a save or an append) as one piece.

@@ -167,4 +167,14 @@ int previousTabStop() {
     return i;
 }
 
+int lastUsedCol(int row) {
+    int col = sheetCols - 1;
+    while (col >= 0 && sheet[row][col] == ' ') --col;
+    return col;
+}
+
+bool unsavedWork() {
+    return savedFlag == 0 && (lastRow >= 1 || lastUsedCol(0) >= 0);
+}
+
 }  // namespace kritzl

@@ -46,5 +46,11 @@ void pageDown();
 void showPosition();
 int nextTabStop();
 int previousTabStop();
+// The last column of `row` that holds anything but a blank; -1 for a blank row.
+int lastUsedCol(int row);
+// True while the worksheet holds work that no save or append has written
+// since the editor was left: a used row below the first, or any character
+// on the first row itself. A blank sheet holds none.
+bool unsavedWork();
 
 }  // namespace kritzl

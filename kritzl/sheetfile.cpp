@@ -96,8 +96,7 @@ void loadSheet(std::FILE* file) {
 
 void writeSheet(std::FILE* file) {
     for (int row = 0; row <= lastRow; ++row) {
-        int last = sheetCols - 1;
-        while (last >= 0 && sheet[row][last] == ' ') --last;
+        const int last = lastUsedCol(row);
         for (int col = 0; col <= last; ++col) {
             if (sheet[row][col] == '\n')
                 writeLineEnd(file);

@@ -66,10 +66,11 @@ TEST_F(FileMenu, ShowsTheMenuAndTheCreditsWithTheCursorHidden) {
 TEST_F(FileMenu, EscWithNothingToSaveEndsAtOnceOnABlankScreen) {
     struct Case {
         int lastRow, savedFlag;
+        const char* firstRow;
     };
-    for (Case c : {Case{-1, 0}, Case{0, 0}, Case{5, 1}}) {
+    for (Case c : {Case{-1, 0, ""}, Case{0, 0, ""}, Case{5, 1, "saved text"}}) {
         resetProgram();
-        setSheetText(0, 0, "text on the first row");
+        setSheetText(0, 0, c.firstRow);
         lastRow = static_cast<std::int16_t>(c.lastRow);
         savedFlag = static_cast<std::int16_t>(c.savedFlag);
         keys({esc});
@@ -121,6 +122,29 @@ INSTANTIATE_TEST_SUITE_P(Keys, UnsavedQuestion, ::testing::Values(enter, f2, esc
                          [](const auto& info) {
                              return info.param == enter ? "Enter" : info.param == esc ? "Esc" : "F2";
                          });
+
+// A worksheet of one line has a last used row of 0 (or -1 after an empty file
+// was loaded and then typed on): the line alone is worth the question.
+TEST_F(FileMenu, TextOnTheFirstRowAloneIsAskedAbout) {
+    for (int last : {-1, 0}) {
+        resetProgram();
+        setSheetText(0, 79, "x");
+        lastRow = static_cast<std::int16_t>(last);
+        keys({esc, 'N'});
+        fileMenu();
+        EXPECT_TRUE(askedToSave()) << last;
+        EXPECT_EQ(runFlag, 'n');
+    }
+}
+
+TEST_F(FileMenu, OneTypedLineThenEscEscAsksBeforeTheProgramEnds) {
+    typeKeys("Hallo");
+    keys({esc, esc, 'J', esc, 'N'});
+    outerLoop();
+    EXPECT_TRUE(askedToSave());
+    EXPECT_EQ(keysLeft(), 0u) << "the first ESC in the menu ended the program unasked";
+    EXPECT_EQ(sheetText(0, 0, 4), "Hallo");
+}
 
 TEST_F(FileMenu, EnterStartsAnEmptyWorksheet) {
     drawPicture();

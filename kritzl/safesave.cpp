@@ -118,6 +118,29 @@ bool mayWrite(const std::string& target) {
     return true;
 }
 
+// created tells whether this open made the file, so that a failure can
+// take it away again.
+int openForAppending(const std::string& target, bool& created) {
+    created = false;
+    int fd = openForWriting(target.c_str(), O_APPEND);
+    if (fd >= 0 || errno != ENOENT) return fd;
+    fd = openForWriting(target.c_str(), O_APPEND | O_CREAT | O_EXCL);
+    created = fd >= 0;
+    return fd;
+}
+
+bool sameFile(const std::string& path, const struct stat& known) {
+    struct stat now;
+    return stat(path.c_str(), &now) == 0 && now.st_dev == known.st_dev && now.st_ino == known.st_ino;
+}
+
+// Half a picture glued to the end would spoil the file for the next load,
+// and an empty file the append made would be a name the user never had.
+void undoAppend(int fd, const std::string& target, const struct stat& before, bool created) {
+    if (fd >= 0 && ftruncate(fd, before.st_size) == 0) fsync(fd);
+    if (created && sameFile(target, before)) unlink(target.c_str());
+}
+
 SaveStatus replaceFile(const std::string& target, std::string_view bytes, const struct stat* old) {
     std::string temp = directoryOf(target) + ".kritzl-XXXXXX";
     int fd = mkstemp(temp.data());
@@ -143,24 +166,32 @@ SaveStatus saveFile(const char* name, std::string_view bytes) {
     if (!*name) return SaveStatus::openFailed;
     std::string target = resolveTarget(name);
     struct stat old;
-    if (stat(target.c_str(), &old) != 0) return replaceFile(target, bytes, nullptr);
+    if (stat(target.c_str(), &old) != 0) {
+        // Only a missing file may be created; a link loop is not one.
+        if (errno != ENOENT) return SaveStatus::openFailed;
+        return replaceFile(target, bytes, nullptr);
+    }
     if (!S_ISREG(old.st_mode)) return writeInPlace(target, bytes);
     if (!mayWrite(target)) return SaveStatus::openFailed;
     return replaceFile(target, bytes, &old);
 }
 
 SaveStatus appendFile(const char* name, std::string_view bytes) {
-    int fd = openForWriting(name, O_APPEND | O_CREAT);
+    if (!*name) return SaveStatus::openFailed;
+    std::string target = resolveTarget(name);
+    bool created = false;
+    int fd = openForAppending(target, created);
     if (fd < 0) return fromErrno(SaveStatus::openFailed);
     struct stat before;
-    bool regular = fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
-    SaveStatus status = writeSynced(fd, bytes);
-    // Half a picture glued to the end would spoil the file for the next load.
-    if (status != SaveStatus::ok && regular) {
-        int cut = ftruncate(fd, before.st_size);
-        (void)cut;  // the write failure is reported either way
-    }
-    return closeChecked(fd, status);
+    if (fstat(fd, &before) != 0 || !S_ISREG(before.st_mode))
+        return closeChecked(fd, writeSynced(fd, bytes));
+    // A failed close takes its descriptor along; the spare one still cuts back.
+    int spare = dup(fd);
+    SaveStatus status = spare < 0 ? fromErrno(SaveStatus::openFailed) : writeSynced(fd, bytes);
+    status = closeChecked(fd, status);
+    if (status != SaveStatus::ok) undoAppend(spare, target, before, created);
+    if (spare >= 0) close(spare);
+    return status;
 }
 
 bool bytesWrittenBy(void (*writer)(std::FILE*), std::string& bytes) {

@@ -22,12 +22,14 @@ enum class SaveStatus {
 // are kept, and so are owner and group where the user may set them. A file
 // that cannot be opened for writing is left alone (openFailed). The renamed
 // file is a new one: other hard links keep the old contents. A symbolic link
-// is followed to its target. Anything that is not a regular file (a pipe, a
-// device) is written in place.
+// is followed to its target; a loop of links fails to open and stays as it
+// is. Anything that is not a regular file (a pipe, a device) is written in
+// place.
 SaveStatus saveFile(const char* name, std::string_view bytes);
 
 // Adds `bytes` after the last byte of `name`, creating it when missing. When
-// the write fails, a regular file is cut back to its old length.
+// any step fails, the close included, a regular file is cut back to its old
+// length, and a file this append created is removed again.
 SaveStatus appendFile(const char* name, std::string_view bytes);
 
 // What a stream writer such as writeSheet puts out, as bytes; false when

@@ -154,6 +154,20 @@ TEST_F(SafeSave, FollowsSymbolicLinksToTheirTarget) {
     EXPECT_EQ(readFile("nowhere.txt"), "new");
 }
 
+TEST_F(SafeSave, LinkLoopIsAnOpenFailureAndStays) {
+    fs::create_symlink("self", "self");
+    fs::create_symlink("pong", "ping");
+    fs::create_symlink("ping", "pong");
+    for (const char* name : {"self", "ping"}) {
+        EXPECT_EQ(saveFile(name, picture), SaveStatus::openFailed) << name;
+        EXPECT_EQ(appendFile(name, picture), SaveStatus::openFailed) << name;
+    }
+    EXPECT_EQ(fs::read_symlink("self"), "self");
+    EXPECT_EQ(fs::read_symlink("ping"), "pong");
+    EXPECT_EQ(fs::read_symlink("pong"), "ping");
+    EXPECT_EQ(directoryOrder().size(), 3u) << "no temporary file stays";
+}
+
 TEST_F(SafeSave, PipeIsWrittenInPlace) {
     ASSERT_EQ(mkfifo("pipe", 0644), 0);
     int reader = open("pipe", O_RDONLY | O_NONBLOCK);
@@ -198,6 +212,10 @@ TEST_F(SafeSave, AppendAddsAfterTheLastByteOrCreates) {
     EXPECT_EQ(appendFile("new.txt", picture), SaveStatus::ok);
     EXPECT_EQ(readFile("new.txt"), picture);
     EXPECT_EQ(modeOf("new.txt"), 0644u);
+    fs::create_symlink("made-by-append.txt", "dangling");
+    EXPECT_EQ(appendFile("dangling", picture), SaveStatus::ok);
+    EXPECT_TRUE(fs::is_symlink("dangling"));
+    EXPECT_EQ(readFile("made-by-append.txt"), picture);
 }
 
 // The seams: each fails the way a real disk or file system can.
@@ -264,13 +282,16 @@ TEST_P(SaveFailure, SaveOfANewFileLeavesNothingBehind) {
     EXPECT_EQ(directoryOrder(), std::vector<std::string>{"pic.txt"});
 }
 
-TEST_P(SaveFailure, AppendReportsIt) {
+TEST_P(SaveFailure, AppendReportsItAndCutsTheFileBack) {
     EXPECT_EQ(appendFile("pic.txt", picture), GetParam().status);
     fileOps = systemFileOps;
-    std::string after = readFile("pic.txt");
-    // Only a failed close comes after the bytes were safely on the disk.
-    if (GetParam().status != SaveStatus::closeFailed) EXPECT_EQ(after, "the old picture\r\n");
-    else EXPECT_EQ(after, "the old picture\r\n" + picture);
+    EXPECT_EQ(readFile("pic.txt"), "the old picture\r\n");
+    EXPECT_EQ(modeOf("pic.txt"), 0640u);
+}
+
+TEST_P(SaveFailure, AppendToANewNameLeavesNothingBehind) {
+    EXPECT_EQ(appendFile("new.txt", picture), GetParam().status);
+    EXPECT_EQ(directoryOrder(), std::vector<std::string>{"pic.txt"});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -36,6 +36,8 @@ void CRecentFileList::ReadList(const afx::ProfileFile& profile)
 
 void CRecentFileList::WriteList(afx::ProfileFile& profile) const
 {
-    for (UINT i = 0; i < GetSize(); ++i)
-        profile.set(section, entryName(i), m_files[i]);
+    UINT written = 0;
+    for (const std::string& path : m_files)
+        if (profile.set(section, entryName(written), path))
+            ++written;
 }

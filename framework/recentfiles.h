@@ -21,7 +21,9 @@ public:
     const std::string& operator[](UINT index) const { return m_files[index]; }
 
     void ReadList(const afx::ProfileFile& profile);
-    // Writes every entry the list has; other entries of the file stay.
+    // Writes every entry the list has, in order, skipping the paths the
+    // file cannot hold exactly, which stay listed for this run only; other
+    // entries of the file stay.
     void WriteList(afx::ProfileFile& profile) const;
 
 private:

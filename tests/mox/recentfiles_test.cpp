@@ -1,7 +1,12 @@
 // The recent-file list of mox: its menu entries and the profile file across runs.
+#include <cerrno>
 #include <fstream>
 
+#include <unistd.h>
+
 #include <QAction>
+
+#include "profile.h"
 
 #include "moxrun.h"
 
@@ -115,6 +120,50 @@ TEST_F(RecentFilesTest, AMissingOrMalformedProfileGivesAnEmptyList)
         EXPECT_FALSE(menuAction(ID_FILE_MRU_FILE1)->isEnabled());
         stop();
     }
+}
+
+// Each would come back as another name, or as lines of its own; a full
+// path cannot start with a blank.
+TEST_F(RecentFilesTest, PathsTheProfileCannotHoldAreListedForThisRunOnly)
+{
+    const fs::path plain = file("plain.txt");
+    start();
+    open(plain);
+    std::vector<std::string> listed{"&1 " + plain.string()};
+    for (const char* name : {"two\n[Settings]\nPreviewPages=7", "trailing ", "cr\r"}) {
+        const fs::path odd = file(name);
+        open(odd);
+        EXPECT_EQ(recentEntries()[0], "&1 " + odd.string()) << name;
+    }
+    stop();
+    EXPECT_EQ(iniText(), "[Recent File List]\nFile1=" + plain.string() + "\n");
+    start();
+    EXPECT_EQ(recentEntries(), listed);
+}
+
+ssize_t diskFullWrite(int, const void*, std::size_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
+TEST_F(RecentFilesTest, AFailedProfileWriteKeepsTheOldFileAndIsReported)
+{
+    const std::string old = "[Recent File List]\r\nFile1=/old/one\r\n";
+    writeIni(old);
+    const fs::path first = file("first.txt");
+    start();
+    open(first);
+    afx::profileWrite = diskFullWrite;
+    testing::internal::CaptureStderr();
+    theApp.ExitInstance();
+    const std::string traced = testing::internal::GetCapturedStderr();
+    afx::profileWrite = ::write;
+    EXPECT_EQ(iniText(), old);
+    EXPECT_NE(traced.find("cannot write " + iniPath().string()), std::string::npos) << traced;
+    EXPECT_NE(AfxGetMainWnd(), nullptr);
+    stop();
+    EXPECT_EQ(iniText(), "[Recent File List]\r\nFile1=" + first.string() + "\r\nFile2=/old/one\r\n");
 }
 
 } // namespace

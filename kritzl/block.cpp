@@ -3,10 +3,11 @@
 #include "block.h"
 
 #include "cp437.h"
-#include "editor.h"
 #include "help.h"
+#include "keys.h"
 #include "screen.h"
 #include "sheet.h"
+#include "sheetscreen.h"
 
 #include <string>
 
@@ -27,7 +28,7 @@ const std::string& blockMenuText() {
 }
 
 enum class Corner { start, end };
-Corner nextCorner = Corner::start;
+Corner nextCorner = Corner::start;  // the corner that the next Enter marks
 
 void putTwoDigits(int value) {
     const char digits[3] = {char('0' + value / 10), char('0' + value % 10), 0};
@@ -55,26 +56,19 @@ void markCorner() {
     }
 }
 
-const KeyAction cursorKeys[] = {
-    {keyHome, [] { cursorCol = 0; }},
-    {keyEnd, [] { cursorCol = sheetCols - 1; }},
-    {keyLeft, [] { if (cursorCol > 0) --cursorCol; }},
-    {keyRight, [] { if (cursorCol < sheetCols - 1) ++cursorCol; }},
-    {keyUp, stepUp},
-    {keyDown, stepDown},
-    {keyPgUp, pageUp},
-    {keyPgDn, pageDown},
-};
+void blockHelp() {
+    showBlockHelp();
+    setAttr(attrNormal);
+    redrawCursorWindow();
+}
 
-const KeyAction blockPlainKeys[] = {
-    {13, markCorner},
-    {9, [] { nextTabStop(); }},
-};
-
-const KeyAction blockExtendedKeys[] = {
-    {keyShiftTab, [] { previousTabStop(); }},
-    {keyF1, [] { showBlockHelp(); setAttr(attrNormal); redrawCursorWindow(); }},
-    {keyAltF8, [] { blockCopy(); redrawCursorWindow(); }},
+constexpr KeyAction blockKeys[] = {
+    {enterKey, stays<markCorner>},
+    {tabKey, stays<nextTabStop>},
+    {escKey, leave},
+    {extended(keyShiftTab), stays<previousTabStop>},
+    {extended(keyF1), stays<blockHelp>},
+    {extended(keyAltF8), stays<copyBlockHere>},
 };
 
 void enterBlockScreen() {
@@ -91,23 +85,15 @@ void enterBlockScreen() {
 
 }  // namespace
 
-int sheetScreenKey(std::span<const KeyAction> plain, std::span<const KeyAction> extended) {
-    const int key = readKey();
-    if (key == 0) {
-        const int code = readKey();
-        if (!runKey(cursorKeys, code)) runKey(extended, code);
-    } else {
-        runKey(plain, key);
-    }
-    showPosition();
-    setCursor(screenRow, cursorCol);
-    return key;
+void resetBlockScreen() {
+    nextCorner = Corner::start;
 }
 
 void blockScreen() {
     enterBlockScreen();
-    while (sheetScreenKey(blockPlainKeys, blockExtendedKeys) != 27) {
+    while (sheetScreenKey(blockKeys) == Outcome::stay) {
     }
+    restoreEditorKeyMenu();
 }
 
 void blockCopy() {
@@ -122,6 +108,11 @@ void blockCopy() {
     }
     if (i > 0) --i;
     if (cursorRow + i > lastRow) lastRow = cursorRow + i;
+}
+
+void copyBlockHere() {
+    blockCopy();
+    redrawCursorWindow();
 }
 
 }  // namespace kritzl

@@ -1,19 +1,16 @@
 // Block marking and copying.
 #pragma once
-#include <span>
-
-#include "keytable.h"
 
 namespace kritzl {
 
+// The block screen; it gives the editor's key menu back when it ends.
 void blockScreen();
+// Copies the marked block to the cursor in the sheet; draws nothing.
 void blockCopy();
-
-// Reads and handles one key of the block or the tab screen, both screens
-// over the sheet: a plain key by `plain`; an extended one by the cursor keys
-// they share (Home, End, Left, Right, Up and Down without drawing, PgUp,
-// PgDn) or else by `extended`. Then the position field and the cursor.
-// Returns the key, 0 for an extended one.
-int sheetScreenKey(std::span<const KeyAction> plain, std::span<const KeyAction> extended);
+// Alt+F8 in the editor and in the block screen: blockCopy, then the window
+// drawn again around the cursor.
+void copyBlockHere();
+// The block screen's own state at its start value.
+void resetBlockScreen();
 
 }  // namespace kritzl

@@ -1,81 +1,22 @@
-// Program start, the outer loop, and the editor screen with its key tables.
+// Program start, the outer loop, and the editor screen with its key table.
 #include "editor.h"
 
 #include <cstdio>
-#include <string>
 
 #include "block.h"
-#include "cp437.h"
 #include "draw.h"
 #include "filemenu.h"
 #include "help.h"
-#include "keytable.h"
+#include "keys.h"
 #include "screen.h"
 #include "sheet.h"
 #include "sheetfile.h"
+#include "sheetscreen.h"
 #include "tabs.h"
 
 namespace kritzl {
 
-void showKeyMenuText(const char* text) {
-    setAttr(attrInverse);
-    frameText(keyMenuRect, text);
-    setAttr(attrNormal);
-}
-
 namespace {
-
-constexpr int menuWidth = 78;
-
-struct MenuItem {
-    int row, col;
-    const char* text;  // UTF-8, as it reads on the screen
-};
-
-constexpr MenuItem keyMenuItems[] = {
-    {1, 1, "An/Aus F10"},
-    {1, 17, "─ F2"},
-    {1, 27, "═ F4"},
-    {1, 37, "▄ F6"},
-    {1, 47, "Wdhg F8"},
-    {1, 69, "Hilfe  F1"},
-    {2, 17, "░ F3"},
-    {2, 27, "▒ F5"},
-    {2, 37, "▓ F7"},
-    {2, 47, "█ F9"},
-    {3, 1, "Block-Markieren AltF10"},
-    {3, 27, "Tab-Belegung/Mischen  CtrlF10"},
-    {3, 69, "Ende  ESC"},
-};
-
-// The 234 characters that fill the menu's three interior rows exactly.
-const std::string& keyMenuText() {
-    static const std::string text = [] {
-        std::string t(3 * menuWidth, ' ');
-        for (const MenuItem& item : keyMenuItems) {
-            std::string cp = toCp437(item.text);
-            t.replace((item.row - 1) * menuWidth + item.col - 1, cp.size(), cp);
-        }
-        return t;
-    }();
-    return text;
-}
-
-void showCursorRow() {
-    showRow(cursorRow, screenRow);
-}
-
-void writeMenuText() {
-    showKeyMenuText(keyMenuText().c_str());
-    gotoCell(4, 2);
-    putText("[ ]");
-}
-
-void drawKeyMenu() {
-    scrollUp(keyMenuRect, 0, attrInverse);
-    drawDoubleFrame(keyMenuRect);
-    writeMenuText();
-}
 
 void resetEntryState() {
     screenRow = 5;
@@ -95,35 +36,6 @@ void refresh() {
     setCursor(screenRow, cursorCol);
 }
 
-}  // namespace
-
-void stepDown() {
-    if (cursorRow == sheetRows - 1) return;
-    ++cursorRow;
-    if (screenRow == 24) {
-        scrollUp(sheetWindowRect, 1, attrNormal);
-        if (cursorRow <= lastRow) showCursorRow();
-    } else {
-        ++screenRow;
-    }
-    if (cursorRow > lastRow) lastRow = cursorRow;
-}
-
-void stepUp() {
-    if (cursorRow == 0) return;
-    --cursorRow;
-    if (screenRow == 5) {
-        scrollDown(sheetWindowRect, 1, attrNormal);
-        showCursorRow();
-    } else {
-        --screenRow;
-    }
-}
-
-namespace {
-
-// Plain keys.
-
 void backspace() {
     if (cursorCol == 0) return;
     --cursorCol;
@@ -136,6 +48,7 @@ void enter() {
     stepDown();
 }
 
+// Any plain key the table does not bind is a character for the sheet.
 void typeChar(int code) {
     putChar(static_cast<std::uint8_t>(code));
     lastTyped = static_cast<std::uint8_t>(code);
@@ -147,19 +60,6 @@ void typeChar(int code) {
     }
 }
 
-void plainKey(int code) {
-    switch (code) {
-    case 8: backspace(); break;
-    case 9: nextTabStop(); break;
-    case 13: enter(); break;
-    case 27: break;
-    default: typeChar(code); break;
-    }
-}
-
-// Extended keys.
-
-void tabBack() { previousTabStop(); }
 void home() { cursorCol = 0; }
 void end() { cursorCol = sheetCols - 1; }
 
@@ -219,29 +119,46 @@ void addRow() {
     if (lastRow < sheetRows - 1) insertLine();
 }
 
-constexpr KeyAction extendedKeys[] = {
-    {keyShiftTab, tabBack},
-    {keyF1, editorHelp},
-    {keyF2, pen<keyF2>}, {keyF3, pen<keyF3>}, {keyF4, pen<keyF4>}, {keyF5, pen<keyF5>},
-    {keyF6, pen<keyF6>}, {keyF7, pen<keyF7>}, {keyF8, pen<keyF8>}, {keyF9, pen<keyF9>},
-    {keyF10, pen<keyF10>},
-    {keyHome, home},
-    {keyUp, up},
-    {keyPgUp, pageUp},
-    {keyLeft, left},
-    {keyRight, right},
-    {keyEnd, end},
-    {keyDown, down},
-    {keyPgDn, pageDown},
-    {keyIns, toggleInsert},
-    {keyDel, deleteAtCursor},
-    {keyCtrlEnd, removeRow},
-    {keyCtrlHome, addRow},
-    {keyCtrlF10, [] { tabScreen(); writeMenuText(); redrawCursorWindow(); }},
-    {keyAltF2, [] { mergeCommand(fileName); redrawCursorWindow(); }},
-    {keyAltF8, [] { blockCopy(); redrawCursorWindow(); }},
-    {keyAltF10, [] { blockScreen(); writeMenuText(); }},
+void mergeIntoSheet() {
+    mergeCommand(fileName);
+    redrawCursorWindow();
+}
+
+constexpr KeyAction editorKeys[] = {
+    {backspaceKey, stays<backspace>},
+    {tabKey, stays<nextTabStop>},
+    {enterKey, stays<enter>},
+    {escKey, leave},
+    {extended(keyShiftTab), stays<previousTabStop>},
+    {extended(keyF1), stays<editorHelp>},
+    {extended(keyF2), stays<pen<keyF2>>}, {extended(keyF3), stays<pen<keyF3>>},
+    {extended(keyF4), stays<pen<keyF4>>}, {extended(keyF5), stays<pen<keyF5>>},
+    {extended(keyF6), stays<pen<keyF6>>}, {extended(keyF7), stays<pen<keyF7>>},
+    {extended(keyF8), stays<pen<keyF8>>}, {extended(keyF9), stays<pen<keyF9>>},
+    {extended(keyF10), stays<pen<keyF10>>},
+    {extended(keyHome), stays<home>},
+    {extended(keyUp), stays<up>},
+    {extended(keyPgUp), stays<pageUp>},
+    {extended(keyLeft), stays<left>},
+    {extended(keyRight), stays<right>},
+    {extended(keyEnd), stays<end>},
+    {extended(keyDown), stays<down>},
+    {extended(keyPgDn), stays<pageDown>},
+    {extended(keyIns), stays<toggleInsert>},
+    {extended(keyDel), stays<deleteAtCursor>},
+    {extended(keyCtrlEnd), stays<removeRow>},
+    {extended(keyCtrlHome), stays<addRow>},
+    {extended(keyCtrlF10), stays<tabScreen>},
+    {extended(keyAltF2), stays<mergeIntoSheet>},
+    {extended(keyAltF8), stays<copyBlockHere>},
+    {extended(keyAltF10), stays<blockScreen>},
 };
+
+Outcome editorKey(Key key) {
+    if (const KeyAction* entry = boundTo(editorKeys, key)) return entry->action();
+    if (!isExtended(key)) typeChar(codeOf(key));
+    return Outcome::stay;
+}
 
 // The command-line file, opened by its full name; fileName keeps what fits.
 void loadStartFile(const char* path) {
@@ -261,6 +178,10 @@ void loadStartFile(const char* path) {
 }  // namespace
 
 void startProgram(int argc, char** argv) {
+    resetScreen();
+    resetSheetState();
+    resetBlockScreen();
+    resetTabScreen();
     detectVideo();
     clearSheet();
     initTabStops();
@@ -279,18 +200,15 @@ void outerLoop() {
 }
 
 void editorLoop() {
-    drawKeyMenu();
+    drawEditorKeyMenu();
     resetEntryState();
     showPosition();
     setCursor(5, 0);
+    Outcome outcome;
     do {
-        lastKey = readKey();
-        if (lastKey == 0)
-            runKey(extendedKeys, readKey());
-        else
-            plainKey(lastKey);
+        outcome = editorKey(readWholeKey());
         refresh();
-    } while (lastKey != 27);
+    } while (outcome == Outcome::stay);
 }
 
 }  // namespace kritzl

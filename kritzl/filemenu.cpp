@@ -3,14 +3,14 @@
 #include "filemenu.h"
 
 #include "cp437.h"
-#include "editor.h"
 #include "help.h"
-#include "keytable.h"
+#include "keys.h"
 #include "prompts.h"
 #include "safesave.h"
 #include "screen.h"
 #include "sheet.h"
 #include "sheetfile.h"
+#include "sheetscreen.h"
 
 #include <cstdio>
 #include <string>
@@ -18,8 +18,6 @@
 namespace kritzl {
 
 namespace {
-
-constexpr int escKey = 27;
 
 // The three interior rows of the menu frame, 78 columns each, as they read.
 constexpr const char* menuRows =
@@ -66,14 +64,15 @@ void help() {
     setCursor(hiddenCursorRow, 0);
 }
 
-void loadFile() {
-    if (keepWorksheet()) return;
+// Back to the editor with the loaded file.
+Outcome loadFile() {
+    if (keepWorksheet()) return Outcome::stay;
     std::FILE* file = promptFileToRead(fileName);
-    if (!file) return;
+    if (!file) return Outcome::stay;
     clearSheet();
     loadSheet(file);
     std::fclose(file);
-    lastKey = escKey;
+    return Outcome::leave;
 }
 
 void save() {
@@ -89,32 +88,29 @@ void append() {
     setCursor(hiddenCursorRow, 0);
 }
 
-void newWorksheet() {
-    if (keepWorksheet()) {
-        lastKey = 0;
-        return;
-    }
+// Back to the editor with an empty worksheet.
+Outcome newWorksheet() {
+    if (keepWorksheet()) return Outcome::stay;
     clearSheet();
     clearScreen();
     lastRow = 0;
-    lastKey = escKey;
+    return Outcome::leave;
 }
 
-void endProgram() {
-    if (keepWorksheet()) {
-        lastKey = 0;
-        return;
-    }
+// The menu ends with runFlag telling the outer loop to stop.
+Outcome endProgram() {
+    if (keepWorksheet()) return Outcome::stay;
     clearScreen();
     runFlag = 'n';
+    return Outcome::leave;
 }
 
 constexpr KeyAction menuKeys[] = {
-    {extendedCode(keyF1), help},
-    {extendedCode(keyF2), loadFile},
-    {extendedCode(keyF10), save},
-    {extendedCode(keyAltF10), append},
-    {13, newWorksheet},
+    {extended(keyF1), stays<help>},
+    {extended(keyF2), loadFile},
+    {extended(keyF10), stays<save>},
+    {extended(keyAltF10), stays<append>},
+    {enterKey, newWorksheet},
     {escKey, endProgram},
 };
 
@@ -122,12 +118,8 @@ constexpr KeyAction menuKeys[] = {
 
 void fileMenu() {
     drawMenu();
-    do {
-        int key = readWholeKey();
-        // The loop ends on the plain ESC byte, never on an extended code.
-        lastKey = key & extendedFlag ? 0 : key;
-        runKey(menuKeys, key);
-    } while (lastKey != escKey);
+    while (runKey(menuKeys, readWholeKey()) == Outcome::stay) {
+    }
 }
 
 }  // namespace kritzl

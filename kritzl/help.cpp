@@ -3,21 +3,19 @@
 #include "help.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "cp437.h"
 #include "helppages.h"
+#include "keys.h"
 #include "screen.h"
 
 namespace kritzl {
 namespace {
 
 using PageRows = std::span<const std::string_view>;
-
-constexpr int esc = 27;
 
 constexpr Rect editorHelpRect{7, 0, 22, 79};
 constexpr Rect fileMenuHelpRect{4, 0, 23, 79};
@@ -35,39 +33,51 @@ static_assert(fills(fileMenuHelpRect, fileMenuHelpPage.size()));
 static_assert(fills(blockHelpRect, blockHelpPage.size()));
 static_assert(fills(tabHelpRect, tabHelpPage.size()));
 
-void showPage(PageRows rows) {
+constexpr PageRows editorPages[] = {editorHelpKeys, editorHelpCharacters};
+constexpr PageRows fileMenuPages[] = {fileMenuHelpPage};
+constexpr PageRows blockPages[] = {blockHelpPage};
+constexpr PageRows tabPages[] = {tabHelpPage};
+
+// The open help window's pages and the one it shows; runHelp sets both as
+// it opens the window.
+std::span<const PageRows> pages;
+std::size_t shownPage;
+
+void showPage(std::size_t page) {
+    shownPage = page;
     std::string text;
-    for (std::string_view row : rows) text += toCp437(row);
+    for (std::string_view row : pages[page]) text += toCp437(row);
     windowText(text.c_str());
 }
 
 // F1 turns to the next page; with a single page it has nothing to turn to.
-void runHelp(Rect rect, std::uint8_t attr, std::initializer_list<PageRows> pages) {
+void turnPage() {
+    if (pages.size() > 1) showPage((shownPage + 1) % pages.size());
+}
+
+constexpr KeyAction helpKeys[] = {
+    {extended(keyF1), stays<turnPage>},
+    {escKey, leave},
+};
+
+void runHelp(Rect rect, std::uint8_t attr, std::span<const PageRows> helpPages) {
     if (openWindow(rect, doubleFrameStyle, attr) != done) return;
-    std::size_t page = 0;
-    showPage(pages.begin()[page]);
+    pages = helpPages;
+    showPage(0);
     setCursor(hiddenCursorRow, 0);
-    for (int key = readKey(); key != esc; key = readKey()) {
-        if (key != 0) continue;
-        if (readKey() == keyF1 && pages.size() > 1) {
-            page = (page + 1) % pages.size();
-            showPage(pages.begin()[page]);
-        }
-        setCursor(hiddenCursorRow, 0);
+    while (runKey(helpKeys, readWholeKey()) == Outcome::stay) {
     }
     closeWindow();
 }
 
 }  // namespace
 
-void showEditorHelp() {
-    runHelp(editorHelpRect, attrInverse, {editorHelpKeys, editorHelpCharacters});
-}
+void showEditorHelp() { runHelp(editorHelpRect, attrInverse, editorPages); }
 
-void showFileMenuHelp() { runHelp(fileMenuHelpRect, attrNormal, {fileMenuHelpPage}); }
+void showFileMenuHelp() { runHelp(fileMenuHelpRect, attrNormal, fileMenuPages); }
 
-void showBlockHelp() { runHelp(blockHelpRect, attrInverse, {blockHelpPage}); }
+void showBlockHelp() { runHelp(blockHelpRect, attrInverse, blockPages); }
 
-void showTabHelp() { runHelp(tabHelpRect, attrInverse, {tabHelpPage}); }
+void showTabHelp() { runHelp(tabHelpRect, attrInverse, tabPages); }
 
 }  // namespace kritzl

@@ -4,6 +4,7 @@
 #include "prompts.h"
 
 #include "cp437.h"
+#include "keys.h"
 #include "screen.h"
 #include "sheetfile.h"
 
@@ -21,9 +22,6 @@ constexpr int listRows = 18;
 constexpr int maxNames = 240;
 constexpr int maxNameLength = 12;
 
-constexpr int enterKey = 13;
-constexpr int backspaceKey = 8;
-
 // The longest name that still fits the list column and the name field.
 using ListName = char[maxNameLength + 1];
 
@@ -31,6 +29,13 @@ struct NameList {
     ListName names[maxNames];
     int n;
 };
+
+// The prompt's state, set up afresh by each promptFileName.
+NameList list;          // the listed names, in directory order
+std::int16_t listTop;   // the name on the list's first row
+std::int16_t listBar;   // the row of the selection bar
+char* typedName;        // the caller's buffer that the name field fills
+int typedCount;         // characters in the name field, 0..12
 
 // Bytes beyond plain ASCII would show as the wrong CP437 glyphs, and the
 // name field could not take them either.
@@ -49,7 +54,7 @@ bool isListedFile(const dirent& entry) {
     return stat(entry.d_name, &info) == 0 && S_ISREG(info.st_mode);
 }
 
-void readDirectory(NameList& list) {
+void readDirectory() {
     list.n = 0;
     list.names[0][0] = 0;
     DIR* dir = opendir(".");
@@ -62,90 +67,83 @@ void readDirectory(NameList& list) {
     closedir(dir);
 }
 
-// The visible part of the list: names[top] stands on the first row, the
-// selection bar on row bar.
-struct ListView {
-    const NameList& list;
-    std::int16_t top = 0;
-    std::int16_t bar = 0;
+void showFirstNames() {
+    for (int row = 0; row < listRows; ++row)
+        addLineBottom(row < list.n ? list.names[row] : " ");
+    if (list.n > 0) selectBar(listBar, barToFirst);
+}
 
-    void showFirst() {
-        for (int row = 0; row < listRows; ++row)
-            addLineBottom(row < list.n ? list.names[row] : " ");
-        if (list.n > 0) selectBar(bar, 0);
+void scrollForward() {
+    addLineBottom(list.names[listTop + listRows]);
+    ++listTop;
+}
+
+void scrollBack() {
+    --listTop;
+    addLineTop(list.names[listTop]);
+}
+
+void moveBarUp() {
+    if (listBar > 0) {
+        selectBar(listBar, barUp);
+    } else if (listTop > 0) {
+        scrollBack();
+        ++listBar;
+        selectBar(listBar, barUp);
     }
+}
 
-    void scrollForward() {
-        addLineBottom(list.names[top + listRows]);
-        ++top;
+void moveBarDown() {
+    if (listBar + 1 < listRows && listBar + 1 < list.n) {
+        selectBar(listBar, barDown);
+    } else if (listTop + listRows < list.n) {
+        scrollForward();
+        --listBar;
+        selectBar(listBar, barDown);
     }
+}
 
-    void scrollBack() {
-        --top;
-        addLineTop(list.names[top]);
+void listPageDown() {
+    if (listTop + listRows == list.n) {
+        selectBar(listBar, barToLast);
+        return;
     }
-
-    void up() {
-        if (bar > 0) {
-            selectBar(bar, 2);
-        } else if (top > 0) {
-            scrollBack();
-            ++bar;
-            selectBar(bar, 2);
-        }
+    for (int step = 0; step < listRows && listTop + listRows < list.n; ++step) {
+        scrollForward();
+        if (listBar > 0) --listBar;
     }
+    selectBar(listBar, barToFirst);
+}
 
-    void down() {
-        if (bar + 1 < listRows && bar + 1 < list.n) {
-            selectBar(bar, 1);
-        } else if (top + listRows < list.n) {
-            scrollForward();
-            --bar;
-            selectBar(bar, 1);
-        }
+void listPageUp() {
+    for (int step = 0; step < listRows && listTop > 0; ++step) {
+        scrollBack();
+        if (listBar + 1 < listRows) ++listBar;
     }
+    selectBar(listBar, barToFirst);
+}
 
-    void pageDown() {
-        if (top + listRows == list.n) {
-            selectBar(bar, 99);
-            return;
-        }
-        for (int step = 0; step < listRows && top + listRows < list.n; ++step) {
-            scrollForward();
-            if (bar > 0) --bar;
-        }
-        selectBar(bar, 0);
-    }
-
-    void pageUp() {
-        for (int step = 0; step < listRows && top > 0; ++step) {
-            scrollBack();
-            if (bar + 1 < listRows) ++bar;
-        }
-        selectBar(bar, 0);
-    }
-
-    void extendedKey(int scanCode) {
-        switch (scanCode) {
-        case keyUp: up(); break;
-        case keyDown: down(); break;
-        case keyPgDn: pageDown(); break;
-        case keyPgUp: pageUp(); break;
-        default: break;
-        }
-    }
-
-    const char* selected() const { return list.names[top + bar]; }
+// Enter picks the name under the bar.
+constexpr KeyAction listKeys[] = {
+    {extended(keyUp), stays<moveBarUp>},
+    {extended(keyDown), stays<moveBarDown>},
+    {extended(keyPgDn), stays<listPageDown>},
+    {extended(keyPgUp), stays<listPageUp>},
+    {enterKey, leave},
 };
 
-// Runs the listing until Enter picks a name (result -1) or a key of code
-// 14..127 asks for typing; that key is the result.
-int chooseFromList(ListView& view) {
+// A key of code 14..127 leaves the list for the name field.
+bool startsName(Key key) {
+    return !isExtended(key) && static_cast<signed char>(codeOf(key)) >= 14;
+}
+
+// Runs the listing until Enter picks a name (result -1) or a key asks for
+// typing; that key's code is the result.
+int chooseFromList() {
     for (;;) {
-        int key = readKey();
-        if (static_cast<signed char>(key) >= 14) return key;
-        if (key == 0) view.extendedKey(readKey());
-        else if (key == enterKey) return -1;
+        const Key key = readWholeKey();
+        if (startsName(key)) return codeOf(key);
+        if (runKey(listKeys, key) == Outcome::leave) return -1;
     }
 }
 
@@ -161,34 +159,47 @@ void openNameField() {
     windowCursor(2, 12);
 }
 
-bool isErase(int key) {
-    return key == backspaceKey || key == extendedCode(keyLeft) || key == extendedCode(keyDel);
+void eraseLast() {
+    if (typedCount == 0) return;
+    --typedCount;
+    typedName[typedCount] = ' ';
+    windowCursor(2, 12 + typedCount);
+    echoChar(' ');
+}
+
+constexpr KeyAction nameFieldKeys[] = {
+    {backspaceKey, stays<eraseLast>},
+    {extended(keyLeft), stays<eraseLast>},
+    {extended(keyDel), stays<eraseLast>},
+};
+
+// A key the table does not bind counts when it is a visible character.
+void nameFieldKey(Key key) {
+    if (boundTo(nameFieldKeys, key)) {
+        runKey(nameFieldKeys, key);
+    } else if (!isExtended(key) && codeOf(key) >= 33 && codeOf(key) <= 127) {
+        echoChar(static_cast<std::uint8_t>(codeOf(key)));
+        typedName[typedCount++] = static_cast<char>(codeOf(key));
+    }
+    windowCursor(2, 12 + typedCount);
 }
 
 // Reads the rest of the name after its first key; twelve characters end it
 // at once, Enter at any length.
-void typeName(int key, char* name) {
-    int count = 0;
-    for (;;) {
-        if (isErase(key) && count > 0) {
-            --count;
-            name[count] = ' ';
-            windowCursor(2, 12 + count);
-            echoChar(' ');
-        } else if (key >= 33 && key <= 127) {
-            echoChar(static_cast<std::uint8_t>(key));
-            name[count++] = static_cast<char>(key);
-        }
-        windowCursor(2, 12 + count);
-        if (count == maxNameLength) break;
+void typeName(int firstCode, char* name) {
+    typedName = name;
+    typedCount = 0;
+    for (Key key = plain(firstCode);; ) {
+        nameFieldKey(key);
+        if (typedCount == maxNameLength) break;
         key = readWholeKey();
         if (key == enterKey) break;
     }
-    name[count] = 0;
+    name[typedCount] = 0;
 }
 
-bool isYes(int key) {
-    return key == 'J' || key == 'j';
+bool isYes(Key key) {
+    return key == plain('J') || key == plain('j');
 }
 
 // A name picked from the list leaves no window open, so a message about it
@@ -202,21 +213,15 @@ void showNameMessage(bool windowOpen, const char* text) {
 
 }  // namespace
 
-int readWholeKey() {
-    int key = readKey();
-    return key == 0 ? extendedCode(readKey()) : key;
-}
-
 std::int16_t promptFileName(int mode, char* name) {
     setCursor(hiddenCursorRow, 0);
-    NameList list;
-    readDirectory(list);
+    readDirectory();
+    listTop = listBar = 0;
     openWindow(listRect, doubleFrameStyle, attrInverse);
-    ListView view{list};
-    view.showFirst();
-    int key = chooseFromList(view);
+    showFirstNames();
+    const int key = chooseFromList();
     if (key < 0) {
-        std::strcpy(name, view.selected());
+        std::strcpy(name, list.names[listTop + listBar]);
         closeWindow();
         if (mode != 1) return 0;
         openNameWindow();
@@ -285,9 +290,9 @@ std::int16_t askSaveFirst() {
     putText("*** Datei nicht gesichert *** ");
     gotoCell(10, 49);
     putText("        Sichern (J/N)         ");
-    int key;
+    Key key;
     do key = readWholeKey();
-    while (!isYes(key) && key != 'N' && key != 'n');
+    while (!isYes(key) && key != plain('N') && key != plain('n'));
     closeWindow();
     return isYes(key) ? 1 : 0;
 }

@@ -33,7 +33,4 @@ std::int16_t confirmOverwrite(const char* name);
 // 1: the user wants to save first; 0: the worksheet may go.
 std::int16_t askSaveFirst();
 
-// One key read whole: a plain code, or extendedCode(scan) for an extended key.
-int readWholeKey();
-
 }  // namespace kritzl

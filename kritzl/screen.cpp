@@ -24,14 +24,16 @@ struct FrameChars {
 constexpr FrameChars doubleFrame{201, 205, 187, 186, 200, 188};
 constexpr FrameChars singleFrame{218, 196, 191, 179, 192, 217};
 
-Grid grid;
-std::uint8_t attr = attrNormal;
-int writeRow = 0, writeCol = 0;
-CursorPos cursor{0, 0};
-std::vector<Window> windows;
-bool colour = false;
-int pendingScanCode = -1;
-Display* display = nullptr;
+// The layer's state; resetScreen gives all of it its start value, except
+// the display and its colour flag, which setDisplay and detectVideo set.
+Grid grid;                       // what the screen shows
+std::uint8_t attr = attrNormal;  // the attribute of the next write
+int writeRow = 0, writeCol = 0;  // where putCell and putText write
+CursorPos cursor{0, 0};          // the hardware cursor
+std::vector<Window> windows;     // the open windows, the top one last
+int pendingScanCode = -1;        // readKey's second read of an extended key; -1: none
+bool colour = false;             // the display shows colours
+Display* display = nullptr;      // where the grid is shown and keys come from
 
 bool onScreen(int row, int col) {
     return row >= 0 && row < screenRows && col >= 0 && col < screenCols;
@@ -319,10 +321,10 @@ std::int16_t selectBar(std::int16_t& index, int action) {
     if (index < 0 || index > max) index = 0;
     paintRowAttr(in, in.top + index, attr);
     switch (action) {
-    case 0: index = 0; break;
-    case 1: index = index == max ? 0 : index + 1; break;
-    case 2: index = index == 0 ? max : index - 1; break;
-    case 99: index = max; break;
+    case barToFirst: index = 0; break;
+    case barDown: index = index == max ? 0 : index + 1; break;
+    case barUp: index = index == 0 ? max : index - 1; break;
+    case barToLast: index = max; break;
     default: break;
     }
     paintRowAttr(in, in.top + index, attr == attrNormal ? attrInverse : attrNormal);
@@ -342,6 +344,11 @@ int readKey() {
         return 0;
     }
     return key & 0xFF;
+}
+
+Key readWholeKey() {
+    const int key = readKey();
+    return key == 0 ? extended(readKey()) : plain(key);
 }
 
 void echoChar(std::uint8_t ch) {

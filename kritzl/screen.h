@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "keys.h"
+
 namespace kritzl {
 
 constexpr int screenRows = 25;
@@ -26,23 +28,7 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
-// Extended scan codes: readKey gives 0, then one of these.
-enum ExtendedKey : int {
-    keyShiftTab = 15,
-    keyF1 = 59, keyF2 = 60, keyF3 = 61, keyF4 = 62, keyF5 = 63,
-    keyF6 = 64, keyF7 = 65, keyF8 = 66, keyF9 = 67, keyF10 = 68,
-    keyHome = 71, keyUp = 72, keyPgUp = 73, keyLeft = 75, keyRight = 77,
-    keyEnd = 79, keyDown = 80, keyPgDn = 81, keyIns = 82, keyDel = 83,
-    keyCtrlF10 = 103, keyAltF2 = 105, keyAltF8 = 111, keyAltF10 = 113,
-    keyCtrlEnd = 117, keyCtrlHome = 119,
-};
-
 using Grid = std::array<std::array<Cell, screenCols>, screenRows>;
-
-// A key as a display delivers it: a plain code 1..255, or an extended key
-// as extendedCode(scan), which readKey hands on as 0 and then the scan code.
-constexpr int extendedFlag = 0x100;
-constexpr int extendedCode(int scanCode) { return extendedFlag | scanCode; }
 
 // Where the grid is shown and keys come from: the terminal, or a test script.
 class Display {
@@ -52,7 +38,7 @@ public:
     virtual bool hasColours() = 0;
     // Makes the grid visible; the cursor is hidden when its row is outside 0..24.
     virtual void show(const Grid& grid, int cursorRow, int cursorCol) = 0;
-    // Waits for one key.
+    // Waits for one key: a plain code, or extendedCode(scan).
     virtual int readRawKey() = 0;
 };
 
@@ -101,9 +87,15 @@ std::int16_t windowText(const char* text);
 std::int16_t appendWindowText(const char* text);
 std::int16_t addLineBottom(const char* text);
 std::int16_t addLineTop(const char* text);
+// What selectBar does with the bar before painting it again.
+enum BarMove : int { barToFirst = 0, barDown = 1, barUp = 2, barToLast = 99 };
 std::int16_t selectBar(std::int16_t& index, int action);
 
+// The key in two reads, as the PC keyboard gives it: a plain code, or 0 and
+// then the scan code.
 int readKey();
+// One key read whole.
+Key readWholeKey();
 void echoChar(std::uint8_t ch);
 
 }  // namespace kritzl

@@ -9,23 +9,17 @@
 
 namespace kritzl {
 
+// What each holds is told in sheet.h; resetSheetState gives the start values.
 std::uint8_t sheet[sheetRows][rowBytes];
-std::int16_t cursorRow = 0;
-std::int16_t cursorCol = 0;
-std::int16_t screenRow = 5;
-std::int16_t windowTop = 0;
-std::int16_t lastRow = 0;
-std::int16_t insertMode = 0;
+std::int16_t cursorRow, cursorCol, screenRow, windowTop, lastRow, insertMode;
 std::int16_t tabStops[tabStopCount];
-std::uint8_t penChar = ' ';
-std::uint8_t drawChar = ' ';
-std::int16_t blockStartCol = 0, blockEndCol = 0, blockStartRow = 0, blockEndRow = 0;
-std::int16_t drawMode = 0;
-std::uint8_t lastTyped = ' ';
-std::int16_t savedFlag = 0;
-char fileName[fileNameSize] = "";
-char runFlag = 'y';
-int lastKey = 0;
+std::uint8_t penChar, drawChar;
+std::int16_t blockStartCol, blockEndCol, blockStartRow, blockEndRow;
+std::int16_t drawMode;
+std::uint8_t lastTyped;
+std::int16_t savedFlag;
+char fileName[fileNameSize];
+char runFlag;
 
 namespace {
 
@@ -47,6 +41,21 @@ void writeNumberAt(int col, int value) {
 }
 
 }  // namespace
+
+void resetSheetState() {
+    clearSheet();
+    cursorRow = cursorCol = 0;
+    screenRow = firstWindowRow;
+    windowTop = 0;
+    lastRow = 0;
+    initTabStops();
+    penChar = drawChar = lastTyped = ' ';
+    blockStartCol = blockEndCol = blockStartRow = blockEndRow = 0;
+    drawMode = 0;
+    savedFlag = 0;
+    fileName[0] = 0;
+    runFlag = 'y';
+}
 
 void showRow(int row, int onScreenRow) {
     gotoCell(onScreenRow, 0);

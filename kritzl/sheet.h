@@ -27,8 +27,9 @@ extern std::uint8_t lastTyped;      // last character typed; the F8 pen
 extern std::int16_t savedFlag;      // 1 once saved or appended in the file menu
 extern char fileName[fileNameSize]; // current file name
 extern char runFlag;                // 'y' while running; 'n' ends the program
-extern int lastKey;                 // the last key code read by a key loop
 
+// Every variable above at its start value, as the program starts.
+void resetSheetState();
 void clearSheet();
 void initTabStops();
 void putChar(std::uint8_t ch);

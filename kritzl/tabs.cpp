@@ -3,15 +3,15 @@
 // the rows of a form marked with "$".
 #include "tabs.h"
 
-#include "block.h"
 #include "cp437.h"
-#include "editor.h"
 #include "help.h"
+#include "keys.h"
 #include "prompts.h"
 #include "safesave.h"
 #include "screen.h"
 #include "sheet.h"
 #include "sheetfile.h"
+#include "sheetscreen.h"
 #include "tabfile.h"
 
 #include <cstring>
@@ -34,10 +34,10 @@ const std::string& tabMenuText() {
     return text;
 }
 
-char tabLine[tabLineLength + 1];
-char tabFileName[13];    // the 12 characters the prompt takes and the terminator
-std::int16_t nextIndex;  // entry that the next Enter sets
-bool leaveTabScreen;
+// The tab screen's state; resetTabScreen gives it its start value.
+char tabLine[tabLineLength + 1];  // the tab line as shown and saved
+char tabFileName[13];             // the 12 characters the prompt takes and the terminator
+std::int16_t nextIndex;           // entry that the next Enter sets
 
 void showTabLine() {
     gotoCell(tabLineRow, 1);
@@ -80,23 +80,31 @@ void saveTabFile() {
     });
 }
 
-const KeyAction tabPlainKeys[] = {
-    {13, setTabStop},
-    {9, [] { nextIndex = std::int16_t(nextTabStop()); }},
-};
+void tabAtTab() { nextIndex = std::int16_t(nextTabStop()); }
+void tabAtShiftTab() { nextIndex = std::int16_t(previousTabStop()); }
 
-const KeyAction tabExtendedKeys[] = {
-    {keyShiftTab, [] { nextIndex = std::int16_t(previousTabStop()); }},
-    {keyF1,
-     [] {
-         showTabHelp();
-         setAttr(attrNormal);
-         scrollUp(sheetWindowRect, 19, attrNormal);
-         redrawCursorWindow();
-     }},
-    {keyF2, loadTabFile},
-    {keyF10, saveTabFile},
-    {keyAltF2, [] { leaveTabScreen = mergeCommand(tabFileName) == 1; }},
+// The window is cleared and drawn afresh from the sheet after the help.
+void tabHelp() {
+    showTabHelp();
+    setAttr(attrNormal);
+    scrollUp(sheetWindowRect, 19, attrNormal);
+    redrawCursorWindow();
+}
+
+// A merge that took place ends the screen.
+Outcome mergeFromTabScreen() {
+    return mergeCommand(tabFileName) == 1 ? Outcome::leave : Outcome::stay;
+}
+
+constexpr KeyAction tabKeys[] = {
+    {enterKey, stays<setTabStop>},
+    {tabKey, stays<tabAtTab>},
+    {escKey, leave},
+    {extended(keyShiftTab), stays<tabAtShiftTab>},
+    {extended(keyF1), stays<tabHelp>},
+    {extended(keyF2), stays<loadTabFile>},
+    {extended(keyF10), stays<saveTabFile>},
+    {extended(keyAltF2), mergeFromTabScreen},
 };
 
 void enterTabScreen() {
@@ -105,7 +113,6 @@ void enterTabScreen() {
     showTabLine();
     setCursor(screenRow, cursorCol);
     nextIndex = 0;
-    leaveTabScreen = false;
 }
 
 // The line ends at its last byte or at a 0 byte.
@@ -131,8 +138,16 @@ void placeLine(int row, const char* line, int length) {
 
 void tabScreen() {
     enterTabScreen();
-    while (sheetScreenKey(tabPlainKeys, tabExtendedKeys) != 27 && !leaveTabScreen) {
+    while (sheetScreenKey(tabKeys) == Outcome::stay) {
     }
+    restoreEditorKeyMenu();
+    redrawCursorWindow();
+}
+
+void resetTabScreen() {
+    tabLine[0] = 0;
+    tabFileName[0] = 0;
+    nextIndex = 0;
 }
 
 int sortTabStops() {

@@ -49,15 +49,15 @@ TEST_F(BlockScreen, EnterMarksStartAndEndInTurn) {
     keys({13});                      // end 71/79
     keys({ext(keyHome), ext(keyUp), 13, 27});  // a new start, 70/00
     blockScreen();
-    EXPECT_EQ(rowText(1, 53, 57), "70/00");
-    EXPECT_EQ(rowText(2, 53, 57), "71/79");
+    EXPECT_EQ(rowText(lastShown(), 1, 53, 57), "70/00");
+    EXPECT_EQ(rowText(lastShown(), 2, 53, 57), "71/79");
     EXPECT_EQ(rowText(shownAt(13), 1, 53, 57), "05/07");
     EXPECT_EQ(blockStartRow, 70);
     EXPECT_EQ(blockStartCol, 0);
     EXPECT_EQ(blockEndRow, 71);
     EXPECT_EQ(blockEndCol, 79);
-    EXPECT_EQ(attrAt(1, 55), attrNormal);
-    EXPECT_EQ(attrAt(2, 53), attrNormal);
+    EXPECT_EQ(lastShown()[1][55].attr, attrNormal);
+    EXPECT_EQ(lastShown()[2][53].attr, attrNormal);
     EXPECT_EQ(lastRow, 71);
     EXPECT_EQ(cursor(), (CursorPos{screenRow, 0}));
     EXPECT_EQ(rowText(4, 73, 77), "70 00");
@@ -107,21 +107,28 @@ TEST_F(BlockScreen, HelpIsLaidOverAndTheScreenComesBack) {
     EXPECT_EQ(help[7][0].ch, 201);
     EXPECT_NE(rowText(help, 8, 1, 78), rowText(shownAt(0), 8, 1, 78));
     EXPECT_EQ(rowText(8, 0, 14), "unter der Hilfe");
-    EXPECT_EQ(rowText(1, 1, 78), menuRows[0]);
+    EXPECT_EQ(rowText(lastShown(), 1, 1, 78), menuRows[0]);
     EXPECT_EQ(currentAttr(), attrNormal);
     EXPECT_EQ(cursor(), (CursorPos{5, 0}));
 }
 
-TEST_F(BlockScreen, LeavingKeepsTheCornersAndEnteringClearsThem) {
+TEST_F(BlockScreen, LeavingKeepsTheCornersAndGivesTheEditorMenuBack) {
     keys({ext(keyDown), 13, ext(keyRight), 13, 27});
     blockScreen();
     EXPECT_EQ(blockStartRow, 1);
     EXPECT_EQ(blockEndCol, 1);
+    EXPECT_EQ(rowText(1, 1, 10), "An/Aus F10");
+    EXPECT_EQ(rowText(4, 2, 4), "[ ]");
+}
+
+TEST_F(BlockScreen, EnteringClearsTheCorners) {
+    keys({ext(keyDown), 13, ext(keyRight), 13, 27});
+    blockScreen();
     keys({27});
     blockScreen();
     EXPECT_EQ(blockStartRow, 0);
     EXPECT_EQ(blockEndCol, 0);
-    EXPECT_EQ(rowText(1, 53, 57), "00/00");
+    EXPECT_EQ(rowText(lastShown(), 1, 53, 57), "00/00");
 }
 
 class BlockFromTheEditor : public KritzlTest {};

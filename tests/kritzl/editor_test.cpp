@@ -70,7 +70,6 @@ TEST_F(Editor, EntryResetsCursorAndPensButKeepsTheSheet) {
     EXPECT_EQ(blockEndCol, 0);
     EXPECT_EQ(lastRow, 29);
     EXPECT_EQ(sheetText(29, 0, 2), "r29");
-    EXPECT_EQ(lastKey, 27);
 }
 
 TEST_F(Editor, TypingOverwritesAndFollowsTheCursor) {

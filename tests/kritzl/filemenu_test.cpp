@@ -109,7 +109,6 @@ TEST_P(UnsavedQuestion, NeinGoesOn) {
     fileMenu();
     EXPECT_TRUE(askedToSave());
     EXPECT_EQ(keysLeft(), 0u);
-    EXPECT_EQ(lastKey, esc);
     if (GetParam() == esc) {
         EXPECT_EQ(runFlag, 'n');
     } else {
@@ -351,7 +350,6 @@ TEST_F(FileMenu, LoadReplacesTheWorksheetAndLeavesTheMenu) {
     fileMenu();
     EXPECT_EQ(keysLeft(), 0u);
     EXPECT_EQ(runFlag, 'y');
-    EXPECT_EQ(lastKey, esc);
     EXPECT_EQ(lastRow, 3);
     EXPECT_EQ(sheetText(0, 0, 9), "line one  ");
     EXPECT_EQ(sheetText(2, 0, 7), "  third ");

@@ -46,18 +46,9 @@ ScriptedDisplay& script() {
 void resetProgram() {
     script().clear();
     setDisplay(&script());
-    resetScreen();
     static char program[] = "kritzl";
     char* argv[] = {program, nullptr};
     startProgram(1, argv);
-    fileName[0] = 0;
-    cursorRow = cursorCol = 0;
-    screenRow = 5;
-    windowTop = 0;
-    penChar = drawChar = lastTyped = ' ';
-    drawMode = savedFlag = 0;
-    blockStartCol = blockEndCol = blockStartRow = blockEndRow = 0;
-    lastKey = 0;
 }
 
 void keys(std::initializer_list<int> codes) {
@@ -131,6 +122,10 @@ CursorPos cursor() {
 
 const Grid& shownAt(std::size_t read) {
     return script().shown.at(read);
+}
+
+const Grid& lastShown() {
+    return script().shown.at(script().shown.size() - 1);
 }
 
 CursorPos cursorAt(std::size_t read) {

@@ -90,6 +90,9 @@ std::uint8_t attrAt(int row, int col);
 CursorPos cursor();
 const Grid& shownAt(std::size_t read);
 CursorPos cursorAt(std::size_t read);
+// The screen at the last key read: what a screen showed as its last key came,
+// before it gave back what it covered.
+const Grid& lastShown();
 // The first key read (0-based) at which row held text from col; -1 if none.
 int firstShowing(int row, int col, std::string_view text);
 // True when some screen shown while keys were read held text at (row, col).

@@ -59,7 +59,7 @@ TEST_F(TabScreen, FirstEnterStartsANewSetAndALowerValueSortsIt) {
     EXPECT_EQ(rowText(shownAt(afterSecondEnter), 3, 1, 78), lineOf(startingWith({10, 30})));
     // The next index went on to 2 although the 10 moved to entry 0.
     EXPECT_EQ(currentStops(), startingWith({10, 30, 50}));
-    EXPECT_EQ(rowText(3, 1, 78), lineOf(startingWith({10, 30, 50})));
+    EXPECT_EQ(rowText(lastShown(), 3, 1, 78), lineOf(startingWith({10, 30, 50})));
 }
 
 TEST_F(TabScreen, TwentyFirstEnterStartsAgain) {
@@ -91,7 +91,7 @@ TEST_F(TabScreen, TabChoosesTheStopThatEnterMoves) {
         keys({27});
         tabScreen();
         EXPECT_EQ(currentStops(), c.stops) << c.name;
-        EXPECT_EQ(rowText(3, 1, 78), lineOf(c.stops)) << c.name;
+        EXPECT_EQ(rowText(lastShown(), 3, 1, 78), lineOf(c.stops)) << c.name;
     }
 }
 
@@ -104,7 +104,7 @@ TEST_F(TabScreen, SaveWritesTheTabLineAndLoadGivesItBack) {
     tabScreen();
     EXPECT_EQ(readFile("start.tab"), startLine);
     EXPECT_EQ(currentStops(), startingWith({0, 9, 19, 29, 39, 49, 59, 69}));
-    EXPECT_EQ(rowText(3, 1, 78), startLine);
+    EXPECT_EQ(rowText(lastShown(), 3, 1, 78), startLine);
     EXPECT_TRUE(wasShown(3, 1, lineOf(startingWith({1}))));
     for (int row = 7; row <= 13; ++row) EXPECT_EQ(rowText(row, 48, 79), std::string(32, ' ')) << "window closed";
 }
@@ -118,7 +118,7 @@ TEST_F(TabScreen, LoadedFileNotOfTheTabFormShowsTheTableItGave) {
     keys({27});
     tabScreen();
     EXPECT_EQ(currentStops(), startingWith({5}));
-    EXPECT_EQ(rowText(3, 1, 78), lineOf(startingWith({5})));
+    EXPECT_EQ(rowText(lastShown(), 3, 1, 78), lineOf(startingWith({5})));
     EXPECT_EQ(readFile("clean.tab"), lineOf(startingWith({5})));
 }
 
@@ -215,7 +215,7 @@ TEST_F(TabScreen, HelpIsLaidOverAndTheWindowIsRedrawn) {
     tabScreen();
     EXPECT_EQ(shownAt(1)[7][0].ch, 201);
     EXPECT_EQ(rowText(9, 0, 7), "Formular");
-    EXPECT_EQ(rowText(3, 1, 78), startLine);
+    EXPECT_EQ(rowText(lastShown(), 3, 1, 78), startLine);
     EXPECT_EQ(currentAttr(), attrNormal);
 }
 

@@ -1,0 +1,70 @@
+// The key vocabulary of every screen: the codes by name, a key read whole as
+// a value of its own, and the tables that bind keys to actions.
+#pragma once
+#include <span>
+
+namespace kritzl {
+
+// Extended scan codes: readKey gives 0, then one of these.
+enum ExtendedKey : int {
+    keyShiftTab = 15,
+    keyF1 = 59, keyF2 = 60, keyF3 = 61, keyF4 = 62, keyF5 = 63,
+    keyF6 = 64, keyF7 = 65, keyF8 = 66, keyF9 = 67, keyF10 = 68,
+    keyHome = 71, keyUp = 72, keyPgUp = 73, keyLeft = 75, keyRight = 77,
+    keyEnd = 79, keyDown = 80, keyPgDn = 81, keyIns = 82, keyDel = 83,
+    keyCtrlF10 = 103, keyAltF2 = 105, keyAltF8 = 111, keyAltF10 = 113,
+    keyCtrlEnd = 117, keyCtrlHome = 119,
+};
+
+// A key as a display delivers it: a plain code 1..255, or an extended key
+// as extendedCode(scan), which readKey hands on as 0 and then the scan code.
+constexpr int extendedFlag = 0x100;
+constexpr int extendedCode(int scanCode) { return extendedFlag | scanCode; }
+
+// A key read whole, in the display's form; a type of its own, so that a scan
+// code or a character cannot be taken for a key by mistake.
+enum class Key : int {};
+
+constexpr Key plain(int code) { return Key(code); }
+constexpr Key extended(int scanCode) { return Key(extendedCode(scanCode)); }
+constexpr bool isExtended(Key key) { return (int(key) & extendedFlag) != 0; }
+// The code of a plain key, the scan code of an extended one.
+constexpr int codeOf(Key key) { return int(key) & 0xFF; }
+
+// The plain codes that are keys rather than characters.
+constexpr Key backspaceKey = plain(8);
+constexpr Key tabKey = plain(9);
+constexpr Key enterKey = plain(13);
+constexpr Key escKey = plain(27);
+
+// What an action tells the loop of its screen.
+enum class Outcome { stay, leave };
+
+struct KeyAction {
+    Key key;
+    Outcome (*action)();
+};
+
+// An action that runs `procedure` (whatever it returns) and keeps the screen.
+template <auto procedure>
+Outcome stays() {
+    procedure();
+    return Outcome::stay;
+}
+
+inline Outcome leave() { return Outcome::leave; }
+
+// The entry of the table bound to key; nullptr when the table has none.
+inline const KeyAction* boundTo(std::span<const KeyAction> table, Key key) {
+    for (const KeyAction& entry : table)
+        if (entry.key == key) return &entry;
+    return nullptr;
+}
+
+// Runs the action bound to key; a key the table lacks keeps the screen.
+inline Outcome runKey(std::span<const KeyAction> table, Key key) {
+    const KeyAction* entry = boundTo(table, key);
+    return entry ? entry->action() : Outcome::stay;
+}
+
+}  // namespace kritzl

@@ -1,0 +1,38 @@
+// The sheet screen that the editor, the block and the tab screen share: the
+// key menu above, the sheet window below it, the cursor moves of one row, the
+// key loop step of the feature screens, and the editor's key menu that a
+// feature screen gives back when it ends.
+#pragma once
+#include <span>
+
+#include "keys.h"
+#include "screen.h"
+
+namespace kritzl {
+
+// The file menu takes the key menu's frame too.
+constexpr Rect keyMenuRect{0, 0, 4, 79};
+constexpr Rect sheetWindowRect{5, 0, 24, 79};
+
+// Writes a screen's key menu, the three interior rows as one text, in
+// inverse video into the frame; the attribute is normal afterwards.
+void showKeyMenuText(const char* text);
+// The editor's key menu with its frame, as the editor opens.
+void drawEditorKeyMenu();
+// The editor's key menu text and the empty pen brackets written again over a
+// feature screen's menu; the frame and the indicators in it stay.
+void restoreEditorKeyMenu();
+
+// The cursor's sheet row written across its screen row.
+void showCursorRow();
+// The one-row cursor moves: nothing at the sheet's edge, and the window
+// scrolls at its edge. Moving down past lastRow raises it.
+void stepDown();
+void stepUp();
+
+// Reads and handles one key of the block or the tab screen: the cursor keys
+// they share (Home, End, Left, Right, Up and Down without drawing, PgUp,
+// PgDn), else the screen's own table. Then the position field and the cursor.
+Outcome sheetScreenKey(std::span<const KeyAction> screenKeys);
+
+}  // namespace kritzl

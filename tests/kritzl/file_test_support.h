@@ -17,6 +17,8 @@
 
 #include <dirent.h>
 
+#include "safesave.h"
+
 namespace kritzl::test {
 
 class TempDirectory {
@@ -39,6 +41,16 @@ public:
 
 private:
     std::filesystem::path path_, previous_;
+};
+
+// The directory of a test that may swap in failing system calls behind
+// fileOps: the system's own are back when the test ends.
+class FileWorkspace : public TempDirectory {
+public:
+    FileWorkspace() = default;
+    ~FileWorkspace() { fileOps = systemFileOps; }
+    FileWorkspace(const FileWorkspace&) = delete;
+    FileWorkspace& operator=(const FileWorkspace&) = delete;
 };
 
 inline void writeFile(const std::string& name, std::string_view bytes) {

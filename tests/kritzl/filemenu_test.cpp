@@ -9,6 +9,7 @@
 #include "cp437.h"
 #include "filemenu.h"
 #include "file_test_support.h"
+#include "named_cases.h"
 #include "safesave.h"
 #include "scripted_display.h"
 
@@ -23,12 +24,7 @@ const std::string pictureBytes = "ab\r\n\r\n   \xC9\xCD\xBB\r\n";
 
 class FileMenu : public KritzlTest {
 protected:
-    TempDirectory dir;
-
-    void TearDown() override {
-        fileOps = systemFileOps;
-        KritzlTest::TearDown();
-    }
+    FileWorkspace dir;
 
     static void drawPicture() {
         setSheetText(0, 0, "ab");
@@ -85,12 +81,19 @@ TEST_F(FileMenu, EscWithNothingToSaveEndsAtOnceOnABlankScreen) {
 
 // Each key that throws the worksheet away asks first; "J" keeps the menu
 // and the worksheet, "N" goes on.
-class UnsavedQuestion : public FileMenu, public ::testing::WithParamInterface<int> {};
+struct ThrowAwayKey {
+    const char* name;
+    int key;
+};
+
+void PrintTo(const ThrowAwayKey& c, std::ostream* os) { *os << c.name; }
+
+class UnsavedQuestion : public FileMenu, public ::testing::WithParamInterface<ThrowAwayKey> {};
 
 TEST_P(UnsavedQuestion, JaKeepsTheWorksheetAndTheMenu) {
     drawPicture();
     writeFile("other.txt", "other\r\n");
-    keys({GetParam(), 'J', esc, 'n'});
+    keys({GetParam().key, 'J', esc, 'n'});
     fileMenu();
     EXPECT_TRUE(askedToSave());
     EXPECT_EQ(sheetText(0, 0, 1), "ab");
@@ -104,23 +107,23 @@ TEST_P(UnsavedQuestion, JaKeepsTheWorksheetAndTheMenu) {
 TEST_P(UnsavedQuestion, NeinGoesOn) {
     drawPicture();
     writeFile("other.txt", "other\r\n");
-    keys({GetParam(), 'x', 'N'});
-    if (GetParam() == f2) keys({enter});  // picks other.txt
+    keys({GetParam().key, 'x', 'N'});
+    if (GetParam().key == f2) keys({enter});  // picks other.txt
     fileMenu();
     EXPECT_TRUE(askedToSave());
     EXPECT_EQ(keysLeft(), 0u);
-    if (GetParam() == esc) {
+    if (GetParam().key == esc) {
         EXPECT_EQ(runFlag, 'n');
     } else {
         EXPECT_EQ(runFlag, 'y');
-        EXPECT_EQ(sheetText(0, 0, 1), GetParam() == f2 ? "ot" : "  ");
+        EXPECT_EQ(sheetText(0, 0, 1), GetParam().key == f2 ? "ot" : "  ");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, UnsavedQuestion, ::testing::Values(enter, f2, esc),
-                         [](const auto& info) {
-                             return info.param == enter ? "Enter" : info.param == esc ? "Esc" : "F2";
-                         });
+INSTANTIATE_TEST_SUITE_P(Keys, UnsavedQuestion,
+                         ::testing::Values(ThrowAwayKey{"Enter", enter}, ThrowAwayKey{"F2", f2},
+                                           ThrowAwayKey{"Esc", esc}),
+                         caseName);
 
 // A worksheet of one line has a last used row of 0 (or -1 after an empty file
 // was loaded and then typed on): the line alone is worth the question.

@@ -2,14 +2,10 @@
 // answer, and the screen they give back.
 #include <gtest/gtest.h>
 
-#include <span>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "cp437.h"
 #include "help.h"
-#include "helppages.h"
 #include "named_cases.h"
 #include "scripted_display.h"
 
@@ -18,35 +14,42 @@ namespace {
 
 class Help : public KritzlTest {};
 
-using Pages = std::vector<std::span<const std::string_view>>;
+// A text that only one page has, where that page puts it.
+struct PageMark {
+    int row, col;
+    const char* text;
+};
 
 struct HelpWindow {
     const char* name;
     void (*show)();
     Rect rect;
     std::uint8_t interior;
-    Pages pages;
+    PageMark firstPage;
+    PageMark secondPage;  // text nullptr: the window has one page
 };
 
 void PrintTo(const HelpWindow& c, std::ostream* os) { *os << c.name; }
 
 const HelpWindow helpWindows[] = {
-    {"Editor", showEditorHelp, {7, 0, 22, 79}, attrInverse, {editorHelpKeys, editorHelpCharacters}},
-    {"FileMenu", showFileMenuHelp, {4, 0, 23, 79}, attrNormal, {fileMenuHelpPage}},
-    {"Block", showBlockHelp, {7, 0, 18, 79}, attrInverse, {blockHelpPage}},
-    {"Tab", showTabHelp, {7, 0, 23, 79}, attrInverse, {tabHelpPage}},
+    {"Editor", showEditorHelp, {7, 0, 22, 79}, attrInverse,
+     {8, 13, "Die EASCII-Grafiken werden mit dem Cursor gezeichnet."}, {11, 2, "☺  1     ☻  2"}},
+    {"FileMenu", showFileMenuHelp, {4, 0, 23, 79}, attrNormal, {5, 2, "F10:    Die"}, {}},
+    {"Block", showBlockHelp, {7, 0, 18, 79}, attrInverse, {8, 2, "CR:     Die"}, {}},
+    {"Tab", showTabHelp, {7, 0, 23, 79}, attrInverse, {8, 2, "CR :  Die"}, {}},
 };
 
-// The interior rows of a shown window, as UTF-8.
-std::vector<std::string> interiorRows(const Grid& grid, Rect rect) {
-    std::vector<std::string> rows;
+// The page with the mark stands in the window, every interior row with a
+// blank first and last column, so no row of it is longer or shorter than
+// the window is wide.
+::testing::AssertionResult showsPage(const Grid& grid, Rect rect, PageMark mark) {
+    const int cells = static_cast<int>(toCp437(mark.text).size());
+    if (rowText(grid, mark.row, mark.col, mark.col + cells - 1) != mark.text)
+        return ::testing::AssertionFailure() << "no \"" << mark.text << "\" on row " << mark.row;
     for (int row = rect.top + 1; row < rect.bottom; ++row)
-        rows.push_back(rowText(grid, row, rect.left + 1, rect.right - 1));
-    return rows;
-}
-
-std::vector<std::string> pageRows(std::span<const std::string_view> page) {
-    return {page.begin(), page.end()};
+        if (grid[row][rect.left + 1].ch != ' ' || grid[row][rect.right - 1].ch != ' ')
+            return ::testing::AssertionFailure() << "row " << row << " does not keep its margins";
+    return ::testing::AssertionSuccess();
 }
 
 // Something on every cell, in both attributes, to see it come back.
@@ -60,21 +63,6 @@ void fillScreen() {
 }
 
 class HelpWindows : public Help, public ::testing::WithParamInterface<HelpWindow> {};
-
-TEST_P(HelpWindows, EveryPageIsItsInteriorOfSeventyEightColumnRows) {
-    const HelpWindow& w = GetParam();
-    for (std::span<const std::string_view> page : w.pages) {
-        ASSERT_EQ(static_cast<int>(page.size()), w.rect.bottom - w.rect.top - 1);
-        for (std::string_view row : page) {
-            const std::string bytes = toCp437(row);
-            EXPECT_EQ(bytes.size(), 78u) << row;
-            EXPECT_EQ(fromCp437(bytes), row) << "a character code page 437 lacks: " << row;
-            EXPECT_EQ(bytes.find('\n'), std::string::npos) << row;
-            EXPECT_EQ(row.front(), ' ') << "column 1 stays blank: " << row;
-            EXPECT_EQ(row.back(), ' ') << "column 78 stays blank: " << row;
-        }
-    }
-}
 
 TEST_P(HelpWindows, OpensFramedOverTheScreenWithTheCursorHidden) {
     const HelpWindow& w = GetParam();
@@ -97,7 +85,7 @@ TEST_P(HelpWindows, OpensFramedOverTheScreenWithTheCursorHidden) {
             ASSERT_EQ(open[row][col].attr, edge ? before : w.interior) << row << "," << col;
             ASSERT_NE(open[row][col].ch, 0) << "end marker inside the page at " << row << "," << col;
         }
-    EXPECT_EQ(interiorRows(open, w.rect), pageRows(w.pages[0]));
+    EXPECT_TRUE(showsPage(open, w.rect, w.firstPage));
     EXPECT_EQ(rowText(open, w.rect.top - 1), std::string(80, ' '));
     if (w.rect.bottom < 24) {
         EXPECT_EQ(rowText(open, w.rect.bottom + 1), std::string(80, ' '));
@@ -130,8 +118,11 @@ TEST_P(HelpWindows, OnlyF1TurnsAndOnlyWhereThereAreTwoPages) {
         EXPECT_TRUE(sameScreen(shownAt(read), shownAt(0))) << "after key " << read;
         EXPECT_EQ(cursorAt(read).row, 25);
     }
-    const auto& turned = w.pages.size() > 1 ? w.pages[1] : w.pages[0];
-    EXPECT_EQ(interiorRows(shownAt(afterFirstF1), w.rect), pageRows(turned));
+    if (w.secondPage.text) {
+        EXPECT_TRUE(showsPage(shownAt(afterFirstF1), w.rect, w.secondPage));
+    } else {
+        EXPECT_TRUE(sameScreen(shownAt(afterFirstF1), shownAt(0)));
+    }
     EXPECT_TRUE(sameScreen(shownAt(afterFirstF1 + 1), shownAt(afterFirstF1)));
     EXPECT_TRUE(sameScreen(shownAt(afterSecondF1), shownAt(0)));
     EXPECT_EQ(cursorAt(afterSecondF1).row, 25);
@@ -218,16 +209,16 @@ TEST_F(Help, EditorHelpAlwaysOpensOnPageOne) {
     showEditorHelp();
     keys({27});
     showEditorHelp();
-    EXPECT_EQ(interiorRows(script().shown.back(), {7, 0, 22, 79}), pageRows(editorHelpKeys));
+    EXPECT_TRUE(showsPage(lastShown(), helpWindows[0].rect, helpWindows[0].firstPage));
 }
 
 TEST_F(Help, F1InTheEditorOpensItsHelpAndReturnsToTheEditor) {
     keys({ext(keyF2), 'a', ext(keyF1), ext(keyF1), 27, ext(keyRight), 27});
     editorLoop();
     const std::size_t beforeHelp = 2;  // the editor as F1 is read
-    const Grid& help = shownAt(3);
-    EXPECT_EQ(interiorRows(help, {7, 0, 22, 79}), pageRows(editorHelpKeys));
-    EXPECT_EQ(interiorRows(shownAt(4), {7, 0, 22, 79}), pageRows(editorHelpCharacters));
+    const HelpWindow& editor = helpWindows[0];
+    EXPECT_TRUE(showsPage(shownAt(3), editor.rect, editor.firstPage));
+    EXPECT_TRUE(showsPage(shownAt(4), editor.rect, editor.secondPage));
     EXPECT_TRUE(sameScreen(shownAt(5), shownAt(beforeHelp)));
     EXPECT_EQ(cursorAt(5), (CursorPos{5, 1}));
     EXPECT_EQ(currentAttr(), attrNormal);

@@ -26,13 +26,10 @@ const std::string picture = "ab\r\n\r\n  \xC9\xCD\xBB\r\n";
 
 class SafeSave : public ::testing::Test {
 protected:
-    TempDirectory dir;
+    FileWorkspace dir;
     mode_t oldMask = umask(022);
 
-    void TearDown() override {
-        fileOps = systemFileOps;
-        umask(oldMask);
-    }
+    void TearDown() override { umask(oldMask); }
 
     static mode_t modeOf(const char* name) {
         struct stat info;

@@ -22,11 +22,7 @@ using namespace kritzl::test;
 
 class TabScreen : public KritzlTest {
 protected:
-    void TearDown() override {
-        fileOps = systemFileOps;
-        KritzlTest::TearDown();
-    }
-    TempDirectory dir;
+    FileWorkspace dir;
 };
 
 TEST_F(TabScreen, MenuAndTabLine) {

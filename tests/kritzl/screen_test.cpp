@@ -211,6 +211,16 @@ TEST_F(ScreenLayer, ReadKeyShowsGridThenSplitsExtendedKeys) {
     EXPECT_EQ(script().shown.size(), 4u);  // the scan code of ext() needs no second read
 }
 
+TEST_F(ScreenLayer, ReadWholeKeyJoinsTheTwoReadsOfAnExtendedKey) {
+    keys({'a', ext(keyF10), 0, 80, 27});
+    EXPECT_EQ(readWholeKey(), plain('a'));
+    EXPECT_EQ(readWholeKey(), extended(keyF10));
+    EXPECT_EQ(readWholeKey(), extended(keyDown));
+    EXPECT_EQ(readWholeKey(), escKey);
+    EXPECT_EQ(readKey(), 27) << "nothing was left pending";
+    allowRunningOut();
+}
+
 TEST_F(ScreenLayer, EchoCharWritesInConsoleAttributeAtCursor) {
     setAttr(attrInverse);
     setCursor(3, 4);

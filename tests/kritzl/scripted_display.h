@@ -38,6 +38,10 @@
 namespace kritzl {
 // A cursor in a failure message reads as (row, col), not as its bytes.
 inline void PrintTo(const CursorPos& pos, std::ostream* os) { *os << '(' << pos.row << ", " << pos.col << ')'; }
+// A key reads as its plain code or as "extended" and its scan code.
+inline void PrintTo(Key key, std::ostream* os) {
+    *os << (isExtended(key) ? "extended " : "plain ") << codeOf(key);
+}
 }  // namespace kritzl
 
 namespace kritzl::test {

@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only when one is missing.
+# deps.sh [kritzl | mox | --test]: installs the Debian packages that building
+# kritzl, mox, or both (no argument) needs, or with --test everything that
+# scripts/test builds, runs and checks; only when one is missing.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libncurses-dev libvterm-dev qt6-base-dev)
-[ "${1:-}" = "--test" ] && packages+=(tmux)
+build=(cmake g++ make)
+kritzl=(pkg-config libncurses-dev)
+mox=(qt6-base-dev)
+tests=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux
+       mandoc desktop-file-utils dpkg-dev file)
+
+case "${1:-}" in
+  kritzl) packages=("${build[@]}" "${kritzl[@]}") ;;
+  mox) packages=("${build[@]}" "${mox[@]}") ;;
+  "") packages=("${build[@]}" "${kritzl[@]}" "${mox[@]}") ;;
+  --test) packages=("${build[@]}" "${kritzl[@]}" "${mox[@]}" "${tests[@]}") ;;
+  *) echo "usage: $0 [kritzl | mox | --test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

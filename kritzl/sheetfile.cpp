@@ -48,6 +48,13 @@ void showTooLong() {
     setAttr(attrNormal);
 }
 
+// A cell as the writer puts it into the file: the codes that would end a
+// line or the file when it is read again become blanks, as the reader would
+// have left them in any case.
+int fileByte(std::uint8_t cell) {
+    return cell == '\n' || cell == '\r' || cell == endMark ? ' ' : cell;
+}
+
 void writeLineEnd(std::FILE* file) {
     std::fputs("\r\n", file);
 }
@@ -80,7 +87,7 @@ std::FILE* openForReading(const char* name) {
     return file;
 }
 
-void loadSheet(std::FILE* file) {
+bool readSheet(std::FILE* file) {
     char piece[pieceBytes + 1];
     int row = 0;
     while (row < sheetRows) {
@@ -89,20 +96,20 @@ void loadSheet(std::FILE* file) {
         storePiece(row++, piece, length);
     }
     lastRow = static_cast<std::int16_t>(row - 1);
-    bool tooLong = lastRow == sheetRows - 1 && nextByte(file) != EOF;
+    return lastRow == sheetRows - 1 && nextByte(file) != EOF;
+}
+
+void loadSheet(std::FILE* file) {
+    const bool tooLong = readSheet(file);
     showLoadedRows();
     if (tooLong) showTooLong();
 }
 
 void writeSheet(std::FILE* file) {
     for (int row = 0; row <= lastRow; ++row) {
-        const int last = lastUsedCol(row);
-        for (int col = 0; col <= last; ++col) {
-            if (sheet[row][col] == '\n')
-                writeLineEnd(file);
-            else
-                std::fputc(sheet[row][col], file);
-        }
+        int last = sheetCols - 1;
+        while (last >= 0 && fileByte(sheet[row][last]) == ' ') --last;
+        for (int col = 0; col <= last; ++col) std::fputc(fileByte(sheet[row][col]), file);
         writeLineEnd(file);
     }
 }

@@ -6,6 +6,11 @@
 namespace kritzl {
 
 void loadSheet(std::FILE* file);
+// The reading half of loadSheet, with nothing shown: fills the cleared
+// worksheet and lastRow; true when the file held more than 72 rows.
+bool readSheet(std::FILE* file);
+// Rows 0..lastRow as CR LF lines. The codes 10, 13 and 26, which would end
+// a line or the file on the next load, are written as blanks.
 void writeSheet(std::FILE* file);
 std::int16_t isSheetChar(int ch);
 

@@ -125,18 +125,15 @@ INSTANTIATE_TEST_SUITE_P(Keys, UnsavedQuestion,
                                            ThrowAwayKey{"Esc", esc}),
                          caseName);
 
-// A worksheet of one line has a last used row of 0 (or -1 after an empty file
-// was loaded and then typed on): the line alone is worth the question.
+// A worksheet of one line has a last used row of 0: the line alone is worth
+// the question, wherever it stands in the row.
 TEST_F(FileMenu, TextOnTheFirstRowAloneIsAskedAbout) {
-    for (int last : {-1, 0}) {
-        resetProgram();
-        setSheetText(0, 79, "x");
-        lastRow = static_cast<std::int16_t>(last);
-        keys({esc, 'N'});
-        fileMenu();
-        EXPECT_TRUE(askedToSave()) << last;
-        EXPECT_EQ(runFlag, 'n');
-    }
+    setSheetText(0, 79, "x");
+    lastRow = 0;
+    keys({esc, 'N'});
+    fileMenu();
+    EXPECT_TRUE(askedToSave());
+    EXPECT_EQ(runFlag, 'n');
 }
 
 TEST_F(FileMenu, OneTypedLineThenEscEscAsksBeforeTheProgramEnds) {

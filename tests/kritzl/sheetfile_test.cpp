@@ -120,11 +120,43 @@ TEST_F(SheetFile, WritesRowsWithoutTrailingBlanks) {
     setSheetText(0, 0, "ab");
     setSheetText(2, 3, "x  y");
     sheet[3][79] = 0xDB;
-    sheet[4][1] = '\n';
     lastRow = 4;
     File out = fileHolding("");
     writeSheet(out.get());
-    EXPECT_EQ(contentsOf(out.get()), std::string("ab\r\n\r\n   x  y\r\n") + std::string(79, ' ') + "\xdb\r\n \r\n\r\n");
+    EXPECT_EQ(contentsOf(out.get()), std::string("ab\r\n\r\n   x  y\r\n") + std::string(79, ' ') + "\xdb\r\n\r\n");
+}
+
+// Typed codes that the reader drops: 10, 13 and 26 would cut the row or the
+// file on the next load, so they are saved as blanks; the others are saved as
+// they are and come back blank. Either way every other cell keeps its place.
+TEST_F(SheetFile, CodesTheReaderDropsCostNothingElseOnTheNextLoad) {
+    const struct {
+        std::uint8_t code;
+        std::string written;
+    } cases[] = {{7, "a\x07" "b"}, {8, "a\x08" "b"}, {9, "a\tb"}, {10, "a b"},
+                 {13, "a b"},     {26, "a b"},      {27, "a\x1b" "b"}};
+    for (const auto& c : cases) {
+        clearSheet();
+        setSheetText(0, 0, "a?b");
+        sheet[0][1] = c.code;
+        setSheetText(1, 0, "next");
+        sheet[2][0] = c.code;  // alone on its row: written as an empty line
+        setSheetText(3, 0, "last");
+        lastRow = 3;
+        File out = fileHolding("");
+        writeSheet(out.get());
+        const std::string bytes = contentsOf(out.get());
+        const std::string alone = c.written.substr(1, 1) == " " ? "" : c.written.substr(1, 1);
+        EXPECT_EQ(bytes, c.written + "\r\nnext\r\n" + alone + "\r\nlast\r\n") << int(c.code);
+
+        clearSheet();
+        load(bytes);
+        EXPECT_EQ(lastRow, 3) << int(c.code);
+        EXPECT_EQ(cells(0), padded("a b")) << int(c.code);
+        EXPECT_EQ(cells(1), padded("next")) << int(c.code);
+        EXPECT_EQ(cells(2), padded("")) << int(c.code);
+        EXPECT_EQ(cells(3), padded("last")) << int(c.code);
+    }
 }
 
 TEST_F(SheetFile, EmptySheetAfterEmptyFileWritesNothing) {

@@ -38,23 +38,28 @@ void appendUtf8(std::string& out, char32_t ch) {
     }
 }
 
-// Decodes one UTF-8 character at text[pos] and advances pos; a malformed
-// byte gives U+FFFD, which code page 437 lacks.
+// The smallest character that needs each sequence length, against overlong forms.
+constexpr char32_t shortestFor[] = {0, 0x80, 0x800, 0x10000};
+
+bool isScalarValue(char32_t ch) {
+    return ch <= 0x10FFFF && (ch < 0xD800 || ch > 0xDFFF);
+}
+
+}  // namespace
+
 char32_t nextUtf8(std::string_view text, std::size_t& pos) {
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     unsigned char lead = byte(pos++);
     int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2
               : (lead & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra < 0) return 0xFFFD;
+    if (extra < 0) return invalidUtf8;
     char32_t ch = extra == 0 ? lead : lead & (0x3F >> extra);
     for (int i = 0; i < extra; ++i) {
-        if (pos >= text.size() || (byte(pos) & 0xC0) != 0x80) return 0xFFFD;
+        if (pos >= text.size() || (byte(pos) & 0xC0) != 0x80) return invalidUtf8;
         ch = (ch << 6) | (byte(pos++) & 0x3F);
     }
-    return ch;
+    return ch >= shortestFor[extra] && isScalarValue(ch) ? ch : invalidUtf8;
 }
-
-}  // namespace
 
 char32_t cp437ToUnicode(std::uint8_t code) {
     return glyphs[code];

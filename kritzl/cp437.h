@@ -10,6 +10,12 @@ namespace kritzl {
 char32_t cp437ToUnicode(std::uint8_t code);
 // The CP437 code of a Unicode character, or -1 when code page 437 lacks it.
 int unicodeToCp437(char32_t ch);
+// What nextUtf8 gives for a malformed sequence.
+constexpr char32_t invalidUtf8 = 0xFFFFFFFF;
+// Decodes the UTF-8 character at text[pos] and moves pos past it. A sequence
+// that is cut short, overlong, a surrogate or beyond U+10FFFF gives
+// invalidUtf8.
+char32_t nextUtf8(std::string_view text, std::size_t& pos);
 // A UTF-8 text (as written in our sources) as a CP437 byte string;
 // characters that code page 437 lacks are dropped.
 std::string toCp437(std::string_view utf8);

@@ -9,27 +9,6 @@
 namespace kritzl::e2e {
 namespace {
 
-constexpr int menuRow = 1;
-
-bool startsEditor(TerminalSession& s) {
-    return s.waitForText(menuRow, "An/Aus F10", 1);
-}
-
-bool showsFileMenu(TerminalSession& s) {
-    return s.waitForText(menuRow, "Sichern auf Datei:", 1);
-}
-
-// F10 in the file menu, the name typed into the prompt, Enter; true once the
-// name field has given way to what the save shows next.
-bool saveAs(TerminalSession& s, const std::string& name) {
-    s.key(VTERM_KEY_FUNCTION(10));
-    if (!s.waitForText(5, "╔═════════════╗", 65)) return false;
-    s.type(name);
-    if (!s.waitForText(10, " Dateiname: " + name, 49)) return false;
-    s.key(VTERM_KEY_ENTER);
-    return s.waitFor([&] { return s.text(10, 49, 60) != " Dateiname: "; });
-}
-
 TEST(FileMenuE2E, SavedPictureComesBackOnTheNextStart) {
     TempDir dir;
     std::string picture;

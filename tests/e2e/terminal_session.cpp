@@ -59,7 +59,10 @@ int lightness(const VTermScreen* screen, VTermColor colour) {
                            const SessionOptions& options) {
     if (chdir(workDir.c_str()) != 0) _exit(126);
     for (const char* name : {"LANG", "LC_ALL", "LC_CTYPE", "LINES", "COLUMNS", "TMUX"}) unsetenv(name);
-    setenv("TERM", options.term.c_str(), 1);
+    if (options.term.empty())
+        unsetenv("TERM");
+    else
+        setenv("TERM", options.term.c_str(), 1);
     std::vector<char*> argv;
     std::string program = KRITZL_BINARY;
     argv.push_back(program.data());
@@ -294,6 +297,25 @@ std::string TerminalSession::dump() const {
     std::string out = "\n";
     for (int r = 0; r < rows; ++r) out += row(r) + "|\n";
     return out;
+}
+
+constexpr int menuRow = 1;
+
+bool startsEditor(TerminalSession& s) {
+    return s.waitForText(menuRow, "An/Aus F10", 1);
+}
+
+bool showsFileMenu(TerminalSession& s) {
+    return s.waitForText(menuRow, "Sichern auf Datei:", 1);
+}
+
+bool saveAs(TerminalSession& s, const std::string& name) {
+    s.key(VTERM_KEY_FUNCTION(10));
+    if (!s.waitForText(5, "╔═════════════╗", 65)) return false;
+    s.type(name);
+    if (!s.waitForText(10, " Dateiname: " + name, 49)) return false;
+    s.key(VTERM_KEY_ENTER);
+    return s.waitFor([&] { return s.text(10, 49, 60) != " Dateiname: "; });
 }
 
 }  // namespace kritzl::e2e

@@ -44,7 +44,7 @@ private:
 
 struct SessionOptions {
     int rows = 25, cols = 80;
-    std::string term = "xterm-256color";
+    std::string term = "xterm-256color";  // empty: TERM unset
     bool lightTheme = false;  // the emulator's default colours dark on white
 };
 
@@ -104,5 +104,12 @@ private:
     bool cursorShown = true;
     bool altScreenOn = false;
 };
+
+// Steps through kritzl's own screens that several tests take.
+bool startsEditor(TerminalSession& s);
+bool showsFileMenu(TerminalSession& s);
+// F10 in the file menu, the name typed into the prompt, Enter; true once the
+// name field has given way to what the save shows next.
+bool saveAs(TerminalSession& s, const std::string& name);
 
 }  // namespace kritzl::e2e

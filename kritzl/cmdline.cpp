@@ -1,0 +1,113 @@
+// Reading the command line into one Command, and the German usage texts.
+#include "cmdline.h"
+
+#include "convert.h"
+#include "version.h"
+
+namespace kritzl {
+
+namespace {
+
+constexpr const char* help =
+    "Aufruf: kritzl [DATEI]\n"
+    "        kritzl --to-utf8 DATEI [-o AUSGABE]\n"
+    "        kritzl --from-utf8 TEXTDATEI [-o AUSGABE]\n"
+    "\n"
+    "Zeichenprogramm f\u00FCr Bilder aus den Zeichen der Codepage 437 (72 Zeilen zu\n"
+    "80 Spalten) im Terminal; l\u00E4dt DATEI beim Start.\n"
+    "\n"
+    "  -h, --help             diese Hilfe zeigen\n"
+    "  -V, --version          die Versionsnummer zeigen\n"
+    "  --to-utf8 DATEI        das Bild als UTF-8-Text ausgeben\n"
+    "  --from-utf8 TEXTDATEI  UTF-8-Text als Bilddatei ausgeben (Codepage 437)\n"
+    "  -o AUSGABE             in die Datei AUSGABE schreiben statt auf die\n"
+    "                         Standardausgabe\n"
+    "  --                     Ende der Optionen (Dateinamen mit - vorn)\n"
+    "Ein - als DATEI oder TEXTDATEI liest die Standardeingabe.\n"
+    "\n"
+    "Tasten: F1 zeigt in jedem Bildschirm seine Hilfe; mehr in \u201Eman kritzl\u201C.\n";
+
+constexpr const char* usage =
+    "Aufruf: kritzl [DATEI]   (alle Optionen: kritzl --help)\n";
+
+Command only(Action action) {
+    Command command;
+    command.action = action;
+    return command;
+}
+
+Command refused(std::string error) {
+    Command command = only(Action::usageError);
+    command.error = std::move(error);
+    return command;
+}
+
+std::string quoted(std::string_view text) {
+    return "\u201E" + std::string(text) + "\u201C";
+}
+
+bool isConversion(Action action) {
+    return action == Action::toUtf8 || action == Action::fromUtf8;
+}
+
+// What a finished reading of all arguments still has to agree on.
+Command checked(Command command, std::string_view modeName) {
+    if (isConversion(command.action) && !command.file)
+        return refused(std::string(modeName) + " braucht einen Dateinamen");
+    if (!isConversion(command.action) && command.output) return refused("-o nur mit --to-utf8 oder --from-utf8");
+    return command;
+}
+
+}  // namespace
+
+Command parseCommandLine(const std::vector<std::string_view>& args) {
+    Command command;
+    std::string_view modeName;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const bool isOption = !optionsEnded && arg.size() > 1 && arg[0] == '-';
+        if (!isOption) {
+            if (command.file) return refused("mehr als ein Dateiname: " + quoted(*command.file) + " und " + quoted(arg));
+            command.file = std::string(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "-h" || arg == "--help") {
+            return only(Action::help);
+        } else if (arg == "-V" || arg == "--version") {
+            return only(Action::version);
+        } else if (arg == "--to-utf8" || arg == "--from-utf8") {
+            if (isConversion(command.action)) return refused("nur eine Umwandlung auf einmal");
+            command.action = arg == "--to-utf8" ? Action::toUtf8 : Action::fromUtf8;
+            modeName = arg;
+        } else if (arg == "-o") {
+            if (command.output) return refused("-o mehr als einmal");
+            if (i + 1 == args.size()) return refused("-o braucht einen Dateinamen");
+            command.output = std::string(args[++i]);
+        } else {
+            return refused("unbekannte Option " + quoted(arg));
+        }
+    }
+    return checked(std::move(command), modeName);
+}
+
+int runWithoutTerminal(const Command& command, Streams streams) {
+    switch (command.action) {
+    case Action::help:
+        std::fputs(help, streams.out);
+        return 0;
+    case Action::version:
+        std::fputs("kritzl " PROJECT_VERSION_STRING "\n", streams.out);
+        return 0;
+    case Action::toUtf8:
+    case Action::fromUtf8:
+        return runConversion(command, streams);
+    case Action::usageError:
+    case Action::edit:
+        break;
+    }
+    std::fprintf(streams.err, "kritzl: %s\n%s", command.error.c_str(), usage);
+    return exitUsage;
+}
+
+}  // namespace kritzl

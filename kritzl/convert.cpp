@@ -1,0 +1,108 @@
+// The two conversions as commands: open, convert through the worksheet,
+// deliver, and say in one line what went wrong.
+#include "convert.h"
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <sys/stat.h>
+
+#include "cp437.h"
+#include "safesave.h"
+#include "sheet.h"
+#include "sheetfile.h"
+#include "utf8text.h"
+
+namespace kritzl {
+
+namespace {
+
+constexpr std::string_view standardInput = "-";
+
+using Input = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+int keepOpen(std::FILE*) {
+    return 0;
+}
+
+std::string shownName(const std::string& name) {
+    return name == standardInput ? "Standardeingabe" : name;
+}
+
+int fail(Streams streams, const std::string& what, const std::string& reason) {
+    std::fprintf(streams.err, "kritzl: %s: %s\n", what.c_str(), reason.c_str());
+    return exitFailure;
+}
+
+// Why openForReading gave nothing, asked again of the file system.
+std::string whyNotReadable(const std::string& name) {
+    struct stat info;
+    if (stat(name.c_str(), &info) != 0) return errno == ENOENT ? "Datei nicht vorhanden" : std::strerror(errno);
+    if (!S_ISREG(info.st_mode)) return "keine gew\u00F6hnliche Datei";
+    return "keine Leseberechtigung";
+}
+
+// Standard input for "-", else the named regular file; nullptr when it will not open.
+Input openInput(const std::string& name, Streams streams) {
+    if (name == standardInput) return Input(streams.in, keepOpen);
+    return Input(openForReading(name.c_str()), std::fclose);
+}
+
+bool readAll(std::FILE* file, std::string& bytes) {
+    char block[4096];
+    for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) bytes.append(block, got);
+    return !std::ferror(file);
+}
+
+// The save-failure text of the file menu, without its window's framing.
+std::string saveFailureReason(SaveStatus status) {
+    std::string text = fromCp437(saveFailureText(status));
+    const std::size_t first = text.find_first_not_of(" *");
+    const std::size_t last = text.find_last_not_of(" *");
+    return text.substr(first, last - first + 1);
+}
+
+int deliver(const std::string& bytes, const Command& command, Streams streams) {
+    if (command.output) {
+        const SaveStatus status = saveFile(command.output->c_str(), bytes);
+        return status == SaveStatus::ok ? 0 : fail(streams, *command.output, saveFailureReason(status));
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), streams.out) == bytes.size();
+    if (std::fflush(streams.out) != 0 || !written) return fail(streams, "Standardausgabe", "Schreibfehler");
+    return 0;
+}
+
+int toUtf8(const Command& command, std::FILE* input, Streams streams) {
+    clearSheet();
+    const bool cut = readSheet(input);
+    if (std::ferror(input)) return fail(streams, shownName(*command.file), "Lesefehler");
+    if (cut) fail(streams, shownName(*command.file), "Datei zu gro\u00DF (max. 1 Seite!), nur die ersten 72 Zeilen");
+    return deliver(sheetAsUtf8(), command, streams);
+}
+
+int fromUtf8(const Command& command, std::FILE* input, Streams streams) {
+    std::string text;
+    if (!readAll(input, text)) return fail(streams, shownName(*command.file), "Lesefehler");
+    if (auto refusal = readUtf8Picture(text)) {
+        const std::string where = shownName(*command.file) + ", Zeile " + std::to_string(refusal->line) +
+                                  ", Spalte " + std::to_string(refusal->column);
+        return fail(streams, where, refusal->reason);
+    }
+    std::string bytes;
+    if (!bytesWrittenBy(writeSheet, bytes)) return fail(streams, "Speicher", "zu wenig Speicher");
+    return deliver(bytes, command, streams);
+}
+
+}  // namespace
+
+int runConversion(const Command& command, Streams streams) {
+    Input input = openInput(*command.file, streams);
+    if (!input) return fail(streams, *command.file, whyNotReadable(*command.file));
+    return command.action == Action::toUtf8 ? toUtf8(command, input.get(), streams)
+                                            : fromUtf8(command, input.get(), streams);
+}
+
+}  // namespace kritzl

@@ -1,0 +1,163 @@
+// The built kritzl as a command: UTF-8 text in and out of picture files,
+// the options that need no terminal, and the terminals it refuses.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "terminal_session.h"
+
+namespace kritzl::e2e {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+// kritzl with the arguments in `dir`, standard input from `input`, without a
+// terminal; what it wrote to standard output and error.
+Outcome runKritzl(const TempDir& dir, const std::vector<std::string>& args, const std::string& input = "") {
+    dir.write(".stdin", input);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (chdir(dir.path().c_str()) != 0) _exit(126);
+        const char* files[] = {".stdin", ".stdout", ".stderr"};
+        for (int fd = 0; fd < 3; ++fd) {
+            const int opened = fd == 0 ? open(files[fd], O_RDONLY) : open(files[fd], O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (opened < 0 || dup2(opened, fd) < 0) _exit(126);
+            close(opened);
+        }
+        std::vector<std::string> copies(args);
+        std::string program = KRITZL_BINARY;
+        std::vector<char*> argv{program.data()};
+        for (std::string& a : copies) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    Outcome run;
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    run.out = dir.read(".stdout");
+    run.err = dir.read(".stderr");
+    return run;
+}
+
+const std::string boxText =
+    "┌────────┐\n"
+    "│ Größe ☺│\n"
+    "│\t ▓▒░  │\n"
+    "└────────┘\n";
+const std::string boxShown[] = {
+    "┌────────┐",
+    "│ Größe ☺│",
+    "│        ▓▒░  │",
+    "└────────┘",
+};
+
+TEST(ConvertE2E, ImportedBoxShowsInTheEditor) {
+    TempDir dir;
+    dir.write("box.utf8", boxText);
+    const Outcome run = runKritzl(dir, {"--from-utf8", "box.utf8", "-o", "box.txt"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(dir.read("box.txt").substr(0, 12), "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF\r\n");
+
+    TerminalSession s({"box.txt"}, dir.path());
+    ASSERT_TRUE(startsEditor(s)) << s.dump();
+    ASSERT_TRUE(s.waitForText(5, boxShown[0], 0)) << s.dump();
+    for (int i = 0; i < 4; ++i) {
+        const std::string expected = boxShown[i] + std::string(80 - (i == 2 ? 15 : 10), ' ');
+        EXPECT_EQ(s.row(5 + i), expected) << s.dump();
+    }
+    EXPECT_EQ(s.row(9), std::string(80, ' '));
+}
+
+TEST(ConvertE2E, PictureSavedInTheEditorExportsAsItShowed) {
+    TempDir dir;
+    std::vector<std::string> shown;
+    {
+        TerminalSession s({}, dir.path());
+        ASSERT_TRUE(startsEditor(s)) << s.dump();
+        s.type("Plan");
+        s.key(VTERM_KEY_DOWN);
+        s.key(VTERM_KEY_FUNCTION(4));  // the double-line pen: a corner where it turns
+        for (int i = 0; i < 4; ++i) s.key(VTERM_KEY_RIGHT);
+        for (int i = 0; i < 2; ++i) s.key(VTERM_KEY_DOWN);
+        s.key(VTERM_KEY_FUNCTION(10));  // pen off
+        ASSERT_TRUE(s.waitFor([&] { return s.row(6).find("╗") != std::string::npos; })) << s.dump();
+        s.settle();
+        for (int r = 5; r < 9; ++r) shown.push_back(s.row(r));
+        s.escape();
+        ASSERT_TRUE(showsFileMenu(s)) << s.dump();
+        ASSERT_TRUE(saveAs(s, "plan.txt")) << s.dump();
+        s.escape();
+        ASSERT_TRUE(s.waitForExit()) << s.dump();
+    }
+    const Outcome run = runKritzl(dir, {"--to-utf8", "plan.txt"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    std::string expected;  // rows 0..3: the cursor ended on row 3
+    for (const std::string& row : shown) expected += row.substr(0, row.find_last_not_of(' ') + 1) + "\n";
+    EXPECT_EQ(run.out, expected);
+    EXPECT_NE(run.out.find("╗"), std::string::npos) << run.out;
+
+    const Outcome back = runKritzl(dir, {"--from-utf8", "-"}, run.out);
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(back.out, dir.read("plan.txt")) << "the round trip gives the saved bytes back";
+}
+
+TEST(ConvertE2E, OptionsAnswerWithoutATerminal) {
+    TempDir dir;
+    const Outcome help = runKritzl(dir, {"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Aufruf: kritzl [DATEI]\n")) << help.out;
+    const Outcome version = runKritzl(dir, {"-V"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.starts_with("kritzl ")) << version.out;
+    const Outcome bogus = runKritzl(dir, {"--bogus"});
+    EXPECT_EQ(bogus.status, 2);
+    EXPECT_EQ(bogus.out, "");
+    EXPECT_TRUE(bogus.err.starts_with("kritzl: unbekannte Option „--bogus“\nAufruf: ")) << bogus.err;
+    const Outcome noTerminal = runKritzl(dir, {"bild.txt"});
+    EXPECT_EQ(noTerminal.status, 1);
+    EXPECT_EQ(noTerminal.out, "");
+    EXPECT_EQ(noTerminal.err, "kritzl: braucht ein Terminal als Standardeingabe und -ausgabe\n");
+}
+
+// Each refusal is one line on the terminal, and nothing else reached it: no
+// alternate screen, no cleared screen, the cursor where the line left it.
+TEST(ConvertE2E, TerminalsThatCannotRunTheEditorAreRefusedUntouched) {
+    const struct {
+        const char* term;
+        std::string message;
+    } cases[] = {
+        {"", "kritzl: TERM ist nicht gesetzt, der Terminaltyp ist unbekannt"},
+        {"no-such-terminal", "kritzl: Terminaltyp „no-such-terminal“ ist in terminfo nicht bekannt"},
+        {"dumb", "kritzl: Terminal „dumb“ kann den Cursor nicht frei setzen"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        SessionOptions options;
+        options.term = c.term;
+        TerminalSession s({"bild.txt"}, dir.path(), options);
+        ASSERT_TRUE(s.waitForExit()) << s.dump();
+        s.settle(100);
+        EXPECT_EQ(s.exitCode(), 1) << c.term;
+        EXPECT_EQ(s.text(0, 0, 79).substr(0, c.message.size()), c.message) << s.dump();
+        for (int r = 1; r < 25; ++r) EXPECT_EQ(s.row(r), std::string(80, ' ')) << c.term << s.dump();
+        EXPECT_FALSE(s.altScreen()) << c.term;
+        EXPECT_TRUE(s.cursorVisible()) << c.term;
+        EXPECT_EQ(s.cursorRow(), 1) << c.term;
+        EXPECT_EQ(s.cursorCol(), 0) << c.term;
+    }
+}
+
+}  // namespace
+}  // namespace kritzl::e2e

@@ -1,0 +1,120 @@
+// The command line: argument lists to what the program does, its exit
+// status and what it says on standard output and standard error.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cmdline.h"
+#include "file_test_support.h"
+#include "named_cases.h"
+#include "version.h"
+
+namespace kritzl {
+namespace {
+
+using namespace kritzl::test;
+
+constexpr int startsEditor = -1;
+const std::string usage =
+    "Aufruf: kritzl [DATEI]   (alle Optionen: kritzl --help)\n";
+
+struct ArgsCase {
+    const char* name;
+    std::vector<std::string_view> args;
+    Action action;
+    std::optional<std::string> file = std::nullopt, output = std::nullopt;
+    int exit = startsEditor;
+    std::string out = "";  // the start of standard output
+    std::string err = "";  // the first line of standard error, its line end included
+};
+
+void PrintTo(const ArgsCase& c, std::ostream* os) { *os << c.name; }
+
+class Arguments : public ::testing::TestWithParam<ArgsCase> {};
+
+TEST_P(Arguments, GiveTheirActionExitStatusAndTexts) {
+    const ArgsCase& c = GetParam();
+    const Command command = parseCommandLine(c.args);
+    EXPECT_EQ(command.action, c.action);
+    if (c.action != Action::usageError) {
+        EXPECT_EQ(command.file, c.file);
+        EXPECT_EQ(command.output, c.output);
+    }
+    if (c.exit == startsEditor) return;
+    File in = fileHolding(""), out = fileHolding(""), err = fileHolding("");
+    EXPECT_EQ(runWithoutTerminal(command, {in.get(), out.get(), err.get()}), c.exit);
+    const std::string said = contentsOf(out.get()), complained = contentsOf(err.get());
+    EXPECT_EQ(said.substr(0, c.out.size()), c.out);
+    if (c.out.empty()) {
+        EXPECT_EQ(said, "");
+    }
+    EXPECT_EQ(complained.substr(0, complained.find('\n') + 1), c.err);
+    if (c.exit == exitUsage) {
+        EXPECT_EQ(complained, c.err + usage);
+    }
+}
+
+const std::string version = "kritzl " PROJECT_VERSION_STRING "\n";
+const std::string helpStart = "Aufruf: kritzl [DATEI]\n";
+
+INSTANTIATE_TEST_SUITE_P(Cases, Arguments, ::testing::Values(
+    ArgsCase{"NoArguments", {}, Action::edit},
+    ArgsCase{"OneFile", {"bild.txt"}, Action::edit, "bild.txt"},
+    ArgsCase{"DashIsAFileNameForTheEditor", {"-"}, Action::edit, "-"},
+    ArgsCase{"DoubleDashOpensAFileNamedLikeAnOption", {"--", "-x"}, Action::edit, "-x"},
+    ArgsCase{"DoubleDashAfterDoubleDashIsAName", {"--", "--"}, Action::edit, "--"},
+    ArgsCase{"HelpShort", {"-h"}, Action::help, {}, {}, 0, helpStart},
+    ArgsCase{"HelpLong", {"--help"}, Action::help, {}, {}, 0, helpStart},
+    ArgsCase{"HelpActsWhereItStands", {"bild.txt", "--help", "--bogus"}, Action::help, {}, {}, 0, helpStart},
+    ArgsCase{"VersionShort", {"-V"}, Action::version, {}, {}, 0, version},
+    ArgsCase{"VersionLong", {"--version"}, Action::version, {}, {}, 0, version},
+    ArgsCase{"UnknownLongOption", {"--bogus", "--help"}, Action::usageError, {}, {}, exitUsage, "",
+             "kritzl: unbekannte Option \u201E--bogus\u201C\n"},
+    ArgsCase{"UnknownShortOption", {"-x"}, Action::usageError, {}, {}, exitUsage, "",
+             "kritzl: unbekannte Option \u201E-x\u201C\n"},
+    ArgsCase{"NoJoinedShortOptions", {"-hV"}, Action::usageError, {}, {}, exitUsage, "",
+             "kritzl: unbekannte Option \u201E-hV\u201C\n"},
+    ArgsCase{"NoValueAfterAnEqualsSign", {"--to-utf8=bild.txt"}, Action::usageError, {}, {}, exitUsage, "",
+             "kritzl: unbekannte Option \u201E--to-utf8=bild.txt\u201C\n"},
+    ArgsCase{"TwoFiles", {"a", "b"}, Action::usageError, {}, {}, exitUsage, "",
+             "kritzl: mehr als ein Dateiname: \u201Ea\u201C und \u201Eb\u201C\n"},
+    ArgsCase{"TwoFilesAroundDoubleDash", {"a", "--", "-b"}, Action::usageError, {}, {}, exitUsage, "",
+             "kritzl: mehr als ein Dateiname: \u201Ea\u201C und \u201E-b\u201C\n"},
+    ArgsCase{"ToUtf8", {"--to-utf8", "bild.txt"}, Action::toUtf8, "bild.txt"},
+    ArgsCase{"FileBeforeTheMode", {"bild.txt", "--from-utf8"}, Action::fromUtf8, "bild.txt"},
+    ArgsCase{"StandardInput", {"--from-utf8", "-"}, Action::fromUtf8, "-"},
+    ArgsCase{"OutputAnywhere", {"-o", "neu.txt", "--from-utf8", "text.txt"}, Action::fromUtf8, "text.txt",
+             "neu.txt"},
+    ArgsCase{"OutputNamedLikeAnOption", {"--to-utf8", "bild.txt", "-o", "-x"}, Action::toUtf8, "bild.txt",
+             "-x"},
+    ArgsCase{"ConversionWithoutAFile", {"--to-utf8"}, Action::usageError, {}, {}, exitUsage, "",
+             "kritzl: --to-utf8 braucht einen Dateinamen\n"},
+    ArgsCase{"TwoConversions", {"--to-utf8", "--from-utf8", "a"}, Action::usageError, {}, {}, exitUsage, "",
+             "kritzl: nur eine Umwandlung auf einmal\n"},
+    ArgsCase{"OutputWithoutAConversion", {"-o", "x", "bild.txt"}, Action::usageError, {}, {}, exitUsage, "",
+             "kritzl: -o nur mit --to-utf8 oder --from-utf8\n"},
+    ArgsCase{"OutputWithoutAName", {"--to-utf8", "a", "-o"}, Action::usageError, {}, {}, exitUsage, "",
+             "kritzl: -o braucht einen Dateinamen\n"},
+    ArgsCase{"OutputTwice", {"--to-utf8", "a", "-o", "x", "-o", "y"}, Action::usageError, {}, {}, exitUsage,
+             "", "kritzl: -o mehr als einmal\n"},
+    ArgsCase{"MissingInput", {"--to-utf8", "/nonexistent/bild.txt"}, Action::toUtf8, "/nonexistent/bild.txt",
+             {}, exitFailure, "", "kritzl: /nonexistent/bild.txt: Datei nicht vorhanden\n"}),
+    caseName);
+
+TEST(UsageText, NamesEveryOptionAndPointsToF1AndTheManualPage) {
+    File in = fileHolding(""), out = fileHolding(""), err = fileHolding("");
+    runWithoutTerminal(parseCommandLine({"--help"}), {in.get(), out.get(), err.get()});
+    const std::string help = contentsOf(out.get());
+    for (const char* option : {"-h, --help", "-V, --version", "--to-utf8 DATEI", "--from-utf8 TEXTDATEI",
+                               "-o AUSGABE", "--  ", "Ein - als DATEI"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    EXPECT_NE(help.find("Tasten: F1"), std::string::npos);
+    EXPECT_NE(help.find("man kritzl"), std::string::npos);
+    EXPECT_EQ(contentsOf(err.get()), "");
+}
+
+}  // namespace
+}  // namespace kritzl

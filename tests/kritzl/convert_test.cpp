@@ -1,0 +1,141 @@
+// The two conversions as commands: files and standard input in, standard
+// output or a safe save out, and one German line when something is wrong.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "convert.h"
+#include "file_test_support.h"
+#include "scripted_display.h"
+
+namespace kritzl {
+namespace {
+
+using namespace kritzl::test;
+
+const std::string boxSheet = "\xDA\xC4\xBF\r\n\xC0\xC4\xD9\r\n";
+const std::string boxText = "┌─┐\n└─┘\n";
+
+class Conversion : public KritzlTest {
+protected:
+    TempDirectory dir;
+    File in = fileHolding("");
+    std::string said, complained;
+
+    static Command conversion(Action action, const std::string& file, std::optional<std::string> output) {
+        Command command;
+        command.action = action;
+        command.file = file;
+        command.output = std::move(output);
+        return command;
+    }
+    // Runs the conversion with fresh standard output and error.
+    int convert(Action action, const std::string& file, std::optional<std::string> output = std::nullopt) {
+        File out = fileHolding(""), err = fileHolding("");
+        const int status = runConversion(conversion(action, file, output), {in.get(), out.get(), err.get()});
+        said = contentsOf(out.get());
+        complained = contentsOf(err.get());
+        return status;
+    }
+    void input(const std::string& bytes) { in = fileHolding(bytes); }
+};
+
+TEST_F(Conversion, BothWaysBetweenFilesAndStandardOutput) {
+    writeFile("box.txt", boxSheet);
+    EXPECT_EQ(convert(Action::toUtf8, "box.txt"), 0);
+    EXPECT_EQ(said, boxText);
+    EXPECT_EQ(complained, "");
+
+    writeFile("box.utf8", boxText);
+    EXPECT_EQ(convert(Action::fromUtf8, "box.utf8"), 0);
+    EXPECT_EQ(said, boxSheet);
+    EXPECT_EQ(complained, "");
+}
+
+TEST_F(Conversion, DashReadsStandardInput) {
+    input(boxSheet);
+    EXPECT_EQ(convert(Action::toUtf8, "-"), 0);
+    EXPECT_EQ(said, boxText);
+    input(boxText);
+    EXPECT_EQ(convert(Action::fromUtf8, "-"), 0);
+    EXPECT_EQ(said, boxSheet);
+}
+
+TEST_F(Conversion, ExportReadsAsTheEditorLoads) {
+    std::string longFile;
+    for (int i = 0; i < 80; ++i) longFile += "r" + std::to_string(i) + "\t|\r\n";
+    writeFile("long.txt", "\x01" "a\rb\r\n" + longFile + "\x1A" "never");
+    EXPECT_EQ(convert(Action::toUtf8, "long.txt"), 0);
+    EXPECT_EQ(complained, "kritzl: long.txt: Datei zu groß (max. 1 Seite!), nur die ersten 72 Zeilen\n");
+    std::string expected = "☺ab\n";
+    for (int i = 0; i < 71; ++i) expected += "r" + std::to_string(i) + " |\n";
+    EXPECT_EQ(said, expected);
+}
+
+TEST_F(Conversion, RefusedTextWritesNothingAnywhere) {
+    writeFile("text.utf8", "┌─┐\n│☃│\n");
+    writeFile("old.txt", "old\r\n");
+    EXPECT_EQ(convert(Action::fromUtf8, "text.utf8"), exitFailure);
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(complained, "kritzl: text.utf8, Zeile 2, Spalte 2: U+2603 „☃“ fehlt in Codepage 437\n");
+    input("a\xFF");
+    EXPECT_EQ(convert(Action::fromUtf8, "-", "old.txt"), exitFailure);
+    EXPECT_EQ(complained, "kritzl: Standardeingabe, Zeile 1, Spalte 2: ungültiges UTF-8 (Byte 0xFF)\n");
+    EXPECT_EQ(readFile("old.txt"), "old\r\n");
+}
+
+TEST_F(Conversion, OutputGoesToTheFileBySafeSave) {
+    writeFile("box.utf8", boxText);
+    writeFile("box.txt", "old contents\r\n");
+    chmod("box.txt", 0640);
+    EXPECT_EQ(convert(Action::fromUtf8, "box.utf8", "box.txt"), 0);
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(readFile("box.txt"), boxSheet);
+    struct stat info;
+    ASSERT_EQ(stat("box.txt", &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u) << "the old file's permissions stay";
+    EXPECT_EQ(directoryOrder().size(), 2u) << "no temporary file is left";
+
+    EXPECT_EQ(convert(Action::toUtf8, "box.txt", "back.utf8"), 0);
+    EXPECT_EQ(readFile("back.utf8"), boxText);
+}
+
+TEST_F(Conversion, FailedOutputIsReported) {
+    writeFile("box.txt", boxSheet);
+    EXPECT_EQ(convert(Action::toUtf8, "box.txt", "no-such-dir/box.utf8"), exitFailure);
+    EXPECT_EQ(complained, "kritzl: no-such-dir/box.utf8: Öffnen fehlgeschlagen\n");
+    File full(std::fopen("/dev/full", "w"), std::fclose), err = fileHolding("");
+    ASSERT_TRUE(full);
+    EXPECT_EQ(runConversion(conversion(Action::toUtf8, "box.txt", std::nullopt), {in.get(), full.get(), err.get()}),
+              exitFailure);
+    EXPECT_EQ(contentsOf(err.get()), "kritzl: Standardausgabe: Schreibfehler\n");
+}
+
+TEST_F(Conversion, UnreadableInputIsNamed) {
+    std::filesystem::create_directory("folder");
+    mkfifo("pipe", 0600);
+    writeFile("secret.txt", "x");
+    chmod("secret.txt", 0);
+    const struct {
+        const char* name;
+        std::string message;
+    } cases[] = {
+        {"missing.txt", "kritzl: missing.txt: Datei nicht vorhanden\n"},
+        {"folder", "kritzl: folder: keine gewöhnliche Datei\n"},
+        {"pipe", "kritzl: pipe: keine gewöhnliche Datei\n"},
+        {"secret.txt", "kritzl: secret.txt: keine Leseberechtigung\n"},
+    };
+    for (const auto& c : cases) {
+        if (c.name == std::string("secret.txt") && geteuid() == 0) continue;  // root reads it anyway
+        for (Action action : {Action::toUtf8, Action::fromUtf8}) {
+            EXPECT_EQ(convert(action, c.name), exitFailure) << c.name;
+            EXPECT_EQ(said, "");
+            EXPECT_EQ(complained, c.message);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kritzl

@@ -1,0 +1,184 @@
+// The worksheet as UTF-8 text and back: the glyphs, what the import takes
+// and refuses, and the round trips through a sheet file.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "file_test_support.h"
+#include "named_cases.h"
+#include "safesave.h"
+#include "scripted_display.h"
+#include "sheetfile.h"
+#include "utf8text.h"
+
+namespace kritzl {
+namespace {
+
+using namespace kritzl::test;
+
+class Utf8Text : public KritzlTest {};
+
+// Codes with a picture glyph in place of a control meaning, and a sample of
+// the upper half; the codes that a sheet file drops come further down.
+const struct {
+    std::uint8_t code;
+    const char* glyph;
+} glyphCases[] = {
+    {1, "☺"},  {2, "☻"},  {3, "♥"},  {4, "♦"},  {5, "♣"},  {6, "♠"},  {11, "♂"}, {12, "♀"},
+    {14, "♫"}, {15, "☼"}, {16, "►"}, {17, "◄"}, {18, "↕"}, {19, "‼"}, {20, "¶"}, {21, "§"},
+    {22, "▬"}, {23, "↨"}, {24, "↑"}, {25, "↓"}, {28, "∟"}, {29, "↔"}, {30, "▲"}, {31, "▼"},
+    {33, "!"}, {126, "~"}, {127, "⌂"}, {0x80, "Ç"}, {0x94, "ö"}, {0xB0, "░"}, {0xC9, "╔"},
+    {0xCE, "╬"}, {0xDB, "█"}, {0xE1, "ß"}, {0xFE, "■"}, {0xFF, "\u00A0"},
+};
+
+TEST_F(Utf8Text, EveryCodeIsItsGlyphBothWays) {
+    for (const auto& c : glyphCases) {
+        clearSheet();
+        sheet[0][0] = 'x';
+        sheet[0][1] = c.code;
+        lastRow = 0;
+        EXPECT_EQ(sheetAsUtf8(), std::string("x") + c.glyph + "\n") << int(c.code);
+
+        ASSERT_FALSE(readUtf8Picture(std::string("x") + c.glyph)) << int(c.code);
+        EXPECT_EQ(sheet[0][1], c.code);
+        EXPECT_EQ(lastRow, 0);
+    }
+}
+
+TEST_F(Utf8Text, ExportIsRowsToTheLastUsedWithoutTrailingBlanks) {
+    EXPECT_EQ(sheetAsUtf8(), "\n") << "the empty worksheet of a start has row 0";
+    lastRow = -1;
+    EXPECT_EQ(sheetAsUtf8(), "");
+    setSheetText(0, 2, "ab ");
+    setSheetText(2, 79, "═");
+    lastRow = 3;
+    EXPECT_EQ(sheetAsUtf8(), "  ab\n\n" + std::string(79, ' ') + "═\n\n");
+}
+
+struct AcceptCase {
+    const char* name;
+    std::string text;
+    std::string exported;  // the text as the export gives it back
+    int lastRow;
+};
+
+void PrintTo(const AcceptCase& c, std::ostream* os) { *os << c.name; }
+
+class Accepted : public Utf8Text, public ::testing::WithParamInterface<AcceptCase> {};
+
+TEST_P(Accepted, ImportThenExportGivesTheTextBack) {
+    const AcceptCase& c = GetParam();
+    const auto refusal = readUtf8Picture(c.text);
+    ASSERT_FALSE(refusal) << refusal->line << ":" << refusal->column << " " << refusal->reason;
+    EXPECT_EQ(lastRow, c.lastRow);
+    EXPECT_EQ(sheetAsUtf8(), c.exported);
+}
+
+const std::string eighty = repeated("─", 80);
+std::string lines(int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += "Zeile " + std::to_string(i) + "\n";
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Accepted, ::testing::Values(
+    AcceptCase{"Empty", "", "", -1},
+    AcceptCase{"OneEmptyLine", "\n", "\n", 0},
+    AcceptCase{"Box", "┌──┐\n│ä☺│\n└──┘\n", "┌──┐\n│ä☺│\n└──┘\n", 2},
+    AcceptCase{"CrLfLineEnds", "ab\r\ncd\r\n", "ab\ncd\n", 1},
+    AcceptCase{"LastLineWithoutEnd", "ab\ncd", "ab\ncd\n", 1},
+    AcceptCase{"ByteOrderMarkDropped", "\xEF\xBB\xBF" "ab\n", "ab\n", 0},
+    AcceptCase{"TrailingBlanksDropped", "ab   \n  \n", "ab\n\n", 1},
+    AcceptCase{"TabToTheNextMultipleOfEight", "a\tb\n1234567\tc\n12345678\td\n\t\te\n",
+               "a       b\n1234567 c\n12345678        d\n                e\n", 3},
+    AcceptCase{"EightyColumns", eighty + "\n", eighty + "\n", 0},
+    AcceptCase{"BlanksBeyondColumnEighty", eighty + "      \t \n", eighty + "\n", 0},
+    AcceptCase{"TabUpToColumnEighty", std::string(72, 'x') + "\t\n", std::string(72, 'x') + "\n", 0},
+    AcceptCase{"SeventyTwoLines", lines(72), lines(72), 71}),
+    caseName);
+
+struct RefusalCase {
+    const char* name;
+    std::string text;
+    int line, column;
+    std::string reason;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class Refused : public Utf8Text, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(Refused, NamesLineColumnAndCharacter) {
+    const RefusalCase& c = GetParam();
+    const auto refusal = readUtf8Picture(c.text);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->line, c.line);
+    EXPECT_EQ(refusal->column, c.column);
+    EXPECT_EQ(refusal->reason, c.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Refused, ::testing::Values(
+    RefusalCase{"InvalidByte", "ok\nab\xFF", 2, 3, "ungültiges UTF-8 (Byte 0xFF)"},
+    RefusalCase{"CutShortSequence", "a\xE2\x94\n", 1, 2, "ungültiges UTF-8 (Byte 0xE2)"},
+    RefusalCase{"Overlong", "\xC0\xAF", 1, 1, "ungültiges UTF-8 (Byte 0xC0)"},
+    RefusalCase{"Surrogate", "\xED\xA0\x80", 1, 1, "ungültiges UTF-8 (Byte 0xED)"},
+    RefusalCase{"BeyondUnicode", "\xF4\x90\x80\x80", 1, 1, "ungültiges UTF-8 (Byte 0xF4)"},
+    RefusalCase{"MissingFromTheCodePage", "\n\n\tx☃", 3, 10, "U+2603 „☃“ fehlt in Codepage 437"},
+    RefusalCase{"EuroSign", "5 €", 1, 3, "U+20AC „€“ fehlt in Codepage 437"},
+    RefusalCase{"OutsideTheBasicPlane", "😀", 1, 1, "U+1F600 „😀“ fehlt in Codepage 437"},
+    RefusalCase{"ByteOrderMarkInside", "a\xEF\xBB\xBF", 1, 2, "U+FEFF „\xEF\xBB\xBF“ fehlt in Codepage 437"},
+    RefusalCase{"ControlCharacter", "a\x07", 1, 2, "Steuerzeichen U+0007"},
+    RefusalCase{"Delete", "\x7F", 1, 1, "Steuerzeichen U+007F"},
+    RefusalCase{"CrWithoutLf", "a\rb\n", 1, 2, "Steuerzeichen U+000D"},
+    RefusalCase{"NulByte", std::string("a\0", 2), 1, 2, "Steuerzeichen U+0000"},
+    RefusalCase{"GlyphOfTheEndMark", "a→", 1, 2, "U+2192 „→“ (Code 26) kann in einer Bilddatei nicht stehen"},
+    RefusalCase{"GlyphOfTheLineEnd", "◙", 1, 1, "U+25D9 „◙“ (Code 10) kann in einer Bilddatei nicht stehen"},
+    RefusalCase{"GlyphOfEscape", "←", 1, 1, "U+2190 „←“ (Code 27) kann in einer Bilddatei nicht stehen"},
+    RefusalCase{"GlyphOfTab", "○", 1, 1, "U+25CB „○“ (Code 9) kann in einer Bilddatei nicht stehen"},
+    RefusalCase{"EightyOneColumns", "\n" + eighty + "x", 2, 81, "breiter als 80 Spalten: U+0078 „x“"},
+    RefusalCase{"PastEightyAfterBlanks", eighty + "  ═", 1, 83, "breiter als 80 Spalten: U+2550 „═“"},
+    RefusalCase{"PastEightyAfterATab", std::string(79, 'x') + "\tz", 1, 81, "breiter als 80 Spalten: U+007A „z“"},
+    RefusalCase{"SeventyThreeLines", lines(72) + "\n", 73, 1, "mehr als 72 Zeilen (max. 1 Seite)"}),
+    caseName);
+
+// A sheet file as a save writes it: through the loader, the export and the
+// import it comes back byte for byte.
+std::string savedThroughUtf8(const std::string& saved) {
+    clearSheet();
+    File in = fileHolding(saved);
+    EXPECT_FALSE(readSheet(in.get()));
+    const auto refusal = readUtf8Picture(sheetAsUtf8());
+    EXPECT_FALSE(refusal) << refusal->line << ":" << refusal->column << " " << refusal->reason;
+    std::string bytes;
+    EXPECT_TRUE(bytesWrittenBy(writeSheet, bytes));
+    return bytes;
+}
+
+std::string written() {
+    std::string bytes;
+    bytesWrittenBy(writeSheet, bytes);
+    return bytes;
+}
+
+TEST_F(Utf8Text, SavedPicturesComeBackByteForByte) {
+    const std::string pictures[] = {
+        "",
+        "\r\n",
+        "ab\r\n\r\n   \xC9\xCD\xBB\r\n",                         // the file menu's picture
+        "Gr\x94\xE1" "e \xDA\xC4\xC4\xBF\r\n\x01\x03\x0E\x7F\xFF\r\n",  // umlauts, low glyphs
+    };
+    for (const std::string& picture : pictures) EXPECT_EQ(savedThroughUtf8(picture), picture);
+
+    // A full page holding every code a sheet file keeps, cell after cell.
+    for (int r = 0; r < sheetRows; ++r)
+        for (int c = 0; c < sheetCols; ++c) {
+            const int code = 1 + (r * sheetCols + c) % 255;
+            sheet[r][c] = isSheetChar(code) ? static_cast<std::uint8_t>(code) : '#';
+        }
+    lastRow = sheetRows - 1;
+    const std::string page = written();
+    EXPECT_EQ(savedThroughUtf8(page), page);
+}
+
+}  // namespace
+}  // namespace kritzl

@@ -9,7 +9,6 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "diagnostics.h"
 #include "resources.h"
 #include "stdres.h"
 #include "wnd.h"
@@ -101,8 +100,6 @@ void DialogWidget::addControl(const RcControl& control)
         auto* label = new QLabel(this);
         label->setPixmap(AfxLoadIcon(std::strtol(control.text.c_str(), nullptr, 10)));
         label->setGeometry(QRect(topLeft, QSize(iconSize, iconSize)));
-    } else {
-        AfxTrace("Warning: dialog control %s is not supported\n", control.kind.c_str());
     }
 }
 

@@ -104,18 +104,10 @@ QAction* findCommandAction(QMenuBar* bar, UINT nID)
 
 QKeySequence keySequenceOf(const RcAccelerator& a)
 {
-    int key = 0;
-    int modifiers = 0;
-    if (a.virtKey) {
-        key = qtKeyOf(a.key);
-    } else if (a.key >= 1 && a.key <= 26) {
-        key = static_cast<int>('A' + a.key - 1);
-        modifiers = Qt::ControlModifier;
-    } else {
-        key = QChar(static_cast<char16_t>(a.key)).toUpper().unicode();
-    }
+    const int key = qtKeyOf(a.key);
     if (key == 0)
         return {};
+    int modifiers = 0;
     if (a.control)
         modifiers |= Qt::ControlModifier;
     if (a.shift)

@@ -1,4 +1,6 @@
 // The resource script's statements, read from the preprocessed tokens.
+// Expressions and popups nest only to a fixed depth, so that no text can
+// exhaust the stack.
 #include "rcscript.h"
 
 #include <algorithm>
@@ -9,26 +11,12 @@
 namespace afx {
 namespace {
 
-const std::set<std::string> loadOptions = {"PRELOAD", "LOADONCALL", "FIXED", "MOVEABLE",
-                                           "DISCARDABLE", "PURE", "IMPURE", "SHARED", "NONSHARED"};
+constexpr int maxNesting = 32;
+
+const std::set<std::string> loadOptions = {"PRELOAD", "LOADONCALL", "FIXED", "MOVEABLE", "DISCARDABLE", "PURE",
+                                           "IMPURE"};
 // Controls whose statement starts with their text
-const std::set<std::string> textControls = {"LTEXT", "RTEXT", "CTEXT", "PUSHBUTTON", "DEFPUSHBUTTON",
-                                            "CHECKBOX", "AUTOCHECKBOX", "RADIOBUTTON",
-                                            "AUTORADIOBUTTON", "GROUPBOX", "PUSHBOX"};
-// Controls whose statement starts with their id
-const std::set<std::string> idControls = {"EDITTEXT", "LISTBOX", "COMBOBOX", "SCROLLBAR"};
-
-struct Style {
-    long set = 0;
-    long cleared = 0;
-};
-
-std::string stripTrailingNuls(std::string text)
-{
-    while (!text.empty() && text.back() == '\0')
-        text.pop_back();
-    return text;
-}
+const std::set<std::string> textControls = {"LTEXT", "RTEXT", "CTEXT", "PUSHBUTTON", "DEFPUSHBUTTON"};
 
 class Parser {
 public:
@@ -42,10 +30,7 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const std::string& what) const
-    {
-        throw RcError(peek().where + ": " + what);
-    }
+    [[noreturn]] void fail(const std::string& what) const { throw RcError(peek().where + ": " + what); }
 
     const RcToken& peek() const { return m_tokens[m_pos]; }
     bool at(const std::string& text) const
@@ -54,10 +39,9 @@ private:
     }
     RcToken take()
     {
-        RcToken t = peek();
-        if (t.kind != RcToken::End)
-            ++m_pos;
-        return t;
+        if (peek().kind == RcToken::End)
+            fail("unexpected end of script");
+        return m_tokens[m_pos++];
     }
     bool accept(const std::string& text)
     {
@@ -84,7 +68,6 @@ private:
         return take().text;
     }
     bool atBegin() const { return at("BEGIN") || at("{"); }
-    bool atEnd() const { return at("END") || at("}"); }
     void begin()
     {
         if (!accept("BEGIN") && !accept("{"))
@@ -97,23 +80,35 @@ private:
             ++m_pos;
     }
 
+    // Counts one level of nesting for as long as it lives.
+    class Nested {
+    public:
+        explicit Nested(Parser& parser) : m_parser(parser)
+        {
+            if (++m_parser.m_depth > maxNesting)
+                m_parser.fail("nested too deeply");
+        }
+        ~Nested() { --m_parser.m_depth; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+
+    private:
+        Parser& m_parser;
+    };
+
     long term()
     {
-        if (accept("("))
-            return parenthesized();
+        const Nested nested(*this);
+        if (accept("(")) {
+            const long value = expression();
+            expect(")");
+            return value;
+        }
         if (accept("-"))
             return -term();
-        if (accept("~"))
-            return ~term();
         if (peek().kind != RcToken::Number)
             fail("expected a number");
         return take().value;
-    }
-    long parenthesized()
-    {
-        const long value = expression();
-        expect(")");
-        return value;
     }
     long expression()
     {
@@ -121,8 +116,6 @@ private:
         for (;;) {
             if (accept("|"))
                 value |= term();
-            else if (accept("&"))
-                value &= term();
             else if (accept("+"))
                 value += term();
             else if (accept("-"))
@@ -131,29 +124,12 @@ private:
                 return value;
         }
     }
-    Style style()
-    {
-        Style s;
-        do {
-            if (accept("NOT"))
-                s.cleared |= term();
-            else
-                s.set |= term();
-        } while (accept("|"));
-        return s;
-    }
     int integer() { return static_cast<int>(expression()); }
 
     void statement()
     {
         if (accept("STRINGTABLE"))
             return stringTable();
-        if (accept("LANGUAGE")) {
-            expression();
-            expect(",");
-            expression();
-            return;
-        }
         if (peek().kind != RcToken::Number && !at("(") && !at("-"))
             fail("resource ids must be numbers");
         const long id = expression();
@@ -167,8 +143,6 @@ private:
             m_script.icons[id] = fileName();
         else if (type == "DIALOG")
             m_script.dialogs[id] = dialog();
-        else if (type == "VERSIONINFO")
-            m_script.version = version();
         else
             skipResource();
     }
@@ -186,80 +160,77 @@ private:
 
     std::vector<RcMenuItem> menuItems()
     {
+        const Nested nested(*this);
         std::vector<RcMenuItem> items;
         begin();
-        while (!end()) {
-            RcMenuItem item;
-            const std::string keyword = name();
-            if (keyword == "MENUITEM" && accept("SEPARATOR")) {
-                item.separator = true;
-            } else if (keyword == "MENUITEM" || keyword == "POPUP") {
-                item.text = string();
-                item.popup = keyword == "POPUP";
-                if (!item.popup) {
-                    accept(",");
-                    item.id = expression();
-                }
-                while (accept(","))
-                    item.grayed = menuOption() || item.grayed;
-                if (item.popup)
-                    item.items = menuItems();
-            } else {
-                fail("unknown menu statement " + keyword);
-            }
-            items.push_back(std::move(item));
-        }
+        while (!end())
+            items.push_back(menuItem());
         return items;
     }
-    // True for the options that gray an item.
-    bool menuOption()
+    RcMenuItem menuItem()
     {
-        const std::string option = name();
-        static const std::set<std::string> known = {"GRAYED", "INACTIVE", "CHECKED", "MENUBARBREAK",
-                                                    "MENUBREAK", "HELP"};
-        if (known.count(option) == 0)
-            fail("unknown menu option " + option);
-        return option == "GRAYED" || option == "INACTIVE";
+        RcMenuItem item;
+        const std::string keyword = name();
+        if (keyword == "MENUITEM" && accept("SEPARATOR")) {
+            item.separator = true;
+            return item;
+        }
+        if (keyword != "MENUITEM" && keyword != "POPUP")
+            fail("unknown menu statement " + keyword);
+        item.text = string();
+        item.popup = keyword == "POPUP";
+        if (!item.popup) {
+            accept(",");
+            item.id = expression();
+        }
+        while (accept(",")) {
+            if (name() != "GRAYED")
+                fail("unknown menu option");
+            item.grayed = true;
+        }
+        if (item.popup)
+            item.items = menuItems();
+        return item;
     }
 
+    // Every entry is a virtual key: a letter or digit as a one-character
+    // string, or a key code.
     std::vector<RcAccelerator> accelerators()
     {
         std::vector<RcAccelerator> table;
         begin();
         while (!end()) {
             RcAccelerator a;
-            if (peek().kind == RcToken::String)
-                a.key = keyOfString(string());
-            else
-                a.key = expression();
+            a.key = peek().kind == RcToken::String ? keyOfString(string()) : expression();
             expect(",");
             a.command = expression();
+            bool virtKey = false;
             while (accept(","))
-                acceleratorOption(a);
+                acceleratorOption(a, virtKey);
+            if (!virtKey)
+                fail("accelerators must be VIRTKEY entries");
             table.push_back(a);
         }
         return table;
     }
     long keyOfString(const std::string& text)
     {
-        if (text.size() == 2 && text[0] == '^')
-            return std::toupper(static_cast<unsigned char>(text[1])) - '@';
-        if (text.size() != 1)
-            fail("an accelerator key is one character");
-        return static_cast<unsigned char>(text[0]);
+        if (text.size() != 1 || !std::isalnum(static_cast<unsigned char>(text[0])))
+            fail("an accelerator key is one letter or digit");
+        return std::toupper(static_cast<unsigned char>(text[0]));
     }
-    void acceleratorOption(RcAccelerator& a)
+    void acceleratorOption(RcAccelerator& a, bool& virtKey)
     {
         const std::string option = name();
         if (option == "VIRTKEY")
-            a.virtKey = true;
+            virtKey = true;
         else if (option == "CONTROL")
             a.control = true;
         else if (option == "SHIFT")
             a.shift = true;
         else if (option == "ALT")
             a.alt = true;
-        else if (option != "ASCII" && option != "NOINVERT")
+        else
             fail("unknown accelerator option " + option);
     }
 
@@ -291,169 +262,73 @@ private:
     {
         const std::string option = name();
         if (option == "STYLE") {
-            d.style = style().set;
+            d.style = expression();
         } else if (option == "CAPTION") {
             d.caption = string();
         } else if (option == "FONT") {
             d.fontSize = integer();
             expect(",");
             d.fontFace = string();
-        } else if (option == "EXSTYLE" || option == "CHARACTERISTICS" || option == "VERSION") {
-            expression();
-        } else if (option == "MENU" || option == "CLASS") {
-            take();
         } else {
             fail("unknown dialog option " + option);
         }
     }
+    // The text (or the icon's id), the control's id, its place and size,
+    // then optionally its style, which nothing here reads.
     RcControl control()
     {
         RcControl c;
         c.kind = name();
-        if (c.kind == "CONTROL") {
+        if (textControls.count(c.kind) == 1)
             c.text = string();
-            expect(",");
-            c.id = expression();
-            expect(",");
-            c.kind += ":" + take().text;
-            expect(",");
-            controlStyle(c);
-            expect(",");
-            controlRect(c);
-            return c;
-        }
-        if (textControls.count(c.kind) == 1) {
-            c.text = string();
-            expect(",");
-        } else if (c.kind == "ICON") {
-            c.text = peek().kind == RcToken::String ? string() : std::to_string(expression());
-            expect(",");
-        } else if (idControls.count(c.kind) == 0) {
+        else if (c.kind == "ICON")
+            c.text = std::to_string(expression());
+        else
             fail("unknown control " + c.kind);
-        }
+        expect(",");
         c.id = expression();
         expect(",");
-        controlRect(c);
-        if (accept(","))
-            controlStyle(c);
-        if (accept(","))
-            expression();
-        return c;
-    }
-    void controlRect(RcControl& c)
-    {
         c.x = integer();
         expect(",");
         c.y = integer();
-        if (c.kind == "ICON" && !at(","))
-            return;
         expect(",");
         c.cx = integer();
         expect(",");
         c.cy = integer();
-    }
-    void controlStyle(RcControl& c)
-    {
-        const Style s = style();
-        c.style = s.set;
-        c.notStyle = s.cleared;
+        if (accept(","))
+            expression();
+        return c;
     }
 
-    RcVersion version()
-    {
-        RcVersion v;
-        while (!atBegin()) {
-            const std::string keyword = name();
-            if (keyword == "FILEVERSION" || keyword == "PRODUCTVERSION") {
-                std::vector<long>& parts = keyword == "FILEVERSION" ? v.fileVersion : v.productVersion;
-                do
-                    parts.push_back(expression());
-                while (accept(","));
-            } else {
-                v.fixed[keyword] = expression();
-            }
-        }
-        v.blocks = versionBlock().blocks;
-        return v;
-    }
-    RcVersionBlock versionBlock()
-    {
-        RcVersionBlock block;
-        begin();
-        while (!end()) {
-            const std::string keyword = name();
-            if (keyword == "BLOCK") {
-                const std::string blockName = string();
-                RcVersionBlock inner = versionBlock();
-                inner.name = blockName;
-                block.blocks.push_back(std::move(inner));
-            } else if (keyword == "VALUE") {
-                const std::string key = string();
-                std::vector<std::string> values;
-                while (accept(","))
-                    values.push_back(peek().kind == RcToken::String ? stripTrailingNuls(string())
-                                                                    : std::to_string(expression()));
-                block.values.emplace_back(key, std::move(values));
-            } else {
-                fail("unknown version statement " + keyword);
-            }
-        }
-        return block;
-    }
-
-    // Resource types the layer has no use for: a file name or a block.
+    // Resource types the layer has no use for: a file name, or statements
+    // up to a BEGIN and the block it opens.
     void skipResource()
     {
         if (peek().kind == RcToken::String) {
             take();
             return;
         }
-        while (!atBegin()) {
-            if (peek().kind == RcToken::End)
-                fail("unexpected end of script");
+        while (!atBegin())
             take();
-        }
         int depth = 0;
         do {
             if (atBegin())
                 ++depth;
-            else if (atEnd())
+            else if (at("END") || at("}"))
                 --depth;
-            else if (peek().kind == RcToken::End)
-                fail("unexpected end of script");
             take();
         } while (depth > 0);
     }
 
     std::vector<RcToken> m_tokens;
     std::size_t m_pos = 0;
+    int m_depth = 0;
     RcScript m_script;
 };
 
-const std::string* findValue(const RcVersionBlock& block, const std::string& key)
-{
-    for (const auto& [name, values] : block.values)
-        if (name == key && !values.empty())
-            return &values.front();
-    for (const RcVersionBlock& inner : block.blocks)
-        if (const std::string* found = findValue(inner, key))
-            return found;
-    return nullptr;
-}
-
 } // namespace
 
-std::string RcVersion::stringValue(const std::string& key) const
-{
-    for (const RcVersionBlock& block : blocks)
-        if (block.name == "StringFileInfo")
-            if (const std::string* found = findValue(block, key))
-                return *found;
-    return {};
-}
-
-RcScript parseResourceScript(const std::string& name, const std::string& text,
-                             const RcIncludeResolver& resolve)
+RcScript parseResourceScript(const std::string& name, const std::string& text, const RcIncludeResolver& resolve)
 {
     return Parser(preprocessResourceScript(name, text, resolve)).script();
 }

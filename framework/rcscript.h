@@ -1,6 +1,7 @@
-// Reader of resource scripts: menus, accelerator tables, string tables,
-// icons, dialog templates and version blocks, with #include, #define and
-// conditional lines. Texts are turned from the script's code page into UTF-8.
+// Reader of the resource scripts the programs are built with: menus,
+// accelerator tables, string tables, icons and dialog templates, with
+// #include and #define lines. Resources of any other type are skipped.
+// Texts are turned from the script's code page into UTF-8.
 #pragma once
 
 #include <functional>
@@ -21,9 +22,9 @@ struct RcMenuItem {
     std::vector<RcMenuItem> items; // of a popup
 };
 
+// A virtual-key code with its modifier keys.
 struct RcAccelerator {
-    long key = 0; // a virtual-key code, or a character code without VIRTKEY
-    bool virtKey = false;
+    long key = 0;
     bool control = false;
     bool shift = false;
     bool alt = false;
@@ -35,8 +36,6 @@ struct RcControl {
     std::string text; // for ICON: the icon's id as text
     long id = 0;
     int x = 0, y = 0, cx = 0, cy = 0;
-    long style = 0;    // bits set in the statement
-    long notStyle = 0; // bits cleared with NOT
 };
 
 struct RcDialog {
@@ -48,29 +47,12 @@ struct RcDialog {
     std::vector<RcControl> controls;
 };
 
-struct RcVersionBlock {
-    std::string name;
-    std::vector<std::pair<std::string, std::vector<std::string>>> values;
-    std::vector<RcVersionBlock> blocks;
-};
-
-struct RcVersion {
-    std::vector<long> fileVersion;
-    std::vector<long> productVersion;
-    std::map<std::string, long> fixed; // FILEFLAGS, FILEOS, ... by keyword
-    std::vector<RcVersionBlock> blocks;
-
-    // A value of the first string block that has it, or "".
-    std::string stringValue(const std::string& key) const;
-};
-
 struct RcScript {
     std::map<long, std::string> strings;
     std::map<long, std::vector<RcMenuItem>> menus;
     std::map<long, std::vector<RcAccelerator>> accelerators;
     std::map<long, std::string> icons; // file names, with forward slashes
     std::map<long, RcDialog> dialogs;
-    std::optional<RcVersion> version;
 };
 
 struct RcError : std::runtime_error {

@@ -1,4 +1,7 @@
-// The resource script's preprocessor and tokenizer.
+// The resource script's preprocessor and tokenizer: #include, #define of a
+// name as a value, #pragma lines ignored; any other directive is a fault.
+// A defined value is expanded once, where it is defined, and is bounded in
+// length, so no text makes the reader recurse or grow without limit.
 #include "rctokens.h"
 
 #include <cctype>
@@ -10,7 +13,7 @@ namespace afx {
 namespace {
 
 constexpr int maxIncludeDepth = 16;
-constexpr int maxExpansionDepth = 32;
+constexpr std::size_t maxDefineTokens = 64;
 
 [[noreturn]] void fail(const std::string& where, const std::string& what)
 {
@@ -35,31 +38,34 @@ std::string stripComments(const std::string& text)
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
+        if (text[i] == '"') {
             const std::size_t end = text.find_first_of("\"\n", i + 1);
             const std::size_t stop = end == std::string::npos ? text.size() : end + 1;
             out.append(text, i, stop - i);
             i = stop - 1;
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-            while (i < text.size() && text[i] != '\n')
-                ++i;
-            if (i < text.size())
-                out += '\n';
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-            i += 2;
-            while (i + 1 < text.size() && !(text[i] == '*' && text[i + 1] == '/')) {
-                if (text[i] == '\n')
+        } else if (text.compare(i, 2, "//") == 0) {
+            i = std::min(text.find('\n', i), text.size()) - 1;
+        } else if (text.compare(i, 2, "/*") == 0) {
+            const std::size_t end = std::min(text.find("*/", i + 2), text.size());
+            for (std::size_t j = i; j < end; ++j)
+                if (text[j] == '\n')
                     out += '\n';
-                ++i;
-            }
-            ++i;
             out += ' ';
+            i = end + 1;
         } else {
-            out += c;
+            out += text[i];
         }
     }
     return out;
+}
+
+int digitValue(char c)
+{
+    if (std::isdigit(static_cast<unsigned char>(c)))
+        return c - '0';
+    if (std::isxdigit(static_cast<unsigned char>(c)))
+        return std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
+    return 99;
 }
 
 class LineLexer {
@@ -75,24 +81,25 @@ public:
     }
 
 private:
+    bool more() const { return m_pos < m_line.size(); }
+    unsigned char current() const { return static_cast<unsigned char>(m_line[m_pos]); }
+
     RcToken next()
     {
-        while (m_pos < m_line.size() && std::isspace(static_cast<unsigned char>(m_line[m_pos])))
+        while (more() && std::isspace(current()))
             ++m_pos;
         RcToken t;
         t.where = m_where;
-        if (m_pos >= m_line.size())
+        if (!more())
             return t;
-        const unsigned char c = static_cast<unsigned char>(m_line[m_pos]);
-        if (std::isdigit(c))
+        if (std::isdigit(current()))
             return number(t);
-        if (std::isalpha(c) || c == '_')
+        if (std::isalpha(current()) || current() == '_')
             return name(t);
-        if (c == '"')
+        if (current() == '"')
             return string(t);
         t.kind = RcToken::Punct;
-        t.text = std::string(1, static_cast<char>(c));
-        ++m_pos;
+        t.text = std::string(1, m_line[m_pos++]);
         return t;
     }
 
@@ -100,16 +107,15 @@ private:
     RcToken number(RcToken& t)
     {
         const bool hex = m_line.compare(m_pos, 2, "0x") == 0 || m_line.compare(m_pos, 2, "0X") == 0;
-        const std::size_t start = hex ? m_pos + 2 : m_pos;
-        std::size_t end = start;
-        while (end < m_line.size() && (hex ? std::isxdigit(static_cast<unsigned char>(m_line[end]))
-                                           : std::isdigit(static_cast<unsigned char>(m_line[end]))))
-            ++end;
-        if (end == start || end - start > 10)
+        const int base = hex ? 16 : 10;
+        m_pos += hex ? 2 : 0;
+        const std::size_t start = m_pos;
+        while (more() && digitValue(m_line[m_pos]) < base)
+            ++m_pos;
+        if (m_pos == start || m_pos - start > 10)
             fail(m_where, "bad number");
-        t.value = static_cast<long>(std::stoul(m_line.substr(start, end - start), nullptr, hex ? 16 : 10));
-        m_pos = end;
-        while (m_pos < m_line.size() && std::strchr("lLuU", m_line[m_pos]) != nullptr)
+        t.value = static_cast<long>(std::stoul(m_line.substr(start, m_pos - start), nullptr, base));
+        while (more() && std::strchr("lLuU", m_line[m_pos]) != nullptr)
             ++m_pos;
         t.kind = RcToken::Number;
         return t;
@@ -118,50 +124,41 @@ private:
     RcToken name(RcToken& t)
     {
         const std::size_t start = m_pos;
-        while (m_pos < m_line.size() &&
-               (std::isalnum(static_cast<unsigned char>(m_line[m_pos])) || m_line[m_pos] == '_'))
+        while (more() && (std::isalnum(current()) || current() == '_'))
             ++m_pos;
         t.kind = RcToken::Name;
         t.text = m_line.substr(start, m_pos - start);
         return t;
     }
 
+    // A doubled quote stands for one; backslash escapes as in C.
     RcToken string(RcToken& t)
     {
         t.kind = RcToken::String;
         ++m_pos;
         for (;;) {
-            if (m_pos >= m_line.size())
+            if (!more())
                 fail(m_where, "unterminated string");
             const char c = m_line[m_pos++];
-            if (c == '"') {
-                if (m_pos < m_line.size() && m_line[m_pos] == '"') {
-                    t.text += '"';
-                    ++m_pos;
-                    continue;
-                }
+            if (c == '"' && more() && m_line[m_pos] == '"')
+                ++m_pos;
+            else if (c == '"')
                 return t;
-            }
-            if (c == '\\')
-                appendLatin1(t.text, escape());
-            else
-                appendLatin1(t.text, static_cast<unsigned char>(c));
+            appendLatin1(t.text, c == '\\' ? escape() : static_cast<unsigned char>(c));
         }
     }
 
     unsigned char escape()
     {
-        if (m_pos >= m_line.size())
+        if (!more())
             fail(m_where, "unterminated string");
         const char c = m_line[m_pos++];
-        switch (c) {
-        case 'n': return '\n';
-        case 't': return '\t';
-        case 'r': return '\r';
-        case 'a': return '\a';
-        case 'x': return digits(16, 2);
-        default: break;
-        }
+        if (c == 'n')
+            return '\n';
+        if (c == 't')
+            return '\t';
+        if (c == 'x')
+            return digits(16, 2);
         if (c >= '0' && c <= '7') {
             --m_pos;
             return digits(8, 3);
@@ -172,28 +169,14 @@ private:
     unsigned char digits(int base, int maxCount)
     {
         int value = 0;
-        for (int n = 0; n < maxCount && m_pos < m_line.size(); ++n) {
-            const char c = m_line[m_pos];
-            const int d = std::isdigit(static_cast<unsigned char>(c))
-                              ? c - '0'
-                              : (std::isxdigit(static_cast<unsigned char>(c)) ? std::tolower(c) - 'a' + 10 : 99);
-            if (d >= base)
-                break;
-            value = value * base + d;
-            ++m_pos;
-        }
+        for (int n = 0; n < maxCount && more() && digitValue(m_line[m_pos]) < base; ++n)
+            value = value * base + digitValue(m_line[m_pos++]);
         return static_cast<unsigned char>(value);
     }
 
     const std::string& m_line;
     std::string m_where;
     std::size_t m_pos = 0;
-};
-
-struct Condition {
-    bool active;    // lines are read
-    bool decided;   // a branch of this #if has been taken
-    bool outerActive;
 };
 
 class Preprocessor {
@@ -206,24 +189,14 @@ public:
             fail(name, "includes nested too deeply");
         std::istringstream lines(stripComments(text));
         std::string line;
-        std::vector<Condition> conditions;
         for (int number = 1; std::getline(lines, line); ++number) {
             const std::string where = name + "(" + std::to_string(number) + ")";
-            std::string more;
-            while (!line.empty() && line.back() == '\\' && std::getline(lines, more)) {
-                line.pop_back();
-                line += more;
-                ++number;
-            }
             const std::size_t first = line.find_first_not_of(" \t\r");
             if (first != std::string::npos && line[first] == '#')
-                directive(line.substr(first + 1), where, conditions, depth);
-            else if (conditions.empty() || conditions.back().active)
-                for (const RcToken& t : LineLexer(line, where).all())
-                    expand(t, m_tokens, 0);
+                directive(line.substr(first + 1), where, depth);
+            else
+                expandInto(LineLexer(line, where).all(), m_tokens);
         }
-        if (!conditions.empty())
-            fail(name, "missing #endif");
     }
 
     std::vector<RcToken> take()
@@ -235,74 +208,27 @@ public:
     }
 
 private:
-    void directive(const std::string& text, const std::string& where,
-                   std::vector<Condition>& conditions, int depth)
+    void directive(const std::string& text, const std::string& where, int depth)
     {
-        std::vector<RcToken> tokens = LineLexer(text, where).all();
-        if (tokens.empty())
-            return;
-        const std::string keyword = tokens.front().text;
-        const bool active = conditions.empty() || conditions.back().active;
-        if (keyword == "ifdef" || keyword == "ifndef" || keyword == "if") {
-            const bool value = active && condition(keyword, tokens, where);
-            conditions.push_back({value, value, active});
-        } else if (keyword == "elif" || keyword == "else") {
-            if (conditions.empty())
-                fail(where, "#" + keyword + " without #if");
-            Condition& c = conditions.back();
-            const bool value = c.outerActive && !c.decided && (keyword == "else" || condition("if", tokens, where));
-            c.active = value;
-            c.decided = c.decided || value;
-        } else if (keyword == "endif") {
-            if (conditions.empty())
-                fail(where, "#endif without #if");
-            conditions.pop_back();
-        } else if (!active) {
-            return;
-        } else if (keyword == "define") {
+        const std::vector<RcToken> tokens = LineLexer(text, where).all();
+        const std::string keyword = tokens.empty() ? "" : tokens.front().text;
+        if (keyword == "define")
             define(tokens, where);
-        } else if (keyword == "undef" && tokens.size() > 1) {
-            m_defines.erase(tokens[1].text);
-        } else if (keyword == "include") {
+        else if (keyword == "include")
             include(text, where, depth);
-        } else if (keyword != "pragma") {
+        else if (keyword != "pragma")
             fail(where, "unknown directive #" + keyword);
-        }
-    }
-
-    bool condition(const std::string& keyword, const std::vector<RcToken>& tokens, const std::string& where)
-    {
-        if (keyword != "if") {
-            if (tokens.size() < 2)
-                fail(where, "#" + keyword + " needs a name");
-            return m_defines.count(tokens[1].text) == (keyword == "ifdef" ? 1u : 0u);
-        }
-        // #if: a number, a defined name, or defined(NAME), optionally negated
-        std::size_t i = 1;
-        bool negate = false;
-        if (i < tokens.size() && tokens[i].text == "!") {
-            negate = true;
-            ++i;
-        }
-        bool value = false;
-        if (i < tokens.size() && tokens[i].text == "defined") {
-            ++i;
-            if (i < tokens.size() && tokens[i].text == "(")
-                ++i;
-            value = i < tokens.size() && m_defines.count(tokens[i].text) == 1;
-        } else if (i < tokens.size()) {
-            std::vector<RcToken> expanded;
-            expand(tokens[i], expanded, 0);
-            value = !expanded.empty() && expanded.front().kind == RcToken::Number && expanded.front().value != 0;
-        }
-        return value != negate;
     }
 
     void define(const std::vector<RcToken>& tokens, const std::string& where)
     {
         if (tokens.size() < 2 || tokens[1].kind != RcToken::Name)
             fail(where, "#define needs a name");
-        m_defines[tokens[1].text] = std::vector<RcToken>(tokens.begin() + 2, tokens.end());
+        std::vector<RcToken> value;
+        expandInto(std::vector<RcToken>(tokens.begin() + 2, tokens.end()), value);
+        if (value.size() > maxDefineTokens)
+            fail(where, "the value of " + tokens[1].text + " is too long");
+        m_defines[tokens[1].text] = std::move(value);
     }
 
     void include(const std::string& text, const std::string& where, int depth)
@@ -318,16 +244,19 @@ private:
         file(name, *included, depth + 1);
     }
 
-    void expand(const RcToken& t, std::vector<RcToken>& out, int depth)
+    // Defined values are already expanded, so one lookup per name does it.
+    void expandInto(const std::vector<RcToken>& tokens, std::vector<RcToken>& out) const
     {
-        const auto found = t.kind == RcToken::Name ? m_defines.find(t.text) : m_defines.end();
-        if (found == m_defines.end() || depth > maxExpansionDepth) {
-            out.push_back(t);
-            return;
-        }
-        for (RcToken replacement : found->second) {
-            replacement.where = t.where;
-            expand(replacement, out, depth + 1);
+        for (const RcToken& t : tokens) {
+            const auto found = t.kind == RcToken::Name ? m_defines.find(t.text) : m_defines.end();
+            if (found == m_defines.end()) {
+                out.push_back(t);
+                continue;
+            }
+            for (RcToken replacement : found->second) {
+                replacement.where = t.where;
+                out.push_back(std::move(replacement));
+            }
         }
     }
 

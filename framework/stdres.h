@@ -13,7 +13,6 @@
 // File commands and the recent-file entries
 #define ID_FILE_NEW             57600
 #define ID_FILE_OPEN            57601
-#define ID_FILE_CLOSE           57602
 #define ID_FILE_SAVE            57603
 #define ID_FILE_SAVE_AS         57604
 #define ID_FILE_MRU_FILE1       57616
@@ -52,24 +51,13 @@
 // The report of a handler that ran out of memory
 #define AFX_IDP_INTERNAL_FAILURE        61707
 
-// Window and dialog styles
-#define WS_OVERLAPPED           0x00000000L
+// Dialog styles
 #define WS_POPUP                0x80000000L
-#define WS_CHILD                0x40000000L
 #define WS_VISIBLE              0x10000000L
-#define WS_DISABLED             0x08000000L
 #define WS_CAPTION              0x00C00000L
-#define WS_BORDER               0x00800000L
 #define WS_SYSMENU              0x00080000L
-#define WS_THICKFRAME           0x00040000L
 #define WS_GROUP                0x00020000L
-#define WS_TABSTOP              0x00010000L
-#define DS_SETFONT              0x0040L
 #define DS_MODALFRAME           0x0080L
-#define SS_LEFT                 0x0000L
-#define SS_ICON                 0x0003L
-#define BS_PUSHBUTTON           0x0000L
-#define BS_DEFPUSHBUTTON        0x0001L
 
 // Virtual keys for accelerator tables
 #define VK_BACK                 0x08
@@ -91,12 +79,5 @@
 #define VK_F11                  0x7A
 #define VK_F12                  0x7B
 
-// Version block values
+// The version resource, which the reader skips
 #define VS_VERSION_INFO         1
-#define VS_FFI_FILEFLAGSMASK    0x0000003FL
-#define VS_FF_DEBUG             0x00000001L
-#define VS_FF_PRERELEASE        0x00000002L
-#define VS_FF_PRIVATEBUILD      0x00000008L
-#define VOS__WINDOWS16          0x00000001L
-#define VFT_APP                 0x00000001L
-#define VFT2_UNKNOWN            0x00000000L

@@ -1,5 +1,6 @@
-// The resource script reader: preprocessor lines, texts, each resource
-// type, and faults reported with file and line.
+// The resource script reader: defined names and included files, texts, each
+// resource type it reads, resources it skips, and faults reported with file
+// and line, also on texts built to nest or expand without end.
 #include <gtest/gtest.h>
 
 #include "rcscript.h"
@@ -16,22 +17,24 @@ afx::RcScript parse(const std::string& text, const std::map<std::string, std::st
     });
 }
 
-TEST(RcScript, DefinesIncludesAndConditionsDecideWhatIsRead)
+std::string repeated(const std::string& text, int count)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += text;
+    return out;
+}
+
+TEST(RcScript, DefinedNamesAndIncludedFilesGiveTheIds)
 {
     const afx::RcScript script = parse("#include \"ids.h\"\n"
-                                       "#ifdef HAVE_MORE\n"
-                                       "STRINGTABLE BEGIN IDS_MORE \"more\" END\n"
-                                       "#else\n"
-                                       "STRINGTABLE BEGIN IDS_MORE \"less\" END\n"
-                                       "#endif\n"
-                                       "#if 0\n"
-                                       "garbage that is never read\n"
-                                       "#endif\n"
                                        "/* a comment\n spanning lines */ STRINGTABLE\n"
-                                       "BEGIN\n  IDS_TWO, \"two\" // trailing comment\n  011 \"eleven\"\nEND\n",
+                                       "BEGIN\n  IDS_MORE \"more\"\n  IDS_TWO, \"two\" // trailing comment\n"
+                                       "  011 \"eleven\"\n  -(-3) \"three\"\nEND\n",
                                        {{"ids.h", "#pragma once\n#define IDS_BASE 100\n#define IDS_MORE (IDS_BASE + 1)\n"
-                                                  "#define IDS_TWO 0x0A | 2\n"}});
-    EXPECT_EQ(script.strings, (std::map<long, std::string>{{101, "less"}, {10, "two"}, {11, "eleven"}}));
+                                                  "#define IDS_TWO 0x0AL | 2\n"}});
+    EXPECT_EQ(script.strings,
+              (std::map<long, std::string>{{101, "more"}, {10, "two"}, {11, "eleven"}, {3, "three"}}));
 }
 
 TEST(RcScript, StringEscapesAndTheCodePage)
@@ -59,22 +62,20 @@ TEST(RcScript, MenusNestWithSeparatorsAndGrayedItems)
     ASSERT_EQ(menu[0].items.size(), 3u);
     EXPECT_EQ(menu[0].items[0].text, "&New\tCtrl+N");
     EXPECT_EQ(menu[0].items[0].id, 10);
+    EXPECT_FALSE(menu[0].items[0].grayed);
     EXPECT_TRUE(menu[0].items[1].separator);
     EXPECT_TRUE(menu[0].items[2].popup);
     EXPECT_TRUE(menu[0].items[2].items.at(0).grayed);
 }
 
-TEST(RcScript, AcceleratorsTakeCharactersOrVirtualKeys)
+TEST(RcScript, AcceleratorsAreVirtualKeysWithModifiers)
 {
     const afx::RcScript script =
-        parse("3 ACCELERATORS BEGIN\n \"N\", 10, VIRTKEY, CONTROL\n \"^C\", 11\n \"a\", 12, ASCII\n"
-              " 0x75, 13, VIRTKEY, SHIFT, ALT, NOINVERT\nEND\n");
+        parse("3 ACCELERATORS BEGIN\n \"n\", 10, VIRTKEY, CONTROL\n 0x75, 13, VIRTKEY, SHIFT, ALT\nEND\n");
     const std::vector<afx::RcAccelerator>& table = script.accelerators.at(3);
-    ASSERT_EQ(table.size(), 4u);
-    EXPECT_TRUE(table[0].virtKey && table[0].control && table[0].key == 'N' && table[0].command == 10);
-    EXPECT_TRUE(!table[1].virtKey && table[1].key == 3);
-    EXPECT_EQ(table[2].key, 'a');
-    EXPECT_TRUE(table[3].virtKey && table[3].shift && table[3].alt && !table[3].control && table[3].key == 0x75);
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_TRUE(table[0].control && !table[0].shift && table[0].key == 'N' && table[0].command == 10);
+    EXPECT_TRUE(table[1].shift && table[1].alt && !table[1].control && table[1].key == 0x75);
 }
 
 TEST(RcScript, DialogsWithTheirStatementsAndControls)
@@ -82,29 +83,28 @@ TEST(RcScript, DialogsWithTheirStatementsAndControls)
     const afx::RcScript script = parse("9 DIALOG DISCARDABLE 1, 2, 30, 40\n"
                                        "STYLE 0x80 | 0x10\nCAPTION \"Hi\"\nFONT 8, \"MS Sans Serif\"\n"
                                        "BEGIN\n"
-                                       "  ICON 2, -1, 3, 4\n"
-                                       "  LTEXT \"Text\", -1, 5, 6, 7, 8, 0x20000 | NOT 0x1\n"
-                                       "  CONTROL \"Box\", 7, \"button\", 0x3, 1, 2, 3, 4\n"
-                                       "  EDITTEXT 8, 1, 2, 3, 4\n"
+                                       "  ICON 2, -1, 3, 4, 20, 20\n"
+                                       "  LTEXT \"Text\", -1, 5, 6, 7, 8\n"
+                                       "  DEFPUSHBUTTON \"OK\", 1, 9, 10, 11, 12, 0x20000\n"
                                        "END\n");
     const afx::RcDialog& d = script.dialogs.at(9);
     EXPECT_EQ((std::vector<int>{d.x, d.y, d.cx, d.cy}), (std::vector<int>{1, 2, 30, 40}));
     EXPECT_EQ(d.style, 0x90);
     EXPECT_EQ(d.caption, "Hi");
     EXPECT_EQ(d.fontSize, 8);
-    ASSERT_EQ(d.controls.size(), 4u);
+    EXPECT_EQ(d.fontFace, "MS Sans Serif");
+    ASSERT_EQ(d.controls.size(), 3u);
     EXPECT_EQ(d.controls[0].kind, "ICON");
     EXPECT_EQ(d.controls[0].text, "2");
     EXPECT_EQ(d.controls[0].id, -1);
-    EXPECT_EQ(d.controls[1].style, 0x20000);
-    EXPECT_EQ(d.controls[1].notStyle, 0x1);
+    EXPECT_EQ(d.controls[1].text, "Text");
     EXPECT_EQ((std::vector<int>{d.controls[1].x, d.controls[1].y, d.controls[1].cx, d.controls[1].cy}),
               (std::vector<int>{5, 6, 7, 8}));
-    EXPECT_EQ(d.controls[2].kind, "CONTROL:button");
-    EXPECT_EQ(d.controls[3].id, 8);
+    EXPECT_EQ(d.controls[2].kind, "DEFPUSHBUTTON");
+    EXPECT_EQ(d.controls[2].id, 1);
 }
 
-TEST(RcScript, IconsVersionBlocksAndUnknownResources)
+TEST(RcScript, IconsAreReadAndOtherResourcesSkipped)
 {
     const afx::RcScript script = parse("2 ICON \"res\\\\app.ico\"\n"
                                        "4 BITMAP \"pic.bmp\"\n"
@@ -112,40 +112,64 @@ TEST(RcScript, IconsVersionBlocksAndUnknownResources)
                                        "1 VERSIONINFO\n FILEVERSION 1,2,3,4\n FILEFLAGS 0x1 | 0x8\n"
                                        "BEGIN BLOCK \"StringFileInfo\" BEGIN BLOCK \"040904E4\" BEGIN\n"
                                        "  VALUE \"ProductName\", \"Thing\\0\"\n"
-                                       "END END BLOCK \"VarFileInfo\" BEGIN VALUE \"Translation\", 0x409, 1252 END END\n");
-    EXPECT_EQ(script.icons.at(2), "res/app.ico");
-    ASSERT_TRUE(script.version.has_value());
-    EXPECT_EQ(script.version->fileVersion, (std::vector<long>{1, 2, 3, 4}));
-    EXPECT_EQ(script.version->fixed.at("FILEFLAGS"), 9);
-    EXPECT_EQ(script.version->stringValue("ProductName"), "Thing");
-    EXPECT_EQ(script.version->stringValue("Translation"), "");
+                                       "END END BLOCK \"VarFileInfo\" BEGIN VALUE \"Translation\", 0x409, 1252 END END\n"
+                                       "STRINGTABLE BEGIN 7 \"after\" END\n");
+    EXPECT_EQ(script.icons, (std::map<long, std::string>{{2, "res/app.ico"}}));
+    EXPECT_EQ(script.strings, (std::map<long, std::string>{{7, "after"}}));
 }
 
 struct FaultCase {
-    const char* script;
+    const char* name;
+    std::string script;
     const char* where;
+    const char* what;
 };
 
-TEST(RcScript, FaultsNameFileAndLine)
+void PrintTo(const FaultCase& c, std::ostream* out)
 {
-    const std::vector<FaultCase> cases = {
-        {"STRINGTABLE BEGIN\n1 \"open\nEND\n", "test.rc(2)"},
-        {"\n\n5 MENU BEGIN WHATEVER END\n", "test.rc(3)"},
-        {"#include \"missing.h\"\n", "test.rc(1)"},
-        {"#ifdef X\n", "test.rc"},
-        {"STRINGTABLE BEGIN\n0x \"no digits\"\nEND\n", "test.rc(2)"},
-        {"STRINGTABLE BEGIN\n123456789012 \"too big\"\nEND\n", "test.rc(2)"},
-        {"NAMED MENU BEGIN END\n", "test.rc(1)"},
-        {"1 DIALOG 1, 2, 3, 4\nBEGIN\n SLIDER \"x\", 1, 2, 3, 4, 5\nEND\n", "test.rc(3)"},
-    };
-    for (const FaultCase& c : cases) {
-        try {
-            parse(c.script);
-            ADD_FAILURE() << "no fault found in " << c.script;
-        } catch (const afx::RcError& e) {
-            EXPECT_EQ(std::string(e.what()).rfind(c.where, 0), 0u) << e.what();
-        }
+    *out << c.name;
+}
+
+class RcFaultTest : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(RcFaultTest, NamesTheFileAndLine)
+{
+    try {
+        parse(GetParam().script, {{"self.h", "\n#include \"self.h\"\n"}});
+        ADD_FAILURE() << "no fault found";
+    } catch (const afx::RcError& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message.rfind(GetParam().where, 0), 0u) << message;
+        EXPECT_NE(message.find(GetParam().what), std::string::npos) << message;
     }
 }
+
+const FaultCase faults[] = {
+    {"UnterminatedString", "STRINGTABLE BEGIN\n1 \"open\nEND\n", "test.rc(2)", "unterminated string"},
+    {"UnknownMenuStatement", "\n\n5 MENU BEGIN WHATEVER END\n", "test.rc(3)", "unknown menu statement"},
+    {"MissingInclude", "#include \"missing.h\"\n", "test.rc(1)", "cannot find"},
+    {"UnknownDirective", "\n#ifdef X\n", "test.rc(2)", "unknown directive #ifdef"},
+    {"NumberWithoutDigits", "STRINGTABLE BEGIN\n0x \"no digits\"\nEND\n", "test.rc(2)", "bad number"},
+    {"NumberTooLong", "STRINGTABLE BEGIN\n123456789012 \"too big\"\nEND\n", "test.rc(2)", "bad number"},
+    {"NamedResource", "NAMED MENU BEGIN END\n", "test.rc(1)", "ids must be numbers"},
+    {"UnknownControl", "1 DIALOG 1, 2, 3, 4\nBEGIN\n SLIDER \"x\", 1, 2, 3, 4, 5\nEND\n", "test.rc(3)",
+     "unknown control"},
+    {"UnknownDialogOption", "1 DIALOG 1, 2, 3, 4\nEXSTYLE 0\nBEGIN END\n", "test.rc(2)", "unknown dialog option"},
+    {"CharacterAccelerator", "1 ACCELERATORS BEGIN\n \"a\", 12\nEND\n", "test.rc(3)", "VIRTKEY"},
+    {"UnendedBlock", "1 VERSIONINFO\nBEGIN BLOCK \"x\" BEGIN\n", "end of script", "unexpected end"},
+    {"DeepParentheses", "STRINGTABLE BEGIN\n" + repeated("(", 100000) + "1" + repeated(")", 100000) + " \"x\"\nEND\n",
+     "test.rc(2)", "nested too deeply"},
+    {"LongUnaryMinus", "STRINGTABLE BEGIN\n\n" + repeated("-", 100000) + "1 \"x\"\nEND\n", "test.rc(3)",
+     "nested too deeply"},
+    {"DeepPopups", "1 MENU\n" + repeated("BEGIN POPUP \"p\"\n", 1000), "test.rc(34)", "nested too deeply"},
+    {"DoublingDefines",
+     "#define A a a\n#define B A A\n#define C B B\n#define D C C\n#define E D D\n#define F E E\n"
+     "#define G F F\n#define H G G\n",
+     "test.rc(7)", "too long"},
+    {"SelfInclude", "#include \"self.h\"\n", "self.h", "nested too deeply"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, RcFaultTest, testing::ValuesIn(faults),
+                         [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 } // namespace

@@ -95,16 +95,15 @@ struct KeyCase {
 TEST(Accelerators, EntriesBecomeKeySequences)
 {
     const std::vector<KeyCase> cases = {
-        {{'N', true, true, false, false, 1}, "Ctrl+N"},
-        {{'T', true, true, true, false, 1}, "Ctrl+Shift+T"},
-        {{0x08, true, false, false, true, 1}, "Alt+Backspace"},
-        {{0x2E, true, false, true, false, 1}, "Shift+Del"},
-        {{0x2D, true, true, false, false, 1}, "Ctrl+Ins"},
-        {{0x75, true, false, false, false, 1}, "F6"},
-        {{0x7B, true, false, true, false, 1}, "Shift+F12"},
-        {{4, false, false, false, false, 1}, "Ctrl+D"},
-        {{'a', false, false, false, false, 1}, "A"},
-        {{0x5F, true, false, false, false, 1}, ""},
+        {{'N', true, false, false, 1}, "Ctrl+N"},
+        {{'T', true, true, false, 1}, "Ctrl+Shift+T"},
+        {{0x08, false, false, true, 1}, "Alt+Backspace"},
+        {{0x2E, false, true, false, 1}, "Shift+Del"},
+        {{0x2D, true, false, false, 1}, "Ctrl+Ins"},
+        {{0x75, false, false, false, 1}, "F6"},
+        {{0x7B, false, true, false, 1}, "Shift+F12"},
+        {{'7', false, false, true, 1}, "Alt+7"},
+        {{0x5F, false, false, false, 1}, ""},
     };
     for (const KeyCase& c : cases)
         EXPECT_EQ(afx::keySequenceOf(c.accelerator).toString().toStdString(), c.keys) << c.keys;

@@ -1,5 +1,5 @@
-// mox's resource script read back: strings, accelerators, dialogs, icon and
-// version block as the layer sees them.
+// mox's resource script read back: strings, menu, accelerators, dialogs and
+// icon as the layer sees them.
 #include <QPixmap>
 
 #include "moxrun.h"
@@ -44,7 +44,7 @@ TEST(MoxResources, MenuTwoHasThreePopupsWithTheirIds)
     EXPECT_TRUE(menu[0].items[5].grayed);
 }
 
-TEST(MoxResources, AcceleratorTableTwoIsAllVirtualKeys)
+TEST(MoxResources, AcceleratorTableTwo)
 {
     struct Entry {
         long key;
@@ -61,7 +61,6 @@ TEST(MoxResources, AcceleratorTableTwoIsAllVirtualKeys)
     const std::vector<afx::RcAccelerator>& table = script().accelerators.at(2);
     ASSERT_EQ(table.size(), expected.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
-        EXPECT_TRUE(table[i].virtKey) << i;
         EXPECT_EQ(table[i].key, expected[i].key) << i;
         EXPECT_EQ(table[i].control, expected[i].control) << i;
         EXPECT_EQ(table[i].shift, expected[i].shift) << i;
@@ -100,22 +99,6 @@ TEST(MoxResources, IconTwoIsA32By32Picture)
     QPixmap pixmap;
     ASSERT_TRUE(pixmap.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<uint>(bytes->size())));
     EXPECT_EQ(pixmap.size(), QSize(32, 32));
-}
-
-TEST(MoxResources, VersionBlock)
-{
-    ASSERT_TRUE(script().version.has_value());
-    const afx::RcVersion& v = *script().version;
-    EXPECT_EQ(v.fileVersion, (std::vector<long>{1, 0, 0, 1}));
-    EXPECT_EQ(v.productVersion, (std::vector<long>{1, 0, 0, 1}));
-    EXPECT_EQ(v.fixed.at("FILEFLAGS"), VS_FF_DEBUG | VS_FF_PRERELEASE | VS_FF_PRIVATEBUILD);
-    EXPECT_EQ(v.fixed.at("FILETYPE"), VFT_APP);
-    EXPECT_EQ(v.stringValue("FileDescription"), "MOX MFC Application");
-    EXPECT_EQ(v.stringValue("FileVersion"), "1.0.001");
-    EXPECT_EQ(v.stringValue("InternalName"), "MOX");
-    EXPECT_EQ(v.stringValue("OriginalFilename"), "MOX.EXE");
-    EXPECT_EQ(v.stringValue("ProductName"), "MOX");
-    EXPECT_EQ(v.stringValue("CompanyName"), "");
 }
 
 } // namespace

@@ -1,15 +1,11 @@
-// Drawing into a backing image with the default pen and font, and the
-// recording of drawing calls.
+// Drawing contexts over a canvas, and the recording of drawing calls.
 #include "dc.h"
 
-#include <cstdlib>
-
-#include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
-#include <QRegion>
 #include <QWidget>
 
+#include "qt/canvas.h"
+#include "qt/viewwidget.h"
+#include "qt/wndlink.h"
 #include "wnd.h"
 
 IMPLEMENT_DYNAMIC(CDC, CObject)
@@ -19,46 +15,18 @@ namespace {
 
 CDrawRecorder* activeRecorder = nullptr;
 
-constexpr QRgb penColour = 0xff000000;
-
-void plot(QImage& image, const QRegion* clip, int x, int y)
+// The backing image of a view; other windows have none to draw on.
+std::unique_ptr<afx::Canvas> clientCanvas(CWnd* pWnd)
 {
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
-        return;
-    if (clip == nullptr || clip->contains(QPoint(x, y)))
-        reinterpret_cast<QRgb*>(image.scanLine(y))[x] = penColour;
-}
-
-// Bresenham's line from (x0, y0) up to, not including, (x1, y1).
-void drawLine(QImage& image, const QRegion* clip, int x0, int y0, int x1, int y1)
-{
-    const int dx = std::abs(x1 - x0);
-    const int dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1;
-    const int sy = y0 < y1 ? 1 : -1;
-    int error = dx + dy;
-    while (x0 != x1 || y0 != y1) {
-        plot(image, clip, x0, y0);
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x0 += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y0 += sy;
-        }
-    }
-}
-
-QFont systemFont()
-{
-    QFont font;
-    font.setBold(true);
-    return font;
+    auto* view = dynamic_cast<afx::ViewWidget*>(pWnd->GetLink());
+    return view != nullptr ? std::make_unique<afx::Canvas>(view->image()) : nullptr;
 }
 
 } // namespace
+
+CDC::CDC(std::unique_ptr<afx::Canvas> pCanvas) : m_pCanvas(std::move(pCanvas)) {}
+
+CDC::~CDC() = default;
 
 CPoint CDC::MoveTo(int x, int y)
 {
@@ -71,8 +39,8 @@ CPoint CDC::MoveTo(int x, int y)
 BOOL CDC::LineTo(int x, int y)
 {
     CDrawRecorder::Record({CDrawCall::LineTo, x, y, {}});
-    if (m_pSurface != nullptr)
-        drawLine(*m_pSurface, m_pClip, m_current.x, m_current.y, x, y);
+    if (m_pCanvas != nullptr)
+        m_pCanvas->line(m_current, CPoint(x, y));
     m_current = CPoint(x, y);
     return TRUE;
 }
@@ -80,29 +48,17 @@ BOOL CDC::LineTo(int x, int y)
 BOOL CDC::TextOut(int x, int y, const CString& str)
 {
     CDrawRecorder::Record({CDrawCall::TextOut, x, y, str.str()});
-    if (m_pSurface == nullptr)
-        return TRUE;
-    QPainter painter(m_pSurface);
-    if (m_pClip != nullptr)
-        painter.setClipRegion(*m_pClip);
-    const QFont font = systemFont();
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.setBackground(Qt::white);
-    painter.setBackgroundMode(Qt::OpaqueMode);
-    painter.drawText(x, y + QFontMetrics(font).ascent(), QString::fromStdString(str.str()));
+    if (m_pCanvas != nullptr)
+        m_pCanvas->text(x, y, str.str());
     return TRUE;
 }
 
-CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd)
-{
-    m_pSurface = pWnd->GetSurface();
-}
+CClientDC::CClientDC(CWnd* pWnd) : CDC(clientCanvas(pWnd)), m_pWnd(pWnd) {}
 
 CClientDC::~CClientDC()
 {
-    if (m_pWnd->GetWidget() != nullptr)
-        m_pWnd->GetWidget()->update();
+    if (QWidget* widget = afx::widgetOf(m_pWnd))
+        widget->update();
 }
 
 CDrawRecorder::CDrawRecorder() : m_pPrevious(activeRecorder)

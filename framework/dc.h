@@ -2,6 +2,7 @@
 // system font into a window's backing image; every call can be recorded.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,13 +11,15 @@
 #include "point.h"
 
 class CWnd;
-class QImage;
-class QRegion;
+
+namespace afx {
+class Canvas;
+}
 
 class CDC : public CObject {
     DECLARE_DYNAMIC(CDC)
 public:
-    CDC() = default;
+    ~CDC() override;
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
 
@@ -31,11 +34,11 @@ public:
     BOOL TextOut(int x, int y, const CString& str);
 
 protected:
-    QImage* m_pSurface = nullptr;
-    // Drawing outside it is dropped; without one the whole surface takes it.
-    const QRegion* m_pClip = nullptr;
+    // Without a canvas the context draws nowhere; its calls are still recorded.
+    explicit CDC(std::unique_ptr<afx::Canvas> pCanvas);
 
 private:
+    std::unique_ptr<afx::Canvas> m_pCanvas;
     CPoint m_current;
 };
 

@@ -1,8 +1,6 @@
 // Dumps, trace output and assertion reports.
 #include "diagnostics.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <iostream>
 
 #include "msgbox.h"
@@ -47,14 +45,6 @@ CDumpContext& CDumpContext::operator<<(const CObject& object)
 {
     object.Dump(*this);
     return *this;
-}
-
-void AfxTrace(const char* format, ...)
-{
-    std::va_list args;
-    va_start(args, format);
-    std::vfprintf(stderr, format, args);
-    va_end(args);
 }
 
 void AfxSetAssertReporter(AfxAssertReporter reporter)

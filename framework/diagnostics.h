@@ -6,6 +6,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "trace.h"
+
 class CObject;
 
 class CDumpContext {
@@ -27,8 +29,6 @@ private:
 
 // Dumps go to the diagnostic output, standard error.
 extern CDumpContext afxDump;
-
-void AfxTrace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Reports a failed assertion; the program goes on after the report.
 void AfxAssertFailedLine(const char* fileName, int line);

@@ -4,9 +4,9 @@
 #include <QTimer>
 
 #include "diagnostics.h"
-#include "dialogwidget.h"
-#include "dlgcolors.h"
-#include "modal.h"
+#include "qt/dialogwidget.h"
+#include "qt/dlgcolors.h"
+#include "qt/modal.h"
 #include "resources.h"
 #include "seam.h"
 #include "stdres.h"
@@ -35,23 +35,23 @@ int CDialog::DoModal()
         AfxTrace("Error: there is no dialog template %d\n", m_nIDTemplate);
         return -1;
     }
-    QWidget* owner = m_pParentWnd != nullptr ? m_pParentWnd->GetWidget() : afx::mainWidget();
+    QWidget* owner = m_pParentWnd != nullptr ? afx::widgetOf(m_pParentWnd) : afx::mainWidget();
     auto* widget = new afx::DialogWidget(owner, found->second);
-    AttachWidget(widget);
+    AttachLink(widget);
     AfxApplyDialogColors(widget);
     OnInitDialog();
     if (afx::seam<AfxModalHook>())
         QTimer::singleShot(0, widget, [this] { afx::seam<AfxModalHook>()(*this); });
     const int result = afx::execModal(*widget);
     widget->setOwner(nullptr);
-    m_pWidget = nullptr;
+    AttachLink(nullptr);
     delete widget;
     return result;
 }
 
 void CDialog::EndDialog(int nResult)
 {
-    if (auto* widget = dynamic_cast<afx::DialogWidget*>(m_pWidget))
+    if (auto* widget = dynamic_cast<afx::DialogWidget*>(GetLink()))
         widget->done(nResult);
 }
 

@@ -4,8 +4,8 @@
 #include <QFileDialog>
 
 #include "cstring.h"
-#include "dlgcolors.h"
-#include "modal.h"
+#include "qt/dlgcolors.h"
+#include "qt/modal.h"
 #include "seam.h"
 #include "stdres.h"
 

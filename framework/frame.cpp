@@ -11,8 +11,9 @@
 
 #include "diagnostics.h"
 #include "document.h"
-#include "framewidget.h"
-#include "menubar.h"
+#include "qt/framewidget.h"
+#include "qt/icon.h"
+#include "qt/menubar.h"
 #include "recentfiles.h"
 #include "resources.h"
 #include "stdres.h"
@@ -59,8 +60,33 @@ void applyDefaultGeometry(QWidget* widget)
 
 void applyIcon(QWidget* widget, long iconId)
 {
-    if (const QPixmap pixmap = AfxLoadIcon(iconId); !pixmap.isNull())
+    if (const QPixmap pixmap = afx::loadIcon(iconId); !pixmap.isNull())
         widget->setWindowIcon(QIcon(pixmap));
+}
+
+afx::FrameWidget* frameWidget(const CFrameWnd& frame)
+{
+    return static_cast<afx::FrameWidget*>(frame.GetLink());
+}
+
+// Grays what nothing handles, each time a popup opens.
+void updatePopup(CFrameWnd& frame, QMenu* popup)
+{
+    frame.UpdateRecentFileMenu();
+    for (QAction* action : popup->actions())
+        if (const UINT id = afx::commandOf(action); id != 0)
+            action->setEnabled(frame.IsCommandEnabled(id));
+}
+
+// Entries 2 to 4 follow the first one.
+void addRecentFileEntries(CFrameWnd& frame, QAction* first, const CRecentFileList& list)
+{
+    QMenu* menu = qobject_cast<QMenu*>(first->parent());
+    const QList<QAction*> actions = menu->actions();
+    QAction* before = actions.value(actions.indexOf(first) + 1);
+    for (UINT index = 1; index < list.GetSize(); ++index)
+        menu->insertAction(before, afx::newCommandAction(recentFileText(index, list[index]), ID_FILE_MRU_FILE1 + index,
+                                                         menu, [&frame](UINT nID) { frame.OnCommand(nID); }));
 }
 
 } // namespace
@@ -76,8 +102,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CCreateContext* pContext)
     m_nIDResource = nIDResource;
     const afx::RcScript& resources = AfxGetResources();
     auto* widget = new afx::FrameWidget;
-    AttachWidget(widget);
-    // The menu stays in the window, as it did on the old system.
+    AttachLink(widget);
+    // The menu bar belongs to the window, not to a desktop-wide bar.
     widget->menuBar()->setNativeMenuBar(false);
 
     const auto title = resources.strings.find(nIDResource);
@@ -88,7 +114,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CCreateContext* pContext)
     const auto menu = resources.menus.find(nIDResource);
     if (menu != resources.menus.end())
         afx::buildMenuBar(widget->menuBar(), menu->second, [this](UINT nID) { OnCommand(nID); },
-                          [this](QMenu* popup) { UpdatePopup(popup); });
+                          [this](QMenu* popup) { updatePopup(*this, popup); });
     const auto accelerators = resources.accelerators.find(nIDResource);
     if (accelerators != resources.accelerators.end())
         afx::addAccelerators(widget, accelerators->second, [this](UINT nID) { OnCommand(nID); });
@@ -104,7 +130,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CCreateContext* pContext)
         return FALSE;
     }
     view->Create(this, pContext);
-    widget->setCentralWidget(view->GetWidget());
+    widget->setCentralWidget(afx::widgetOf(view));
     m_pViewActive = view;
     return TRUE;
 }
@@ -114,14 +140,15 @@ void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible)
     if (m_pViewActive != nullptr)
         m_pViewActive->OnInitialUpdate();
     OnUpdateFrameTitle();
-    if (!bMakeVisible || m_pWidget->isVisible())
+    afx::FrameWidget* widget = frameWidget(*this);
+    if (!bMakeVisible || widget->isVisible())
         return;
     CWinApp* app = AfxGetApp();
     ShowWindow(app != nullptr && app->m_pMainWnd == this ? app->m_nCmdShow : SW_SHOW);
-    static_cast<afx::FrameWidget*>(m_pWidget)->watchExposure();
-    m_pWidget->activateWindow();
-    if (m_pViewActive != nullptr)
-        m_pViewActive->GetWidget()->setFocus();
+    widget->watchExposure();
+    widget->activateWindow();
+    if (QWidget* view = afx::widgetOf(m_pViewActive))
+        view->setFocus();
 }
 
 void CFrameWnd::OnUpdateFrameTitle()
@@ -163,21 +190,13 @@ BOOL CFrameWnd::OnCommand(UINT nID)
     return OnCmdMsg(nID, TRUE);
 }
 
-void CFrameWnd::UpdatePopup(QMenu* popup)
-{
-    UpdateRecentFileMenu();
-    for (QAction* action : popup->actions())
-        if (const UINT id = afx::commandOf(action); id != 0)
-            action->setEnabled(IsCommandEnabled(id));
-}
-
 // The entries take the place of the template's placeholder item, which
 // stays, grayed, while the list is empty.
 void CFrameWnd::UpdateRecentFileMenu()
 {
-    if (m_pWidget == nullptr)
+    if (GetLink() == nullptr)
         return;
-    QMenuBar* bar = static_cast<afx::FrameWidget*>(m_pWidget)->menuBar();
+    QMenuBar* bar = frameWidget(*this)->menuBar();
     QAction* first = afx::findCommandAction(bar, ID_FILE_MRU_FILE1);
     if (first == nullptr)
         return;
@@ -191,18 +210,7 @@ void CFrameWnd::UpdateRecentFileMenu()
     first->setText(empty ? QString::fromStdString(m_strRecentPlaceholder.str()) : recentFileText(0, (*list)[0]));
     first->setEnabled(!empty);
     if (!empty)
-        AddRecentFileEntries(first, *list);
-}
-
-// Entries 2 to 4 follow the first one.
-void CFrameWnd::AddRecentFileEntries(QAction* first, const CRecentFileList& list)
-{
-    QMenu* menu = qobject_cast<QMenu*>(first->parent());
-    const QList<QAction*> actions = menu->actions();
-    QAction* before = actions.value(actions.indexOf(first) + 1);
-    for (UINT index = 1; index < list.GetSize(); ++index)
-        menu->insertAction(before, afx::newCommandAction(recentFileText(index, list[index]), ID_FILE_MRU_FILE1 + index,
-                                                         menu, [this](UINT nID) { OnCommand(nID); }));
+        addRecentFileEntries(*this, first, *list);
 }
 
 void CFrameWnd::OnClose()

@@ -7,16 +7,8 @@
 #include "wnd.h"
 
 class CDocument;
-class CDocTemplate;
 class CView;
-class CRecentFileList;
-class QAction;
-class QMenu;
-
-struct CCreateContext {
-    const CRuntimeClass* m_pNewViewClass = nullptr;
-    CDocument* m_pCurrentDoc = nullptr;
-};
+struct CCreateContext;
 
 class CFrameWnd : public CWnd {
     DECLARE_DYNCREATE(CFrameWnd)
@@ -56,10 +48,6 @@ protected:
     UINT m_nIDResource = 0;
 
 private:
-    // Grays what nothing handles, each time a popup opens.
-    void UpdatePopup(QMenu* popup);
-    void AddRecentFileEntries(QAction* first, const CRecentFileList& list);
-
     CString m_strRecentPlaceholder;
 
     DECLARE_MESSAGE_MAP()

@@ -4,19 +4,18 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "diagnostics.h"
-#include "dlgcolors.h"
-#include "modal.h"
-#include "stdres.h"
+#include "qt/dlgcolors.h"
+#include "qt/modal.h"
 #include "seam.h"
-#include "winapp.h"
+#include "stdres.h"
+#include "trace.h"
 
 namespace {
 
 std::string caption()
 {
-    const CWinApp* app = AfxGetApp();
-    return app != nullptr && app->m_pszAppName != nullptr ? app->m_pszAppName : "";
+    const char* title = AfxGetAppName();
+    return title != nullptr ? title : "";
 }
 
 QMessageBox::Icon iconOf(UINT nType)

@@ -13,6 +13,10 @@ constexpr UINT MB_ICONQUESTION = 0x0020;
 constexpr UINT MB_ICONEXCLAMATION = 0x0030;
 constexpr UINT MB_ICONINFORMATION = 0x0040;
 
+// The application's title, which captions every message box; the
+// application object gives it, null before there is one.
+const char* AfxGetAppName();
+
 int AfxMessageBox(const char* lpszText, UINT nType = MB_OK);
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK);
 

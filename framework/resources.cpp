@@ -1,10 +1,8 @@
 // Finding the built-in resource files and reading the script once.
 #include "resources.h"
 
-#include <QPixmap>
-
 #include "cstring.h"
-#include "diagnostics.h"
+#include "trace.h"
 
 namespace {
 
@@ -51,18 +49,6 @@ const afx::RcScript& AfxGetResources()
 std::optional<std::string> AfxFindResourceFile(const std::string& name)
 {
     return findIn(AfxAppResourceFiles(), name);
-}
-
-QPixmap AfxLoadIcon(long nID)
-{
-    const auto& icons = AfxGetResources().icons;
-    const auto found = icons.find(nID);
-    QPixmap pixmap;
-    if (found == icons.end())
-        return pixmap;
-    if (const std::optional<std::string> bytes = AfxFindResourceFile(found->second))
-        pixmap.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<uint>(bytes->size()));
-    return pixmap;
 }
 
 BOOL CString::LoadString(UINT nID)

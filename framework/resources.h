@@ -8,8 +8,6 @@
 
 #include "rcscript.h"
 
-class QPixmap;
-
 struct AfxResourceFile {
     const char* name; // as the script names it, with forward slashes
     const unsigned char* data;
@@ -31,6 +29,3 @@ AfxResourceFileSet AfxStdResourceFiles();
 const afx::RcScript& AfxGetResources();
 // The bytes of a file the script names (the icon), from the program's files.
 std::optional<std::string> AfxFindResourceFile(const std::string& name);
-// The picture of icon nID; a null one when the script has no such icon or its
-// file does not load.
-QPixmap AfxLoadIcon(long nID);

@@ -8,8 +8,12 @@
 class CDC;
 class CDocument;
 class CFrameWnd;
-class QRegion;
-struct CCreateContext;
+
+// What a frame needs to create its view: the view's class and its document.
+struct CCreateContext {
+    const CRuntimeClass* m_pNewViewClass = nullptr;
+    CDocument* m_pCurrentDoc = nullptr;
+};
 
 class CView : public CWnd {
     DECLARE_DYNAMIC(CView)
@@ -23,14 +27,11 @@ public:
 
     // Routes a command to the view, then to its document.
     BOOL OnCmdMsg(UINT nID, BOOL bExecute) override;
-    QImage* GetSurface() override;
 
     // Creates the view's window in the frame's client area.
     BOOL Create(CFrameWnd* pParentWnd, CCreateContext* pContext);
-    // Erases the backing image and calls OnDraw on it.
+    // Erases the whole backing image and calls OnDraw on it.
     void Repaint();
-    // The same for part of the image: OnDraw's drawing is clipped to it.
-    void Repaint(const QRegion& area);
 
     void Dump(CDumpContext& dc) const override;
 

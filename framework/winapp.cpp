@@ -8,7 +8,7 @@
 #include <QApplication>
 
 #include "diagnostics.h"
-#include "dlgcolors.h"
+#include "qt/dlgcolors.h"
 #include "doctemplate.h"
 #include "filedialog.h"
 #include "frame.h"
@@ -69,6 +69,11 @@ CWinApp::~CWinApp()
 CWinApp* AfxGetApp()
 {
     return currentApp;
+}
+
+const char* AfxGetAppName()
+{
+    return currentApp != nullptr ? currentApp->m_pszAppName : nullptr;
 }
 
 CWnd* AfxGetMainWnd()

@@ -42,7 +42,7 @@ public:
     const char* m_pszAppName = nullptr;
     const char* m_pszExeName = nullptr;
     const char* m_pszProfileName = nullptr;
-    int m_nCmdShow = 1;
+    int m_nCmdShow = 1; // shown normally
 
     // The layer's start and end of a run, for the entry point and for tests.
     BOOL Startup();
@@ -75,7 +75,6 @@ private:
 };
 
 CWinApp* AfxGetApp();
-CWnd* AfxGetMainWnd();
 // The program's entry: starts the application object, runs the message
 // loop until the main window is closed, then runs the exit step.
 int AfxWinMain(int argc, char** argv);

@@ -4,85 +4,82 @@
 #include <QWidget>
 
 #include "diagnostics.h"
-#include "wndlink.h"
+#include "qt/wndlink.h"
 
 static const char THIS_FILE[] = "wnd";
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
-namespace {
+namespace afx {
 
-afx::WndLink* linkOf(QWidget* pWidget)
+QWidget* widgetOf(const CWnd* pWnd)
 {
-    return dynamic_cast<afx::WndLink*>(pWidget);
+    WndLink* link = pWnd != nullptr ? pWnd->GetLink() : nullptr;
+    return link != nullptr ? &link->widget() : nullptr;
 }
 
-} // namespace
+} // namespace afx
 
 CWnd::~CWnd()
 {
-    if (m_pWidget == nullptr)
+    if (m_pLink == nullptr)
         return;
-    if (afx::WndLink* link = linkOf(m_pWidget))
-        link->setOwner(nullptr);
-    delete m_pWidget;
+    m_pLink->setOwner(nullptr);
+    delete &m_pLink->widget();
 }
 
-void CWnd::AttachWidget(QWidget* pWidget)
+void CWnd::AttachLink(afx::WndLink* pLink)
 {
-    m_pWidget = pWidget;
-    if (afx::WndLink* link = linkOf(pWidget))
-        link->setOwner(this);
+    m_pLink = pLink;
+    if (pLink != nullptr)
+        pLink->setOwner(this);
 }
 
 void CWnd::SetWindowText(const char* lpszString)
 {
-    if (m_pWidget != nullptr)
-        m_pWidget->setWindowTitle(QString::fromUtf8(lpszString));
+    if (QWidget* widget = afx::widgetOf(this))
+        widget->setWindowTitle(QString::fromUtf8(lpszString));
 }
 
 CString CWnd::GetWindowText() const
 {
-    return m_pWidget != nullptr ? CString(m_pWidget->windowTitle().toStdString()) : CString();
+    const QWidget* widget = afx::widgetOf(this);
+    return widget != nullptr ? CString(widget->windowTitle().toStdString()) : CString();
 }
 
 BOOL CWnd::ShowWindow(int nCmdShow)
 {
-    if (m_pWidget == nullptr)
+    QWidget* widget = afx::widgetOf(this);
+    if (widget == nullptr)
         return FALSE;
-    const BOOL wasVisible = m_pWidget->isVisible() ? TRUE : FALSE;
-    m_pWidget->setVisible(nCmdShow != SW_HIDE);
+    const BOOL wasVisible = widget->isVisible() ? TRUE : FALSE;
+    widget->setVisible(nCmdShow != SW_HIDE);
     return wasVisible;
 }
 
 void CWnd::Invalidate(BOOL)
 {
-    if (m_pWidget == nullptr)
-        return;
-    if (afx::WndLink* link = linkOf(m_pWidget))
-        link->invalidate();
-    else
-        m_pWidget->update();
+    if (m_pLink != nullptr)
+        m_pLink->invalidate();
 }
 
 void CWnd::UpdateWindow()
 {
-    if (m_pWidget != nullptr)
-        m_pWidget->repaint();
+    if (QWidget* widget = afx::widgetOf(this))
+        widget->repaint();
 }
 
 // The widget goes with the next turn of the message loop: this may run
 // inside one of its own event handlers.
 BOOL CWnd::DestroyWindow()
 {
-    if (m_pWidget == nullptr)
+    if (m_pLink == nullptr)
         return FALSE;
-    QWidget* widget = m_pWidget;
-    m_pWidget = nullptr;
-    if (afx::WndLink* link = linkOf(widget))
-        link->setOwner(nullptr);
-    widget->hide();
-    widget->deleteLater();
+    QWidget& widget = m_pLink->widget();
+    m_pLink->setOwner(nullptr);
+    m_pLink = nullptr;
+    widget.hide();
+    widget.deleteLater();
     PostNcDestroy();
     return TRUE;
 }
@@ -92,8 +89,8 @@ void CWnd::DoDataExchange(CDataExchange*) {}
 void CWnd::AssertValid() const
 {
     CCmdTarget::AssertValid();
-    if (m_pWidget != nullptr)
-        ASSERT(linkOf(m_pWidget) == nullptr || linkOf(m_pWidget)->owner() == this);
+    if (m_pLink != nullptr)
+        ASSERT(m_pLink->owner() == this);
 }
 
 void CWnd::Dump(CDumpContext& dc) const

@@ -1,17 +1,18 @@
-// CWnd: a window of the layer, with a Qt widget underneath that stays hidden
-// from the programs built on it.
+// CWnd: a window of the layer. The toolkit's widget underneath is reached
+// only through its link, which the programs built on the layer never see.
 #pragma once
 
 #include "cmdtarget.h"
 #include "cstring.h"
 
-class QWidget;
-class QImage;
 class CDataExchange;
+
+namespace afx {
+class WndLink;
+}
 
 // How a window is shown, as passed to ShowWindow
 constexpr int SW_HIDE = 0;
-constexpr int SW_SHOWNORMAL = 1;
 constexpr int SW_SHOW = 5;
 
 class CWnd : public CCmdTarget {
@@ -32,10 +33,8 @@ public:
     void UpdateWindow();
     virtual BOOL DestroyWindow();
 
-    // The widget underneath; for the layer itself and for tests.
-    QWidget* GetWidget() const { return m_pWidget; }
-    // The image that client-area drawing goes to, if the window keeps one.
-    virtual QImage* GetSurface() { return nullptr; }
+    // The tie to the widget underneath; for the layer itself.
+    afx::WndLink* GetLink() const { return m_pLink; }
 
     void AssertValid() const override;
     void Dump(CDumpContext& dc) const override;
@@ -44,7 +43,12 @@ protected:
     virtual void DoDataExchange(CDataExchange* pDX);
     // Called once the window is gone; windows that own themselves delete here.
     virtual void PostNcDestroy() {}
-    void AttachWidget(QWidget* pWidget);
+    // Takes the widget of the link as this window's; null lets it go.
+    void AttachLink(afx::WndLink* pLink);
 
-    QWidget* m_pWidget = nullptr;
+private:
+    afx::WndLink* m_pLink = nullptr;
 };
+
+// The main window of the application; null before there is one.
+CWnd* AfxGetMainWnd();

@@ -19,6 +19,8 @@
 
 #include "stdafx.h"
 
+#include "access.h"
+
 #include "mox.h"
 
 namespace {
@@ -67,7 +69,7 @@ Sketch& recordedSketch()
 {
     static Sketch sketch = [] {
         CView* view = sketchView();
-        const QImage* surface = view->GetSurface();
+        const QImage* surface = surfaceOf(view);
         Sketch s;
         s.points = scribble(surface->width(), surface->height());
         const std::size_t before = mallinfo2().uordblks;
@@ -97,7 +99,7 @@ void BM_ViewRepaint(benchmark::State& state)
     for (auto _ : state)
         view->Repaint();
     state.SetItemsProcessed(state.iterations() * pointCount);
-    const QImage* surface = view->GetSurface();
+    const QImage* surface = surfaceOf(view);
     state.SetLabel(std::to_string(surface->width()) + " x " + std::to_string(surface->height()));
 }
 BENCHMARK(BM_ViewRepaint)->Unit(benchmark::kMillisecond);
@@ -107,7 +109,7 @@ BENCHMARK(BM_ViewRepaint)->Unit(benchmark::kMillisecond);
 void BM_QtPolyline(benchmark::State& state)
 {
     const Sketch& sketch = recordedSketch();
-    const QImage* surface = sketchView()->GetSurface();
+    const QImage* surface = surfaceOf(sketchView());
     QImage image(surface->size(), surface->format());
     QPolygon line;
     line.reserve(pointCount + 2);

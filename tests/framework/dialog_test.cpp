@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "dialogwidget.h"
+#include "qt/dialogwidget.h"
 #include "layerapp.h"
 
 namespace {
@@ -16,7 +16,7 @@ protected:
     // Runs the test dialog and answers it with `answer`.
     int run(const std::function<void(QDialog*)>& answer)
     {
-        AfxSetModalHook([answer](CDialog& dialog) { answer(static_cast<QDialog*>(dialog.GetWidget())); });
+        AfxSetModalHook([answer](CDialog& dialog) { answer(static_cast<QDialog*>(widgetOf(&dialog))); });
         CDialog dialog(IDD_TESTDIALOG);
         return dialog.DoModal();
     }
@@ -67,7 +67,7 @@ TEST_F(DialogTest, IsBuiltFromTheTemplate)
         fontHeight = QFontMetrics(d->font()).height();
         caption = d->windowTitle();
         size = d->size();
-        offset = d->pos() - afx::clientOrigin(frame()->GetWidget());
+        offset = d->pos() - afx::clientOrigin(widgetOf(frame()));
         background = d->palette().color(QPalette::Window);
         text = d->palette().color(QPalette::WindowText);
         for (const QLabel* label : d->findChildren<QLabel*>()) {

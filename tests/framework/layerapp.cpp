@@ -1,10 +1,7 @@
 // The layer's test program and its fixture.
 #include "layerapp.h"
 
-#include <cstdlib>
 #include <new>
-
-#include <QCoreApplication>
 
 std::vector<std::string>& trail()
 {
@@ -86,23 +83,7 @@ void TestApp::OnShared() { trail().push_back("application shared"); }
 
 void LayerRun::SetUp()
 {
-    const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-    configDir = std::filesystem::temp_directory_path() / ("layer_test_" + std::to_string(::getpid()) + "_" + name);
-    std::filesystem::remove_all(configDir);
-    setenv("XDG_CONFIG_HOME", configDir.c_str(), 1);
-    AfxSetMessageBoxHandler([this](const AfxMessageBoxRequest& request) {
-        messages.push_back(request);
-        return IDOK;
-    });
+    AppRun::SetUp();
     trail().clear();
-    ASSERT_TRUE(testApp.Startup());
-}
-
-void LayerRun::TearDown()
-{
-    AfxSetModalHook(nullptr);
-    testApp.Shutdown();
-    AfxSetMessageBoxHandler(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(configDir, ignored);
+    start();
 }

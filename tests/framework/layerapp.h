@@ -2,15 +2,14 @@
 // record what reaches them, and a fixture that runs it.
 #pragma once
 
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include <QColor>
 
-#include "afxwin.h"
+#include "apprun.h"
+#include "qt/canvas.h"
 #include "testres.h"
 
 // What reached the test classes, in order.
@@ -83,20 +82,15 @@ constexpr QRgb ink = 0xff000000;
 // in a repaint of part of a view.
 struct ImageDC : CDC {
     explicit ImageDC(QImage* surface, const QRegion* clip = nullptr)
+        : CDC(std::make_unique<afx::Canvas>(*surface, clip))
     {
-        m_pSurface = surface;
-        m_pClip = clip;
     }
 };
 
-class LayerRun : public testing::Test {
+// A run of the test program, started before each test.
+class LayerRun : public AppRun {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    CFrameWnd* frame() const { return dynamic_cast<CFrameWnd*>(AfxGetMainWnd()); }
     TestView* view() const { return dynamic_cast<TestView*>(frame()->GetActiveView()); }
-
-    std::filesystem::path configDir;
-    std::vector<AfxMessageBoxRequest> messages;
 };

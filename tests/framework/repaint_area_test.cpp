@@ -4,6 +4,7 @@
 #include <QRegion>
 
 #include "layerapp.h"
+#include "qt/viewwidget.h"
 
 namespace {
 
@@ -63,11 +64,11 @@ using RepaintAreaTest = LayerRun;
 // The test view draws a line from (10, 10) up to (20, 10).
 TEST_F(RepaintAreaTest, ErasesAndDrawsOnlyTheArea)
 {
-    QImage* surface = view()->GetSurface();
+    QImage* surface = surfaceOf(view());
     surface->fill(Qt::gray);
     CDrawRecorder recorder;
     trail().clear();
-    view()->Repaint(QRegion(QRect(15, 0, 100, 100)));
+    static_cast<afx::ViewWidget*>(view()->GetLink())->redraw(QRegion(QRect(15, 0, 100, 100)));
     EXPECT_EQ(trail(), (std::vector<std::string>{"draw"}));
     EXPECT_EQ(recorder.Calls(), (std::vector<CDrawCall>{{CDrawCall::Erase, 0, 0, {}},
                                                        {CDrawCall::MoveTo, 10, 10, {}},

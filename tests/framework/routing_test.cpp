@@ -6,7 +6,7 @@
 #include <QMenuBar>
 
 #include "layerapp.h"
-#include "menubar.h"
+#include "qt/menubar.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST_F(RoutingTest, EachCommandReachesTheFirstHandlerOnTheRoute)
 
 TEST_F(RoutingTest, MenuItemsOfUnhandledCommandsAreGrayedWhenThePopupOpens)
 {
-    QMenu* popup = qobject_cast<QMainWindow*>(frame()->GetWidget())->menuBar()->actions().front()->menu();
+    QMenu* popup = qobject_cast<QMainWindow*>(widgetOf(frame()))->menuBar()->actions().front()->menu();
     emit popup->aboutToShow();
     std::vector<std::pair<std::string, bool>> states;
     for (const QAction* action : popup->actions())
@@ -55,7 +55,7 @@ TEST_F(RoutingTest, MenuItemsOfUnhandledCommandsAreGrayedWhenThePopupOpens)
 
 TEST_F(RoutingTest, MenuActionsAndAcceleratorsRunTheirCommands)
 {
-    auto* window = qobject_cast<QMainWindow*>(frame()->GetWidget());
+    auto* window = qobject_cast<QMainWindow*>(widgetOf(frame()));
     afx::findCommandAction(window->menuBar(), ID_TEST_FRAMECMD)->trigger();
     for (QAction* action : window->actions())
         action->trigger();

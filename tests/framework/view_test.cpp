@@ -16,7 +16,7 @@ protected:
         LayerRun::SetUp();
         QCoreApplication::processEvents();
     }
-    QWidget* widget() const { return view()->GetWidget(); }
+    QWidget* widget() const { return widgetOf(view()); }
 
     // Sent to the widget as Qt does while it holds the mouse, wherever the pointer is.
     void send(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint pos)
@@ -25,7 +25,7 @@ protected:
                           Qt::NoModifier);
         QCoreApplication::sendEvent(widget(), &event);
     }
-    int pixel(int x, int y) const { return view()->GetSurface()->pixel(x, y) == ink ? 1 : 0; }
+    int pixel(int x, int y) const { return surfaceOf(view())->pixel(x, y) == ink ? 1 : 0; }
 };
 
 TEST_F(ViewTest, MessagesOnlyWhileThePointerIsOverTheClientArea)
@@ -92,13 +92,13 @@ TEST_F(ViewTest, ARepaintErasesTheImageAndCallsOnDraw)
 // Bigger or smaller, the whole view is drawn again.
 TEST_F(ViewTest, ResizingRepaintsInBothDirections)
 {
-    QWidget* window = frame()->GetWidget();
+    QWidget* window = widgetOf(frame());
     for (QSize size : {window->size() + QSize(40, 30), window->size() - QSize(80, 60)}) {
         trail().clear();
         window->resize(size);
         QCoreApplication::processEvents();
         EXPECT_FALSE(trail().empty()) << size.width();
-        EXPECT_EQ(view()->GetSurface()->size(), widget()->size());
+        EXPECT_EQ(surfaceOf(view())->size(), widget()->size());
         EXPECT_EQ(pixel(10, 10), 1) << "the new image holds the drawing";
     }
 }

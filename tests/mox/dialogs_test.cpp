@@ -10,7 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "moxrun.h"
+#include "apprun.h"
+#include "mox.h"
 
 #include "mox.h"
 #include "moxend.h"
@@ -68,7 +69,7 @@ struct Shown {
 
 QDialog* dialogOf(CDialog& dialog)
 {
-    return qobject_cast<QDialog*>(dialog.GetWidget());
+    return qobject_cast<QDialog*>(widgetOf(&dialog));
 }
 
 void clickButton(QDialog* dialog, const char* text)
@@ -101,11 +102,11 @@ void close(QDialog* dialog, Close how)
     }
 }
 
-class DialogTest : public MoxRun {
+class DialogTest : public AppRun {
 protected:
     void SetUp() override
     {
-        MoxRun::SetUp();
+        AppRun::SetUp();
         start();
         AfxSetModalHook([this](CDialog& dialog) {
             shown.push_back(look(dialog));
@@ -122,7 +123,7 @@ protected:
         s.modal = widget->isModal();
         s.flags = widget->windowFlags();
         s.size = widget->size();
-        s.offset = widget->pos() - frame()->GetActiveView()->GetWidget()->mapToGlobal(QPoint(0, 0));
+        s.offset = widget->pos() - widgetOf(frame()->GetActiveView())->mapToGlobal(QPoint(0, 0));
         s.fontPointSize = widget->font().pointSize();
         s.fontHeight = QFontMetrics(widget->font()).height();
         for (const QLabel* label : widget->findChildren<QLabel*>()) {

@@ -7,13 +7,15 @@
 #include <unistd.h>
 
 #include "docfile.h"
-#include "moxrun.h"
+#include "recentfiles.h"
+#include "apprun.h"
+#include "mox.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-using FileTest = MoxRun;
+using FileTest = AppRun;
 
 TEST_F(FileTest, OpenTakesTheFileNameInCapitalsAndNewGoesBack)
 {
@@ -160,7 +162,7 @@ struct ProposalCase {
     const char* proposal;
 };
 
-class ProposalTest : public MoxRun, public testing::WithParamInterface<ProposalCase> {};
+class ProposalTest : public AppRun, public testing::WithParamInterface<ProposalCase> {};
 
 TEST_P(ProposalTest, SaveAsProposesTheTitleCutToAFileName)
 {
@@ -186,7 +188,7 @@ struct FailureCase {
     const char* message; // %1: the path
 };
 
-class FailureTest : public MoxRun, public testing::WithParamInterface<FailureCase> {
+class FailureTest : public AppRun, public testing::WithParamInterface<FailureCase> {
 protected:
     // A path that fails the way the case's name says; holds a lock if needed.
     std::string failingPath(const std::string& kind)
@@ -233,7 +235,7 @@ protected:
             ::setrlimit(RLIMIT_NOFILE, &m_limit);
         if (m_lockFd >= 0)
             ::close(m_lockFd);
-        MoxRun::TearDown();
+        AppRun::TearDown();
     }
 
 private:

@@ -2,11 +2,12 @@
 #include <QAction>
 #include <QMainWindow>
 
-#include "moxrun.h"
+#include "apprun.h"
+#include "mox.h"
 
 namespace {
 
-using FrameTest = MoxRun;
+using FrameTest = AppRun;
 
 TEST_F(FrameTest, StartsWithAnEmptyDocumentUnderTheTemplateTitle)
 {

@@ -8,13 +8,14 @@
 
 #include "profile.h"
 
-#include "moxrun.h"
+#include "apprun.h"
+#include "mox.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class RecentFilesTest : public MoxRun {
+class RecentFilesTest : public AppRun {
 protected:
     void open(const fs::path& path)
     {

@@ -2,7 +2,8 @@
 // icon as the layer sees them.
 #include <QPixmap>
 
-#include "moxrun.h"
+#include "apprun.h"
+#include "mox.h"
 #include "resources.h"
 
 namespace {

@@ -9,7 +9,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "moxrun.h"
+#include "apprun.h"
+#include "mox.h"
 
 #include "moxdoc.h"
 #include "moxview.h"
@@ -54,11 +55,11 @@ bool blank(const QImage& image, const QRect& area)
     return true;
 }
 
-class SketchViewTest : public MoxRun {
+class SketchViewTest : public AppRun {
 protected:
     void SetUp() override
     {
-        MoxRun::SetUp();
+        AppRun::SetUp();
         start();
         window()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
@@ -70,7 +71,7 @@ protected:
     // Mouse input goes in through the main window, as the window system
     // delivers it, so that Qt's own grab and double-click logic takes part.
     QWindow* handle() const { return window()->windowHandle(); }
-    QPoint inWindow(QPoint p) const { return view->GetWidget()->mapTo(window(), p); }
+    QPoint inWindow(QPoint p) const { return widgetOf(view)->mapTo(window(), p); }
     void press(QPoint p) { QTest::mousePress(handle(), Qt::LeftButton, {}, inWindow(p)); }
     void release(QPoint p) { QTest::mouseRelease(handle(), Qt::LeftButton, {}, inWindow(p)); }
     void pointTo(QPoint p) { QTest::mouseMove(handle(), inWindow(p)); }
@@ -92,7 +93,7 @@ protected:
     }
 
     // What the view shows on the screen.
-    QImage picture() const { return view->GetWidget()->grab().toImage(); }
+    QImage picture() const { return widgetOf(view)->grab().toImage(); }
 
     CView* view = nullptr;
     CDrawRecorder recorder;
@@ -309,7 +310,7 @@ TEST_F(SketchViewTest, GetDocumentChecksTheDocumentsKind)
     EXPECT_EQ(reports, (std::vector<std::pair<std::string, int>>{{"moxview", 80}}));
 }
 
-using ViewLifetimeTest = MoxRun;
+using ViewLifetimeTest = AppRun;
 
 TEST_F(ViewLifetimeTest, ClosingTheMainWindowReleasesEveryRecordedPoint)
 {

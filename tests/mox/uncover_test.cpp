@@ -14,7 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "moxrun.h"
+#include "apprun.h"
+#include "mox.h"
 
 namespace {
 
@@ -34,15 +35,15 @@ std::string firstDifference(const QImage& actual, const QImage& expected, const 
     return "";
 }
 
-class UncoverTest : public MoxRun {
+class UncoverTest : public AppRun {
 protected:
     void SetUp() override
     {
-        MoxRun::SetUp();
+        AppRun::SetUp();
         start();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
         view = frame()->GetActiveView();
-        AfxSetModalHook([this](CDialog& dialog) { answer(dialog.GetWidget()); });
+        AfxSetModalHook([this](CDialog& dialog) { answer(widgetOf(&dialog)); });
         QCoreApplication::processEvents();
     }
 
@@ -50,8 +51,8 @@ protected:
     void answer(QWidget* modal)
     {
         const QRect frame = modal->frameGeometry();
-        covered = QRect(view->GetWidget()->mapFromGlobal(frame.topLeft()), frame.size()) &
-                  view->GetWidget()->rect();
+        covered = QRect(widgetOf(view)->mapFromGlobal(frame.topLeft()), frame.size()) &
+                  widgetOf(view)->rect();
         qobject_cast<QDialog*>(modal)->reject();
     }
     // For the windows that are not CDialogs and so pass no modal hook.
@@ -80,8 +81,8 @@ protected:
         view->Invalidate();
         QCoreApplication::processEvents();
     }
-    QImage picture() const { return view->GetWidget()->grab().toImage(); }
-    QRect viewArea() const { return view->GetWidget()->rect(); }
+    QImage picture() const { return widgetOf(view)->grab().toImage(); }
+    QRect viewArea() const { return widgetOf(view)->rect(); }
 
     CView* view = nullptr;
     QRect covered;
@@ -193,9 +194,9 @@ TEST_F(UncoverTest, AMenuPutsBackWhatItCoveredWithoutARepaint)
     stroke({{300, 100}, {310, 120}});
     const QImage before = picture();
     QMenu* file = window()->menuBar()->actions().front()->menu();
-    file->popup(view->GetWidget()->mapToGlobal(QPoint(150, 80)));
+    file->popup(widgetOf(view)->mapToGlobal(QPoint(150, 80)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
-    ASSERT_TRUE(file->geometry().intersects(QRect(view->GetWidget()->mapToGlobal(QPoint(0, 0)), viewArea().size())));
+    ASSERT_TRUE(file->geometry().intersects(QRect(widgetOf(view)->mapToGlobal(QPoint(0, 0)), viewArea().size())));
     recorder.Clear();
     file->hide();
     QCoreApplication::processEvents();

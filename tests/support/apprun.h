@@ -1,6 +1,7 @@
-// A run of mox for tests: its own profile directory and work directory,
-// message boxes and file dialogs answered by the test, start-up and the end
-// of the run as the program does them.
+// A run of a program on the layer for tests: its own profile and work
+// directories, message boxes and file dialogs answered by the test, start-up
+// and the end of the run as the program does them. The application object
+// is the test program's own.
 #pragma once
 
 #include <deque>
@@ -11,24 +12,21 @@
 
 #include <gtest/gtest.h>
 
-#include "stdafx.h"
-
+#include "access.h"
+#include "afxwin.h"
 #include "filedialog.h"
-#include "recentfiles.h"
-#include "mox.h"
 
 class QAction;
 class QImage;
 class QMainWindow;
-class QMenu;
 class QPoint;
 
-class MoxRun : public testing::Test {
+class AppRun : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Start-up as the program does it; the test's own second run calls it again.
+    // Start-up as the program does it; a test's second run calls it again.
     void start();
     // Closes the main window if it is open and runs the exit step.
     void stop();
@@ -46,8 +44,8 @@ protected:
     std::vector<std::string> popupTexts(int popup) const;
 
     std::filesystem::path file(const std::string& name, const std::string& content = "") const;
-    // Named after this test program, as the real program's is MOX.INI.
-    std::filesystem::path iniPath() const { return configDir / "MOX_TESTS.INI"; }
+    // Named after the test program, as a program's is after its executable.
+    std::filesystem::path iniPath() const;
     std::string iniText() const;
 
     std::filesystem::path configDir;

@@ -3,15 +3,14 @@
 
 #include <QDialog>
 
-#include "winapp.h"
 #include "wnd.h"
+#include "wndlink.h"
 
 namespace afx {
 
 QWidget* mainWidget()
 {
-    const CWnd* mainWnd = AfxGetMainWnd();
-    return mainWnd != nullptr ? mainWnd->GetWidget() : nullptr;
+    return widgetOf(AfxGetMainWnd());
 }
 
 int execModal(QDialog& dialog)

@@ -1,5 +1,6 @@
-// The widget under a CView: it keeps the backing image and passes the mouse
-// on as the old system did, only while the pointer is over the client area.
+// The widget under a CView: it keeps the backing image, draws the view again
+// where it is invalid, and passes the mouse on only while the pointer is over
+// the client area.
 #pragma once
 
 #include <QImage>
@@ -17,11 +18,15 @@ class ViewWidget : public QWidget, public WndLink {
 public:
     explicit ViewWidget(QWidget* parent);
 
+    QWidget& widget() override { return *this; }
     QImage& image() { return m_image; }
     void invalidate() override { invalidate(rect()); }
     // Adds an area, in view coordinates, to what the next paint erases and
     // draws again.
     void invalidate(const QRegion& area);
+    // Erases the area of the image at once and calls the view's OnDraw,
+    // whose drawing is clipped to it.
+    void redraw(const QRegion& area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

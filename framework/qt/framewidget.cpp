@@ -99,9 +99,9 @@ void FrameWidget::exposed()
 void FrameWidget::windowGone(QWidget* window)
 {
     CView* target = view();
-    if (!window->isWindow() || !leavesHole(window) || target == nullptr || target->GetWidget() == nullptr)
+    if (!window->isWindow() || !leavesHole(window) || target == nullptr || target->GetLink() == nullptr)
         return;
-    auto* widget = static_cast<ViewWidget*>(target->GetWidget());
+    auto* widget = static_cast<ViewWidget*>(target->GetLink());
     const QRect frame = window->frameGeometry();
     const QRect area = QRect(widget->mapFromGlobal(frame.topLeft()), frame.size()) & widget->rect();
     if (!area.isEmpty())

@@ -15,6 +15,7 @@ class FrameWidget : public QMainWindow, public WndLink {
 public:
     FrameWidget();
 
+    QWidget& widget() override { return *this; }
     void invalidate() override { update(); }
     // Starts the repaints once the window is on the screen.
     void watchExposure();

@@ -6,10 +6,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "canvas.h"
+#include "dc.h"
 #include "view.h"
 
 namespace afx {
 namespace {
+
+// The context a repaint draws with, on the view's backing image.
+class RepaintDC : public CDC {
+public:
+    RepaintDC(QImage& surface, const QRegion* pClip) : CDC(std::make_unique<Canvas>(surface, pClip)) {}
+};
 
 UINT mouseFlags(const QMouseEvent* event)
 {
@@ -42,12 +50,31 @@ void ViewWidget::invalidate(const QRegion& area)
     update(area);
 }
 
+// The system window colour is white. A repaint of the whole view draws
+// unclipped, the fast path for a drawing of a million points.
+void ViewWidget::redraw(const QRegion& area)
+{
+    auto* view = static_cast<CView*>(owner());
+    const QRegion clip = area & m_image.rect();
+    if (view == nullptr || clip.isEmpty())
+        return;
+    CDrawRecorder::Record({CDrawCall::Erase, 0, 0, {}});
+    {
+        QPainter painter(&m_image);
+        for (const QRect& rect : clip)
+            painter.fillRect(rect, Qt::white);
+    }
+    RepaintDC dc(m_image, clip == QRegion(m_image.rect()) ? nullptr : &clip);
+    view->OnDraw(&dc);
+    update(clip.boundingRect());
+}
+
 // Only what was invalidated is drawn again; the rest of the image keeps what
 // it showed, strokes drawn one by one included.
 void ViewWidget::paintEvent(QPaintEvent*)
 {
-    if (!m_invalid.isEmpty() && owner() != nullptr)
-        static_cast<CView*>(owner())->Repaint(std::exchange(m_invalid, QRegion()));
+    if (!m_invalid.isEmpty())
+        redraw(std::exchange(m_invalid, QRegion()));
     QPainter(this).drawImage(0, 0, m_image);
 }
 

@@ -1,5 +1,5 @@
-// The test run of mox.
-#include "moxrun.h"
+// The test run of a program on the layer.
+#include "apprun.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -7,13 +7,28 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "docfile.h"
-#include "menubar.h"
+#include "qt/menubar.h"
+
+namespace {
+
+QMenu* popupOf(QMainWindow* window, int popup)
+{
+    const QList<QAction*> bar = window->menuBar()->actions();
+    if (popup >= bar.size())
+        return nullptr;
+    QMenu* menu = bar[popup]->menu();
+    emit menu->aboutToShow();
+    return menu;
+}
+
+} // namespace
 
 std::string readFile(const std::filesystem::path& path)
 {
@@ -37,11 +52,11 @@ bool inkNear(const QImage& image, QPoint p)
     return false;
 }
 
-void MoxRun::SetUp()
+void AppRun::SetUp()
 {
     const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
     const std::filesystem::path base = std::filesystem::temp_directory_path() /
-                                       ("mox_test_" + std::to_string(::getpid()) + "_" + name);
+                                       ("app_test_" + std::to_string(::getpid()) + "_" + name);
     std::filesystem::remove_all(base);
     configDir = base / "config";
     workDir = base / "work";
@@ -61,7 +76,7 @@ void MoxRun::SetUp()
     });
 }
 
-void MoxRun::TearDown()
+void AppRun::TearDown()
 {
     AfxSetModalHook(nullptr);
     stop();
@@ -72,57 +87,48 @@ void MoxRun::TearDown()
     std::filesystem::remove_all(workDir.parent_path(), ignored);
 }
 
-void MoxRun::start()
+void AppRun::start()
 {
-    ASSERT_TRUE(theApp.Startup());
+    ASSERT_NE(AfxGetApp(), nullptr);
+    ASSERT_TRUE(AfxGetApp()->Startup());
     m_running = true;
 }
 
-void MoxRun::stop()
+void AppRun::stop()
 {
     if (!m_running)
         return;
     m_running = false;
-    theApp.Shutdown();
+    AfxGetApp()->Shutdown();
 }
 
-CFrameWnd* MoxRun::frame() const
+CFrameWnd* AppRun::frame() const
 {
     return dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
 }
 
-CDocument* MoxRun::document() const
+CDocument* AppRun::document() const
 {
     return frame() != nullptr ? frame()->GetActiveDocument() : nullptr;
 }
 
-QMainWindow* MoxRun::window() const
+QMainWindow* AppRun::window() const
 {
-    return frame() != nullptr ? qobject_cast<QMainWindow*>(frame()->GetWidget()) : nullptr;
+    return qobject_cast<QMainWindow*>(widgetOf(frame()));
 }
 
-std::string MoxRun::title() const
+std::string AppRun::title() const
 {
     return frame() != nullptr ? frame()->GetWindowText().str() : std::string();
 }
 
-void MoxRun::command(UINT nID)
+void AppRun::command(UINT nID)
 {
     ASSERT_NE(frame(), nullptr);
     frame()->OnCommand(nID);
 }
 
-static QMenu* popupOf(QMainWindow* window, int popup)
-{
-    const QList<QAction*> bar = window->menuBar()->actions();
-    if (popup >= bar.size())
-        return nullptr;
-    QMenu* menu = bar[popup]->menu();
-    emit menu->aboutToShow();
-    return menu;
-}
-
-QAction* MoxRun::menuAction(UINT nID) const
+QAction* AppRun::menuAction(UINT nID) const
 {
     for (int popup = 0; popup < window()->menuBar()->actions().size(); ++popup)
         for (QAction* action : popupOf(window(), popup)->actions())
@@ -131,7 +137,7 @@ QAction* MoxRun::menuAction(UINT nID) const
     return nullptr;
 }
 
-std::vector<std::string> MoxRun::popupTexts(int popup) const
+std::vector<std::string> AppRun::popupTexts(int popup) const
 {
     std::vector<std::string> texts;
     for (const QAction* action : popupOf(window(), popup)->actions())
@@ -139,14 +145,20 @@ std::vector<std::string> MoxRun::popupTexts(int popup) const
     return texts;
 }
 
-std::filesystem::path MoxRun::file(const std::string& name, const std::string& content) const
+std::filesystem::path AppRun::file(const std::string& name, const std::string& content) const
 {
     const std::filesystem::path path = workDir / name;
     std::ofstream(path, std::ios::binary) << content;
     return path;
 }
 
-std::string MoxRun::iniText() const
+std::filesystem::path AppRun::iniPath() const
+{
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return configDir / (program.toUpper().toStdString() + ".INI");
+}
+
+std::string AppRun::iniText() const
 {
     return readFile(iniPath());
 }

@@ -9,7 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "resources.h"
+#include "icon.h"
 #include "stdres.h"
 #include "wnd.h"
 
@@ -98,7 +98,7 @@ void DialogWidget::addControl(const RcControl& control)
     } else if (control.kind == "ICON") {
         // An icon control takes the size of its icon.
         auto* label = new QLabel(this);
-        label->setPixmap(AfxLoadIcon(std::strtol(control.text.c_str(), nullptr, 10)));
+        label->setPixmap(afx::loadIcon(std::strtol(control.text.c_str(), nullptr, 10)));
         label->setGeometry(QRect(topLeft, QSize(iconSize, iconSize)));
     }
 }

@@ -1,0 +1,29 @@
+// The tie between a window of the layer and the Qt widget under it. The tie
+// back from widget to window is cut when the window is destroyed, so that
+// late events reach nothing.
+#pragma once
+
+class CWnd;
+class QWidget;
+
+namespace afx {
+
+class WndLink {
+public:
+    virtual ~WndLink() = default;
+
+    virtual QWidget& widget() = 0;
+    // Marks the whole window for a repaint.
+    virtual void invalidate() = 0;
+
+    CWnd* owner() const { return m_owner; }
+    void setOwner(CWnd* owner) { m_owner = owner; }
+
+private:
+    CWnd* m_owner = nullptr;
+};
+
+// The widget under a window; null while it has none.
+QWidget* widgetOf(const CWnd* pWnd);
+
+} // namespace afx

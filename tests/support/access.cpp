@@ -1,0 +1,16 @@
+// The widget and backing image of a layer window, for tests.
+#include "access.h"
+
+#include "qt/viewwidget.h"
+#include "view.h"
+
+QWidget* widgetOf(const CWnd* pWnd)
+{
+    return afx::widgetOf(pWnd);
+}
+
+QImage* surfaceOf(const CView* pView)
+{
+    auto* widget = pView != nullptr ? static_cast<afx::ViewWidget*>(pView->GetLink()) : nullptr;
+    return widget != nullptr ? &widget->image() : nullptr;
+}

@@ -1,4 +1,12 @@
 // Everything a program built on the layer includes.
+//
+// Document, view, frame, document template and application know each other
+// both ways, and their sources include one another: a document tells its
+// views' frames its title and closes them, and tells its template and the
+// application's recent-file list about itself; a view routes commands to its
+// document and lives in a frame; a frame routes on to the application; the
+// template creates all three. That is the document/view design itself. The
+// rest of the layer sits below them, and nothing of Qt shows here.
 #pragma once
 
 #include "archive.h"

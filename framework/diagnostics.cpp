@@ -1,10 +1,9 @@
-// Dumps, trace output and assertion reports.
+// Dumps and assertion reports; what takes an object lives with CObject.
 #include "diagnostics.h"
 
 #include <iostream>
 
 #include "msgbox.h"
-#include "object.h"
 #include "seam.h"
 
 CDumpContext afxDump(std::cerr);
@@ -33,20 +32,6 @@ CDumpContext& CDumpContext::operator<<(long n)
     return *this;
 }
 
-CDumpContext& CDumpContext::operator<<(const CObject* pObject)
-{
-    if (pObject == nullptr)
-        return *this << "NULL";
-    pObject->Dump(*this);
-    return *this;
-}
-
-CDumpContext& CDumpContext::operator<<(const CObject& object)
-{
-    object.Dump(*this);
-    return *this;
-}
-
 void AfxSetAssertReporter(AfxAssertReporter reporter)
 {
     afx::seam<AfxAssertReporter>() = std::move(reporter);
@@ -62,13 +47,4 @@ void AfxAssertFailedLine(const char* fileName, int line)
     const std::string text =
         "Assertion Failed: File " + std::string(fileName) + ", Line " + std::to_string(line);
     AfxMessageBox(text.c_str(), MB_OK | MB_ICONSTOP);
-}
-
-void AfxAssertValidObject(const CObject* pObject, const char* fileName, int line)
-{
-    if (pObject == nullptr) {
-        AfxAssertFailedLine(fileName, line);
-        return;
-    }
-    pObject->AssertValid();
 }

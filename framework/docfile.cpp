@@ -14,6 +14,8 @@
 namespace afx {
 namespace {
 
+enum class FileError { notFound, accessDenied, diskFull, generic, other };
+
 struct ErrorClass {
     int error;
     FileError kind;
@@ -58,6 +60,23 @@ int injectedSaveFault(const std::string& path)
     return handler ? handler(path) : 0;
 }
 
+FileError classifyFileError(int error)
+{
+    for (const ErrorClass& c : errorClasses)
+        if (c.error == error)
+            return c.kind;
+    return FileError::other;
+}
+
+// The string id of the message for an error while loading or saving.
+UINT fileErrorMessage(FileError error, bool saving)
+{
+    for (const MessageIds& m : messages)
+        if (m.kind == error)
+            return saving ? m.saving : m.loading;
+    return saving ? AFX_IDP_FAILED_TO_SAVE_DOC : AFX_IDP_FAILED_TO_OPEN_DOC;
+}
+
 } // namespace
 
 OpenedFile openForReading(const std::string& path)
@@ -92,22 +111,6 @@ bool isWritableFile(const std::string& path)
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), R_OK | W_OK) == 0;
-}
-
-FileError classifyFileError(int error)
-{
-    for (const ErrorClass& c : errorClasses)
-        if (c.error == error)
-            return c.kind;
-    return FileError::other;
-}
-
-UINT fileErrorMessage(FileError error, bool saving)
-{
-    for (const MessageIds& m : messages)
-        if (m.kind == error)
-            return saving ? m.saving : m.loading;
-    return saving ? AFX_IDP_FAILED_TO_SAVE_DOC : AFX_IDP_FAILED_TO_OPEN_DOC;
 }
 
 void reportFileError(int error, const std::string& path, bool saving)

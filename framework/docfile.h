@@ -1,5 +1,6 @@
-// Opening document files the way the old system did, with its sharing
-// rules, and turning the system's errors into the framework's messages.
+// Opening document files with sharing rules: a file being read may be read
+// by others but not written, a file being written is used by nobody else;
+// and the message each of the system's errors becomes.
 #pragma once
 
 #include <functional>
@@ -9,8 +10,6 @@
 #include "archive.h"
 
 namespace afx {
-
-enum class FileError { notFound, accessDenied, diskFull, generic, other };
 
 struct OpenedFile {
     std::unique_ptr<CFile> file; // null on failure
@@ -27,10 +26,8 @@ OpenedFile openForWriting(const std::string& path);
 // even where the user could override that.
 bool isWritableFile(const std::string& path);
 
-FileError classifyFileError(int error);
-// The string id of the message for an error while loading or saving.
-UINT fileErrorMessage(FileError error, bool saving);
-// Shows that message, with the path for %1.
+// Shows the message for the system's error number while loading or saving,
+// with the path for %1.
 void reportFileError(int error, const std::string& path, bool saving);
 
 } // namespace afx

@@ -8,7 +8,6 @@
 #include "msgbox.h"
 #include "stdres.h"
 #include "view.h"
-#include "winapp.h"
 
 static const char THIS_FILE[] = "doctemplate";
 
@@ -23,21 +22,19 @@ CDocTemplate::CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass,
     m_strDocStrings.LoadString(nIDResource);
 }
 
-BOOL CDocTemplate::GetDocString(CString& rString, DocStringIndex index) const
+namespace {
+
+// The template string's fields, separated by newlines, are the window
+// title, the document name and the file-new name; empty when it is missing.
+std::string docNameOf(const std::string& docStrings)
 {
-    const std::string& all = m_strDocStrings.str();
-    std::size_t start = 0;
-    for (int field = 0; field < index; ++field) {
-        start = all.find('\n', start);
-        if (start == std::string::npos) {
-            rString.Empty();
-            return FALSE;
-        }
-        ++start;
-    }
-    rString = CString(all.substr(start, all.find('\n', start) - start));
-    return TRUE;
+    const std::size_t start = docStrings.find('\n');
+    if (start == std::string::npos)
+        return {};
+    return docStrings.substr(start + 1, docStrings.find('\n', start + 1) - start - 1);
 }
+
+} // namespace
 
 CDocument* CDocTemplate::CreateNewDocument()
 {
@@ -69,9 +66,14 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc)
 
 void CDocTemplate::SetDefaultTitle(CDocument* pDocument)
 {
-    CString title;
-    GetDocString(title, docName);
-    pDocument->SetTitle(title);
+    pDocument->SetTitle(docNameOf(m_strDocStrings.str()).c_str());
+}
+
+void CDocTemplate::InitialUpdateFrames(CDocument* pDoc, BOOL bMakeVisible)
+{
+    for (CView* view : pDoc->m_viewList)
+        if (CFrameWnd* frame = view->GetParentFrame())
+            frame->InitialUpdateFrame(pDoc, bMakeVisible);
 }
 
 void CDocTemplate::AssertValid() const
@@ -112,14 +114,10 @@ CDocument* CSingleDocTemplate::CreateFirstDocument()
     if (doc == nullptr)
         return nullptr;
     m_pOnlyDoc = doc;
-    CFrameWnd* frame = CreateNewFrame(doc);
-    if (frame == nullptr) {
+    if (CreateNewFrame(doc) == nullptr) {
         delete doc;
         return nullptr;
     }
-    CWinApp* app = AfxGetApp();
-    if (app != nullptr && app->m_pMainWnd == nullptr)
-        app->m_pMainWnd = frame;
     return doc;
 }
 
@@ -151,8 +149,6 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* lpszPathName, BOOL b
             doc->OnCloseDocument();
         return nullptr;
     }
-    for (CView* view : doc->GetViews())
-        if (CFrameWnd* frame = view->GetParentFrame())
-            frame->InitialUpdateFrame(doc, bMakeVisible);
+    InitialUpdateFrames(doc, bMakeVisible);
     return doc;
 }

@@ -12,11 +12,6 @@ class CFrameWnd;
 class CDocTemplate : public CCmdTarget {
     DECLARE_DYNAMIC(CDocTemplate)
 public:
-    // Fields of the template string, separated by newlines
-    enum DocStringIndex { windowTitle, docName, fileNewName };
-
-    BOOL GetDocString(CString& rString, DocStringIndex index) const;
-
     // Opens lpszPathName, or a new document when it is null; null on failure.
     virtual CDocument* OpenDocumentFile(const char* lpszPathName, BOOL bMakeVisible = TRUE) = 0;
     // A document tells its template that it is gone.
@@ -31,7 +26,10 @@ protected:
 
     CDocument* CreateNewDocument();
     CFrameWnd* CreateNewFrame(CDocument* pDoc);
+    // Gives a new document the document name of the template string.
     void SetDefaultTitle(CDocument* pDocument);
+    // Lets the frames of the document's views show it.
+    void InitialUpdateFrames(CDocument* pDoc, BOOL bMakeVisible);
 
     UINT m_nIDResource;
     const CRuntimeClass* m_pDocClass;

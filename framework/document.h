@@ -27,7 +27,6 @@ public:
 
     void AddView(CView* pView);
     void RemoveView(CView* pView);
-    const std::vector<CView*>& GetViews() const { return m_viewList; }
 
     virtual BOOL OnNewDocument();
     virtual BOOL OnOpenDocument(const char* lpszPathName);

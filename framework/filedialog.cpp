@@ -20,8 +20,8 @@ std::optional<std::string> AfxRunFileDialog(const AfxFileDialogRequest& request)
         return afx::seam<AfxFileDialogHandler>()(request);
     QFileDialog dialog(afx::mainWidget(), QString::fromStdString(request.title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    // "*.*" means every file here, as it did on the old system; the shown
-    // name keeps its old spelling and the pattern after it does the work.
+    // The filter's name from the string table says "*.*"; the pattern after
+    // it, hidden, is "*", so that names without a dot are listed as well.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilter(QString::fromStdString(request.filter) + " (*)");
     dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

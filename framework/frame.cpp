@@ -132,6 +132,10 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CCreateContext* pContext)
     view->Create(this, pContext);
     widget->setCentralWidget(afx::widgetOf(view));
     m_pViewActive = view;
+    // The first frame of the application is its main window.
+    CWinApp* app = AfxGetApp();
+    if (app != nullptr && app->m_pMainWnd == nullptr)
+        app->m_pMainWnd = this;
     return TRUE;
 }
 

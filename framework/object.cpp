@@ -44,3 +44,28 @@ void CObject::Dump(CDumpContext& dc) const
     dc << "a " << GetRuntimeClass()->m_lpszClassName << " at " << static_cast<const void*>(this)
        << "\n";
 }
+
+// The diagnostics that take an object.
+
+CDumpContext& CDumpContext::operator<<(const CObject* pObject)
+{
+    if (pObject == nullptr)
+        return *this << "NULL";
+    pObject->Dump(*this);
+    return *this;
+}
+
+CDumpContext& CDumpContext::operator<<(const CObject& object)
+{
+    object.Dump(*this);
+    return *this;
+}
+
+void AfxAssertValidObject(const CObject* pObject, const char* fileName, int line)
+{
+    if (pObject == nullptr) {
+        AfxAssertFailedLine(fileName, line);
+        return;
+    }
+    pObject->AssertValid();
+}

@@ -4,12 +4,11 @@
 // Texts are turned from the script's code page into UTF-8.
 #pragma once
 
-#include <functional>
 #include <map>
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "rcerror.h"
 
 namespace afx {
 
@@ -54,13 +53,6 @@ struct RcScript {
     std::map<long, std::string> icons; // file names, with forward slashes
     std::map<long, RcDialog> dialogs;
 };
-
-struct RcError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// Gives the text of an included file, or nothing when there is none.
-using RcIncludeResolver = std::function<std::optional<std::string>(const std::string& name)>;
 
 // Throws RcError naming the file and line of the first fault.
 RcScript parseResourceScript(const std::string& name, const std::string& text,

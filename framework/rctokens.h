@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "rcscript.h"
+#include "rcerror.h"
 
 namespace afx {
 

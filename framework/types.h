@@ -5,10 +5,7 @@
 
 using BOOL = std::int16_t;
 using UINT = std::uint16_t;
-using WORD = std::uint16_t;
-using DWORD = std::uint32_t;
 using COLORREF = std::uint32_t;
-using LPCSTR = const char*;
 
 constexpr BOOL TRUE = 1;
 constexpr BOOL FALSE = 0;

@@ -11,10 +11,10 @@
 #include "qt/dlgcolors.h"
 #include "doctemplate.h"
 #include "filedialog.h"
-#include "frame.h"
 #include "profile.h"
 #include "recentfiles.h"
 #include "stdres.h"
+#include "wnd.h"
 
 static const char THIS_FILE[] = "winapp";
 
@@ -88,12 +88,10 @@ BOOL CWinApp::Startup()
         title.LoadString(AFX_IDS_APP_TITLE);
         m_strAppName = title.str();
     }
-    m_strExeName = exeNameOfProgram();
-    CString profileName(m_strExeName + ".INI");
+    CString profileName(exeNameOfProgram() + ".INI");
     profileName.MakeUpper();
     m_strProfileName = profileName.str();
     m_pszAppName = m_strAppName.c_str();
-    m_pszExeName = m_strExeName.c_str();
     m_pszProfileName = m_strProfileName.c_str();
     return InitInstance() && m_pMainWnd != nullptr ? TRUE : FALSE;
 }
@@ -102,8 +100,7 @@ BOOL CWinApp::Startup()
 // the exit step; the application object is then ready for another run.
 int CWinApp::Shutdown()
 {
-    if (auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd))
-        frame->OnClose();
+    CloseMainWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const int result = ExitInstance();
     for (CDocTemplate* pTemplate : m_templateList)
@@ -160,20 +157,13 @@ void CWinApp::SaveStdProfileSettings()
         AfxTrace("Warning: cannot write %s\n", GetProfilePath().c_str());
 }
 
-CString CWinApp::GetProfileString(const char* lpszSection, const char* lpszEntry,
-                                  const char* lpszDefault) const
-{
-    const std::optional<std::string> value =
-        afx::ProfileFile::load(GetProfilePath()).get(lpszSection, lpszEntry);
-    return value ? CString(*value) : CString(lpszDefault);
-}
-
 UINT CWinApp::GetProfileInt(const char* lpszSection, const char* lpszEntry, int nDefault) const
 {
-    const CString value = GetProfileString(lpszSection, lpszEntry);
+    const std::string value =
+        afx::ProfileFile::load(GetProfilePath()).get(lpszSection, lpszEntry).value_or(std::string());
     char* end = nullptr;
-    const long number = std::strtol(value, &end, 10);
-    return static_cast<UINT>(end != static_cast<const char*>(value) ? number : nDefault);
+    const long number = std::strtol(value.c_str(), &end, 10);
+    return static_cast<UINT>(end != value.c_str() ? number : nDefault);
 }
 
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
@@ -188,13 +178,11 @@ CDocument* CWinApp::OpenDocumentFile(const char* lpszFileName)
     return m_templateList.front()->OpenDocumentFile(lpszFileName);
 }
 
+// The frame's menu shows the list anew each time the File popup opens.
 void CWinApp::AddToRecentFileList(const char* lpszPathName)
 {
-    if (m_pRecentFileList == nullptr)
-        return;
-    m_pRecentFileList->Add(lpszPathName);
-    if (auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd))
-        frame->UpdateRecentFileMenu();
+    if (m_pRecentFileList != nullptr)
+        m_pRecentFileList->Add(lpszPathName);
 }
 
 void CWinApp::OnFileNew()
@@ -223,6 +211,11 @@ void CWinApp::OnOpenRecentFile(UINT nID)
 }
 
 void CWinApp::OnAppExit()
+{
+    CloseMainWindow();
+}
+
+void CWinApp::CloseMainWindow()
 {
     if (m_pMainWnd == nullptr)
         return;

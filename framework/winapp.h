@@ -32,15 +32,12 @@ public:
     virtual void AddToRecentFileList(const char* lpszPathName);
     const CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
 
-    CString GetProfileString(const char* lpszSection, const char* lpszEntry,
-                             const char* lpszDefault = nullptr) const;
     UINT GetProfileInt(const char* lpszSection, const char* lpszEntry, int nDefault) const;
     // Where the profile file lives: $XDG_CONFIG_HOME, else ~/.config.
     std::string GetProfilePath() const;
 
     CWnd* m_pMainWnd = nullptr;
     const char* m_pszAppName = nullptr;
-    const char* m_pszExeName = nullptr;
     const char* m_pszProfileName = nullptr;
     int m_nCmdShow = 1; // shown normally
 
@@ -67,8 +64,10 @@ protected:
     int m_nNumPreviewPages = 0;
 
 private:
+    // Sends the main window WM_CLOSE, as its system menu does.
+    void CloseMainWindow();
+
     std::string m_strAppName;
-    std::string m_strExeName;
     std::string m_strProfileName;
 
     DECLARE_MESSAGE_MAP()

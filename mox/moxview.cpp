@@ -54,8 +54,8 @@ void CMoxView::Dump(CDumpContext& dc) const
     CView::Dump(dc);
 }
 
-// Reports of this check have always named line 80 of this file; they keep
-// doing so wherever the check moves.
+// The line this check's report names: a fixed number, so that the report
+// stays the same as this file changes.
 constexpr int documentCheckLine = 80;
 
 // A document of another kind is reported and not handed out as ours.

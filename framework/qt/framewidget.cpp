@@ -15,8 +15,8 @@ namespace afx {
 namespace {
 
 // Dialog boxes, message boxes and file dialogs leave a hole for the view to
-// fill. Menus and other popups do not: the old system put back what a menu
-// covered from bits it had saved.
+// fill. Menus and other popups do not: what a menu covered shows again as it
+// was, with no repaint.
 bool leavesHole(const QWidget* window)
 {
     const Qt::WindowType type = window->windowType();

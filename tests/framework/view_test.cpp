@@ -1,5 +1,5 @@
-// The view's mouse as the old system delivered it, drawing straight to its
-// backing image, and repaints that erase it and call OnDraw.
+// The mouse as a view hears it, only over its client area; drawing straight
+// to its backing image; and repaints that erase it and call OnDraw.
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>

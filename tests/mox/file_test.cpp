@@ -160,6 +160,8 @@ TEST_F(FileTest, AFailedSaveAsRemovesOnlyTheFileItCreated)
 struct ProposalCase {
     const char* title;
     const char* proposal;
+
+    friend void PrintTo(const ProposalCase& c, std::ostream* out) { *out << '"' << c.title << '"'; }
 };
 
 class ProposalTest : public AppRun, public testing::WithParamInterface<ProposalCase> {};
@@ -186,6 +188,8 @@ struct FailureCase {
     const char* name;
     UINT command;
     const char* message; // %1: the path
+
+    friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class FailureTest : public AppRun, public testing::WithParamInterface<FailureCase> {

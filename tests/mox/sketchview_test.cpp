@@ -135,8 +135,18 @@ TEST_F(SketchViewTest, ClickWithoutMovementRecordsOnePointAndDrawsNothingAtOnce)
     EXPECT_TRUE(inkNear(picture(), midpoint(QPoint(50, 50), click)));
 }
 
+class StrokesTest;
+
+// Something the user does that repaints the whole view.
+struct WholeRepaint {
+    const char* name;
+    void (*run)(StrokesTest& test);
+
+    friend void PrintTo(const WholeRepaint& repaint, std::ostream* out) { *out << repaint.name; }
+};
+
 // Everything that repaints the view joins the strokes; none of it forgets them.
-class StrokesTest : public SketchViewTest, public testing::WithParamInterface<void (*)(StrokesTest&)> {
+class StrokesTest : public SketchViewTest, public testing::WithParamInterface<WholeRepaint> {
 public:
     void resizeWindow() { window()->resize(window()->size() + QSize(40, 30)); }
     void minimizeAndRestore()
@@ -168,7 +178,7 @@ TEST_P(StrokesTest, EachStrokeShowsByItselfUntilARepaintJoinsThemNewestFirst)
     EXPECT_FALSE(inkNear(image, midpoint(QPoint(50, 50), b[1])));
 
     recorder.Clear();
-    GetParam()(*this);
+    GetParam().run(*this);
     QCoreApplication::processEvents();
     // A resize may come in more than one step, each repainting the whole view.
     const std::vector<CDrawCall> joined = repaintThrough({b[1], b[0], a[2], a[1], a[0]});
@@ -182,11 +192,15 @@ TEST_P(StrokesTest, EachStrokeShowsByItselfUntilARepaintJoinsThemNewestFirst)
     EXPECT_TRUE(inkNear(image, midpoint(a[0], a[1])));
 }
 
-INSTANTIATE_TEST_SUITE_P(Resize, StrokesTest, testing::Values([](StrokesTest& t) { t.resizeWindow(); }));
-INSTANTIATE_TEST_SUITE_P(MinimizeAndRestore, StrokesTest,
-                         testing::Values([](StrokesTest& t) { t.minimizeAndRestore(); }));
-INSTANTIATE_TEST_SUITE_P(FileNew, StrokesTest, testing::Values([](StrokesTest& t) { t.fileNew(); }));
-INSTANTIATE_TEST_SUITE_P(FileOpen, StrokesTest, testing::Values([](StrokesTest& t) { t.fileOpen(); }));
+const WholeRepaint wholeRepaints[] = {
+    {"Resize", [](StrokesTest& t) { t.resizeWindow(); }},
+    {"MinimizeAndRestore", [](StrokesTest& t) { t.minimizeAndRestore(); }},
+    {"FileNew", [](StrokesTest& t) { t.fileNew(); }},
+    {"FileOpen", [](StrokesTest& t) { t.fileOpen(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Repaints, StrokesTest, testing::ValuesIn(wholeRepaints),
+                         [](const testing::TestParamInfo<WholeRepaint>& info) { return info.param.name; });
 
 // The view never captures the mouse: what happens outside it does not reach
 // it, so a release out there leaves the stroke going.

@@ -206,23 +206,34 @@ TEST_F(UncoverTest, AMenuPutsBackWhatItCoveredWithoutARepaint)
 
 // The window system may tell of one change more than once; the view still
 // draws once for it.
-class WholeRepaintTest : public UncoverTest, public testing::WithParamInterface<void (*)(QMainWindow*)> {};
+struct WindowChange {
+    const char* name;
+    void (*run)(QMainWindow* window);
+
+    friend void PrintTo(const WindowChange& change, std::ostream* out) { *out << change.name; }
+};
+
+class WholeRepaintTest : public UncoverTest, public testing::WithParamInterface<WindowChange> {};
 
 TEST_P(WholeRepaintTest, DrawsTheViewOnce)
 {
     recorder.Clear();
-    GetParam()(window());
+    GetParam().run(window());
     QCoreApplication::processEvents();
     EXPECT_EQ(repaints(recorder.Calls()), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Resize, WholeRepaintTest, testing::Values([](QMainWindow* window) {
-                             window->resize(window->size() + QSize(40, 30));
-                         }));
-INSTANTIATE_TEST_SUITE_P(MinimizeAndRestore, WholeRepaintTest, testing::Values([](QMainWindow* window) {
-                             window->showMinimized();
-                             QCoreApplication::processEvents();
-                             window->showNormal();
-                         }));
+const WindowChange windowChanges[] = {
+    {"Resize", [](QMainWindow* window) { window->resize(window->size() + QSize(40, 30)); }},
+    {"MinimizeAndRestore",
+     [](QMainWindow* window) {
+         window->showMinimized();
+         QCoreApplication::processEvents();
+         window->showNormal();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, WholeRepaintTest, testing::ValuesIn(windowChanges),
+                         [](const testing::TestParamInfo<WindowChange>& info) { return info.param.name; });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "screen.h"
 #include "sheet.h"
 #include "sheetscreen.h"
+#include "undo.h"
 
 #include <string>
 
@@ -111,7 +112,9 @@ void blockCopy() {
 }
 
 void copyBlockHere() {
+    beginChange();
     blockCopy();
+    endChange(ChangeKind::other);
     redrawCursorWindow();
 }
 

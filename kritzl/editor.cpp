@@ -13,6 +13,7 @@
 #include "sheetfile.h"
 #include "sheetscreen.h"
 #include "tabs.h"
+#include "undo.h"
 
 namespace kritzl {
 
@@ -152,12 +153,36 @@ constexpr KeyAction editorKeys[] = {
     {extended(keyAltF2), stays<mergeIntoSheet>},
     {extended(keyAltF8), stays<copyBlockHere>},
     {extended(keyAltF10), stays<blockScreen>},
+    {extended(keyAltZ), stays<undo>},
+    {extended(keyAltY), stays<redo>},
 };
 
-Outcome editorKey(Key key) {
+bool isCursorMove(Key key) {
+    return key == extended(keyUp) || key == extended(keyDown) || key == extended(keyLeft) ||
+           key == extended(keyRight);
+}
+
+// Decided before the key runs: F10 may switch drawing on or off.
+ChangeKind changeKind(Key key) {
+    if (key == backspaceKey || key == extended(keyDel)) return ChangeKind::typing;
+    if (!isExtended(key) && !boundTo(editorKeys, key)) return ChangeKind::typing;
+    if (drawMode == 1 && isCursorMove(key)) return ChangeKind::drawing;
+    return ChangeKind::other;
+}
+
+Outcome runEditorKey(Key key) {
     if (const KeyAction* entry = boundTo(editorKeys, key)) return entry->action();
     if (!isExtended(key)) typeChar(codeOf(key));
     return Outcome::stay;
+}
+
+// One key, and what it changed in the sheet as a step of the history.
+Outcome editorKey(Key key) {
+    const ChangeKind kind = changeKind(key);
+    beginChange();
+    const Outcome outcome = runEditorKey(key);
+    endChange(kind);
+    return outcome;
 }
 
 // The command-line file, opened by its full name; fileName keeps what fits.
@@ -182,6 +207,7 @@ void startProgram(int argc, char** argv) {
     resetSheetState();
     resetBlockScreen();
     resetTabScreen();
+    clearHistory();
     detectVideo();
     clearSheet();
     initTabStops();

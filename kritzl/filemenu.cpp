@@ -11,6 +11,7 @@
 #include "sheet.h"
 #include "sheetfile.h"
 #include "sheetscreen.h"
+#include "undo.h"
 
 #include <cstdio>
 #include <string>
@@ -72,6 +73,7 @@ Outcome loadFile() {
     clearSheet();
     loadSheet(file);
     std::fclose(file);
+    clearHistory();
     return Outcome::leave;
 }
 
@@ -94,6 +96,7 @@ Outcome newWorksheet() {
     clearSheet();
     clearScreen();
     lastRow = 0;
+    clearHistory();
     return Outcome::leave;
 }
 

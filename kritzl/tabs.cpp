@@ -13,6 +13,7 @@
 #include "sheetfile.h"
 #include "sheetscreen.h"
 #include "tabfile.h"
+#include "undo.h"
 
 #include <cstring>
 #include <string>
@@ -93,7 +94,10 @@ void tabHelp() {
 
 // A merge that took place ends the screen.
 Outcome mergeFromTabScreen() {
-    return mergeCommand(tabFileName) == 1 ? Outcome::leave : Outcome::stay;
+    beginChange();
+    const bool merged = mergeCommand(tabFileName) == 1;
+    endChange(ChangeKind::other);
+    return merged ? Outcome::leave : Outcome::stay;
 }
 
 constexpr KeyAction tabKeys[] = {

@@ -1,0 +1,206 @@
+// The undo history: a step keeps whole rows, before and after, since a key
+// changes cells along rows; a snapshot of the sheet taken before each key
+// tells which rows it changed.
+#include "undo.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <utility>
+#include <vector>
+
+#include "sheet.h"
+#include "sheetscreen.h"
+
+namespace kritzl {
+
+namespace {
+
+using RowCells = std::array<std::uint8_t, sheetCols>;
+
+struct RowChange {
+    std::int16_t row;
+    RowCells before, after;
+};
+
+struct CursorPlace {
+    std::int16_t row, col, screenRow;
+};
+
+struct Step {
+    std::vector<RowChange> rows;  // in the order the rows were first changed
+    std::int16_t lastRowBefore, lastRowAfter;
+    CursorPlace cursorBefore, cursorAfter;
+    ChangeKind kind;
+    std::int16_t typedRow;  // the row a typing step was typed on
+};
+
+// A step with its allocation's bookkeeping; every row changed is the most.
+constexpr std::size_t stepOverhead = sizeof(Step) + 32;
+constexpr std::size_t largestStep = stepOverhead + sheetRows * sizeof(RowChange);
+static_assert(500 * largestStep <= historyBudget, "the budget must hold 500 of the largest steps");
+
+// The history; clearHistory gives it its start value.
+std::deque<Step> undoSteps;   // the oldest first
+std::vector<Step> redoSteps;  // the step undone last at the back
+std::size_t heldBytes = 0;    // what both hold, as stepBytes counts it
+bool stepOpen = false;        // the newest undo step may still grow
+// The sheet, lastRow and cursor at beginChange (or after the last step).
+std::uint8_t cellsBefore[sheetRows][sheetCols];
+std::int16_t lastRowBefore;
+CursorPlace cursorBefore;
+
+std::size_t stepBytes(const Step& step) {
+    return stepOverhead + step.rows.capacity() * sizeof(RowChange);
+}
+
+CursorPlace cursorNow() {
+    return {cursorRow, cursorCol, screenRow};
+}
+
+void takeSnapshot() {
+    for (int row = 0; row < sheetRows; ++row) std::memcpy(cellsBefore[row], sheet[row], sheetCols);
+    lastRowBefore = lastRow;
+    cursorBefore = cursorNow();
+}
+
+bool rowChanged(int row) {
+    return std::memcmp(cellsBefore[row], sheet[row], sheetCols) != 0;
+}
+
+bool sheetChanged() {
+    for (int row = 0; row < sheetRows; ++row)
+        if (rowChanged(row)) return true;
+    return false;
+}
+
+RowChange* changeOf(Step& step, int row) {
+    for (RowChange& change : step.rows)
+        if (change.row == row) return &change;
+    return nullptr;
+}
+
+// The changed rows into the step: a row it holds already keeps its first
+// before and takes the new after. Reserved exactly, so that a step never
+// holds room for more rows than the sheet has.
+void addChangedRows(Step& step) {
+    std::size_t added = 0;
+    for (int row = 0; row < sheetRows; ++row)
+        if (rowChanged(row) && !changeOf(step, row)) ++added;
+    step.rows.reserve(step.rows.size() + added);
+    for (int row = 0; row < sheetRows; ++row) {
+        if (!rowChanged(row)) continue;
+        RowChange* change = changeOf(step, row);
+        if (!change) {
+            change = &step.rows.emplace_back();
+            change->row = std::int16_t(row);
+            std::memcpy(change->before.data(), cellsBefore[row], sheetCols);
+        }
+        std::memcpy(change->after.data(), sheet[row], sheetCols);
+    }
+    step.lastRowAfter = lastRow;
+    step.cursorAfter = cursorNow();
+}
+
+void dropRedo() {
+    for (const Step& step : redoSteps) heldBytes -= stepBytes(step);
+    redoSteps.clear();
+}
+
+void keepToBudget() {
+    while (heldBytes > historyBudget && !undoSteps.empty()) {
+        heldBytes -= stepBytes(undoSteps.front());
+        undoSteps.pop_front();
+        if (undoSteps.empty()) stepOpen = false;
+    }
+}
+
+bool joinsOpenStep(ChangeKind kind) {
+    if (!stepOpen || kind == ChangeKind::other || kind != undoSteps.back().kind) return false;
+    return kind != ChangeKind::typing || undoSteps.back().typedRow == cursorBefore.row;
+}
+
+void growOpenStep() {
+    Step& step = undoSteps.back();
+    heldBytes -= stepBytes(step);
+    addChangedRows(step);
+    heldBytes += stepBytes(step);
+}
+
+void addStep(ChangeKind kind) {
+    Step step{{}, lastRowBefore, lastRow, cursorBefore, cursorBefore, kind, cursorBefore.row};
+    addChangedRows(step);
+    heldBytes += stepBytes(step);
+    undoSteps.push_back(std::move(step));
+    stepOpen = kind != ChangeKind::other;
+}
+
+// The cursor at its place; the window stays where it is when the place is
+// in it, and is otherwise where it was when the cursor stood there.
+void placeCursor(CursorPlace place) {
+    const int top = cursorRow + sheetWindowRect.top - screenRow;
+    cursorRow = place.row;
+    cursorCol = place.col;
+    const bool inWindow = place.row >= top && place.row <= top + sheetWindowRect.bottom - sheetWindowRect.top;
+    screenRow = inWindow ? std::int16_t(place.row - top + sheetWindowRect.top) : place.screenRow;
+}
+
+enum class Moment { before, after };
+
+void apply(const Step& step, Moment moment) {
+    for (const RowChange& change : step.rows) {
+        const RowCells& cells = moment == Moment::before ? change.before : change.after;
+        std::memcpy(sheet[change.row], cells.data(), sheetCols);
+    }
+    lastRow = moment == Moment::before ? step.lastRowBefore : step.lastRowAfter;
+    placeCursor(moment == Moment::before ? step.cursorBefore : step.cursorAfter);
+    stepOpen = false;
+    redrawCursorWindow();
+    takeSnapshot();
+}
+
+}  // namespace
+
+void clearHistory() {
+    undoSteps.clear();
+    redoSteps.clear();
+    heldBytes = 0;
+    stepOpen = false;
+}
+
+void beginChange() {
+    takeSnapshot();
+}
+
+void endChange(ChangeKind kind) {
+    const bool joins = joinsOpenStep(kind);
+    if (!joins) stepOpen = false;
+    if (sheetChanged()) {
+        dropRedo();
+        if (joins) growOpenStep();
+        else addStep(kind);
+        keepToBudget();
+    }
+    takeSnapshot();
+}
+
+void undo() {
+    if (undoSteps.empty()) return;
+    redoSteps.push_back(std::move(undoSteps.back()));
+    undoSteps.pop_back();
+    apply(redoSteps.back(), Moment::before);
+}
+
+void redo() {
+    if (redoSteps.empty()) return;
+    undoSteps.push_back(std::move(redoSteps.back()));
+    redoSteps.pop_back();
+    apply(undoSteps.back(), Moment::after);
+}
+
+std::size_t historyBytes() {
+    return heldBytes;
+}
+
+}  // namespace kritzl

@@ -1,0 +1,343 @@
+// Undo and redo in the editor: every kind of step undone and redone, the
+// grouping of typing and drawing, the cursor and window brought back, redo
+// given up after a new change, the size limit, and the keys inert elsewhere.
+#include "undo.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "block.h"
+#include "file_test_support.h"
+#include "filemenu.h"
+#include "help.h"
+#include "named_cases.h"
+#include "prompts.h"
+#include "scripted_display.h"
+#include "tabs.h"
+
+namespace kritzl::test {
+namespace {
+
+const int altZ = ext(keyAltZ), altY = ext(keyAltY);
+const int up = ext(keyUp), down = ext(keyDown), left = ext(keyLeft), right = ext(keyRight);
+constexpr int enter = 13, esc = 27, backspace = 8;
+
+using Keys = std::vector<int>;
+
+void queue(const Keys& codes) {
+    script().queued.insert(script().queued.end(), codes.begin(), codes.end());
+}
+
+// What a step may change, and what it must give back.
+struct EditorState {
+    std::vector<std::string> rows;
+    int lastRow;
+    CursorPos cursor;
+    int screenRow;
+    Grid screen;
+};
+
+EditorState editorState() {
+    EditorState state{{}, lastRow, {cursorRow, cursorCol}, screenRow, screenGrid()};
+    for (int row = 0; row < sheetRows; ++row) state.rows.push_back(sheetText(row));
+    return state;
+}
+
+void expectSame(const EditorState& actual, const EditorState& expected, const char* what) {
+    EXPECT_EQ(actual.rows, expected.rows) << what;
+    EXPECT_EQ(actual.lastRow, expected.lastRow) << what;
+    EXPECT_EQ(actual.cursor, expected.cursor) << what;
+    EXPECT_EQ(actual.screenRow, expected.screenRow) << what;
+    EXPECT_TRUE(sameScreen(actual.screen, expected.screen)) << what;
+}
+
+// Text on the sheet and on the screen, as after loading it.
+void showText(std::initializer_list<const char*> rows) {
+    int row = 0;
+    for (const char* text : rows) setSheetText(row++, 0, text);
+    lastRow = std::int16_t(row - 1);
+    redrawWindow(0);
+}
+
+struct StepCase {
+    const char* name;
+    void (*setUp)();
+    Keys toPlace;  // keys before the step: to its place, a pen chosen
+    Keys step;     // the keys that make the one step
+    Keys back;     // keys that come back to the editor after it
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+const StepCase stepCases[] = {
+    {"TypedCharacters", [] { showText({"Hallo"}); }, {down, right, right}, {'a', 'b', 'c'}, {}},
+    {"TypedInInsertMode", [] { showText({"Hallo"}); }, {ext(keyIns), right}, {'x', 'y'}, {}},
+    {"Backspaces", [] { showText({"Hallo Welt"}); }, {right, right, right}, {backspace, backspace}, {}},
+    {"Del", [] { showText({"Hallo"}); }, {right}, {ext(keyDel), ext(keyDel)}, {}},
+    {"CtrlHome", [] { showText({"r0", "r1", "r2"}); }, {down}, {ext(keyCtrlHome)}, {}},
+    {"CtrlEnd", [] { showText({"r0", "r1", "r2"}); }, {down}, {ext(keyCtrlEnd)}, {}},
+    {"CtrlEndOnTheLastRowMovesUp", [] { showText({"r0", "r1", "r2"}); }, {down, down, right}, {ext(keyCtrlEnd)}, {}},
+    {"DrawingMoves", [] { showText({}); }, {down, right, ext(keyF4)}, {right, right, down, down, left}, {}},
+    {"PenF8AfterATypedCharacter", [] { showText({}); }, {'#', right, ext(keyF8)}, {right, right}, {}},
+    {"AltF8InTheEditor", [] { showText({"ab", "cd"}); },
+     {ext(keyAltF10), enter, down, right, enter, esc, down, down}, {ext(keyAltF8)}, {}},
+    {"AltF8InTheBlockScreen", [] { showText({"ab", "cd"}); },
+     {ext(keyAltF10), enter, down, right, enter, down, right, right}, {ext(keyAltF8)}, {esc}},
+};
+
+class Steps : public KritzlTest, public ::testing::WithParamInterface<StepCase> {
+protected:
+    // The editor from its start on the keys, and ESC.
+    EditorState after(const Keys& first, const Keys& second = {}, const Keys& third = {}) {
+        resetProgram();
+        GetParam().setUp();
+        queue(first);
+        queue(second);
+        queue(third);
+        queue({esc});
+        editorLoop();
+        EXPECT_EQ(keysLeft(), 0u);
+        return editorState();
+    }
+};
+
+TEST_P(Steps, UndoGivesBackWhatWasBeforeAndRedoWhatCameAfter) {
+    const StepCase& c = GetParam();
+    const EditorState before = after(c.toPlace, c.back);
+    const EditorState changed = after(c.toPlace, c.step, c.back);
+    ASSERT_NE(changed.rows, before.rows) << "the step changes no cell";
+
+    Keys undoKeys = c.back;
+    undoKeys.push_back(altZ);
+    expectSame(after(c.toPlace, c.step, undoKeys), before, "undone");
+    undoKeys.push_back(altY);
+    expectSame(after(c.toPlace, c.step, undoKeys), changed, "redone");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Steps, ::testing::ValuesIn(stepCases), caseName);
+
+class Undo : public KritzlTest {
+protected:
+    FileWorkspace dir;
+
+    void run(const Keys& codes) {
+        queue(codes);
+        queue({esc});
+        editorLoop();
+        EXPECT_EQ(keysLeft(), 0u);
+    }
+};
+
+TEST_F(Undo, MergeWithAltF2IsAStep) {
+    writeFile("liste.txt", "Ute$Berlin\n");
+    showText({"Kunden:", "", "", "$"});
+    keys({down, right, ext(keyAltF2)});
+    typeName("liste.txt");
+    run({});
+    EXPECT_EQ(sheetText(3, 0, 15), "Ute      Berlin ");
+    run({altZ});
+    EXPECT_EQ(sheetText(3, 0, 15), "$               ");
+    EXPECT_EQ(rowText(8, 0, 15), "$               ");
+    EXPECT_EQ(cursor(), (CursorPos{6, 1})) << "where the merge was asked for";
+    run({altY});
+    EXPECT_EQ(rowText(8, 0, 15), "Ute      Berlin ");
+}
+
+TEST_F(Undo, MergeFromTheTabScreenIsAStepWithItsCursor) {
+    writeFile("liste.txt", "Ute$Berlin\n");
+    showText({"Kunden:", "", "", "$"});
+    keys({ext(keyCtrlF10), down, down, right, ext(keyAltF2)});
+    typeName("liste.txt");
+    keys({ext(keyHome), ext(keyPgDn), up});  // the merge left the tab screen
+    run({altZ});
+    EXPECT_EQ(sheetText(3, 0, 15), "$               ");
+    EXPECT_EQ(cursor(), (CursorPos{7, 1}));
+    EXPECT_EQ(rowText(8, 0, 0), "$");
+}
+
+TEST_F(Undo, TypingOnAnotherRowOrAfterAMoveIsANewStep) {
+    run({'a', 'b', enter, 'c', 'd', left, 'e', ext(keyHome), 'f'});
+    EXPECT_EQ(sheetText(1, 0, 3), "fe  ");
+    run({altZ});
+    EXPECT_EQ(sheetText(1, 0, 3), "ce  ");
+    run({altZ});
+    EXPECT_EQ(sheetText(1, 0, 3), "cd  ");
+    run({altZ});
+    EXPECT_EQ(sheetText(1, 0, 3), "    ");
+    EXPECT_EQ(sheetText(0, 0, 2), "ab ");
+    run({altZ});
+    EXPECT_EQ(sheetText(0, 0, 2), "   ");
+}
+
+TEST_F(Undo, TypingBackspaceAndDelOnOneRowAreOneStep) {
+    showText({"Hallo"});
+    run({'X', ext(keyDel), backspace, 'Y'});
+    EXPECT_EQ(sheetText(0, 0, 4), "Ylo  ");
+    run({ext(keyEnd), 'z', altZ});
+    EXPECT_EQ(sheetText(0, 0, 4), "Ylo  ");
+    EXPECT_EQ(sheetText(0, 79, 79), " ");
+    run({altZ});
+    EXPECT_EQ(sheetText(0, 0, 4), "Hallo");
+}
+
+TEST_F(Undo, TypingThatWrapsToTheNextRowMakesTwoSteps) {
+    run({ext(keyEnd), 'a', 'b'});
+    EXPECT_EQ(sheetText(0, 79, 79), "a");
+    EXPECT_EQ(sheetText(1, 0, 0), "b");
+    run({altZ});
+    EXPECT_EQ(sheetText(0, 79, 79), "a");
+    EXPECT_EQ(sheetText(1, 0, 0), " ");
+}
+
+TEST_F(Undo, DrawingMovesGroupUntilAnotherKey) {
+    run({ext(keyF4), right, right, ext(keyF10), right, ext(keyF10), down, down});
+    EXPECT_EQ(sheetText(0, 0, 3), "══ ║");
+    EXPECT_EQ(sheetText(1, 3, 3), "║");
+    run({altZ});
+    EXPECT_EQ(sheetText(0, 0, 3), "══  ");
+    EXPECT_EQ(sheetText(1, 3, 3), " ");
+    run({altZ});
+    EXPECT_EQ(sheetText(0, 0, 3), "    ");
+}
+
+TEST_F(Undo, TheCursorComesBackIntoViewWithTheWindow) {
+    fillRows(40);
+    redrawWindow(0);
+    repeatKey(down, 30);
+    run({'X', ext(keyPgUp), ext(keyPgUp)});
+    EXPECT_EQ(rowText(5, 0, 1), "r0");
+    run({altZ});  // the entry put the cursor at the top; the step was on row 30
+    EXPECT_EQ(cursorRow, 30);
+    EXPECT_EQ(cursorCol, 0);
+    EXPECT_EQ(screenRow, 24) << "the window as it was when the cursor stood there";
+    EXPECT_EQ(cursor(), (CursorPos{24, 0}));
+    for (int row = 5; row <= 24; ++row) EXPECT_EQ(rowText(row), sheetText(row + 6)) << row;
+}
+
+TEST_F(Undo, WithinTheWindowTheWindowStays) {
+    showText({"r0", "r1", "r2", "r3"});
+    run({down, down, 'X', up, up, altZ});
+    EXPECT_EQ(cursor(), (CursorPos{7, 0}));
+    EXPECT_EQ(rowText(5, 0, 1), "r0");
+    EXPECT_EQ(rowText(7, 0, 1), "r2");
+}
+
+TEST_F(Undo, LastRowGoesBackWithTheCells) {
+    repeatKey(down, 10);
+    run({'a', ext(keyCtrlHome)});
+    EXPECT_EQ(lastRow, 11);
+    run({altZ});
+    EXPECT_EQ(lastRow, 10) << "as it was before the row was inserted";
+    run({altZ});
+    EXPECT_EQ(lastRow, 10) << "a cursor move that raised it was no step";
+    EXPECT_EQ(sheetText(10, 0, 0), " ");
+}
+
+TEST_F(Undo, ANewChangeDropsWhatCouldBeRedone) {
+    run({'a', 'b', altZ, 'c', altY});
+    EXPECT_EQ(sheetText(0, 0, 2), "c  ");
+    run({altZ, altY, altY});
+    EXPECT_EQ(sheetText(0, 0, 2), "c  ");
+}
+
+TEST_F(Undo, NothingToUndoOrRedoChangesNothing) {
+    showText({"Hallo"});
+    run({altZ, altY, right});
+    EXPECT_TRUE(sameScreen(shownAt(1), shownAt(0)));
+    EXPECT_TRUE(sameScreen(shownAt(2), shownAt(0)));
+    EXPECT_EQ(sheetText(0, 0, 4), "Hallo");
+    EXPECT_EQ(cursor(), (CursorPos{5, 1}));
+}
+
+TEST_F(Undo, LoadAndNewWorksheetStartAnEmptyHistory) {
+    writeFile("bild.txt", "Bild\r\n");
+    run({'x'});
+    keys({ext(keyF2), 'N', enter});  // not saved first; the only file picked
+    fileMenu();
+    EXPECT_EQ(sheetText(0, 0, 3), "Bild");
+    run({altZ});
+    EXPECT_EQ(sheetText(0, 0, 3), "Bild");
+    run({'y'});
+    keys({enter, 'N'});
+    fileMenu();
+    run({altZ, altY});
+    EXPECT_EQ(sheetText(0, 0, 1), "  ");
+}
+
+TEST_F(Undo, SavingKeepsTheHistory) {
+    run({'x'});
+    keys({ext(keyF10)});
+    typeName("bild.txt");
+    keys({esc});
+    fileMenu();
+    EXPECT_EQ(readFile("bild.txt"), "x\r\n");
+    run({altZ});
+    EXPECT_EQ(sheetText(0, 0, 0), " ");
+}
+
+// Steps as large as they come: every row changed.
+void changeEveryRow(int value) {
+    beginChange();
+    for (int row = 0; row < sheetRows; ++row)
+        for (int col = 0; col < sheetCols; ++col) sheet[row][col] = std::uint8_t(value);
+    endChange(ChangeKind::other);
+}
+
+TEST_F(Undo, KeepsAtLeastFiveHundredStepsInEightMegabytesOldestFirst) {
+    const int made = 800;
+    for (int i = 1; i <= made; ++i) {
+        changeEveryRow(i % 200 + 33);
+        ASSERT_LE(historyBytes(), historyBudget);
+    }
+    int undone = 0;
+    for (std::uint8_t shown = sheet[0][0];; shown = sheet[0][0]) {
+        undo();
+        if (sheet[0][0] == shown) break;
+        ++undone;
+    }
+    EXPECT_GE(undone, 500);
+    ASSERT_LT(undone, made) << "nothing was dropped";
+    EXPECT_EQ(sheet[71][79], (made - undone) % 200 + 33) << "the oldest steps went first";
+    for (int i = 0; i < undone; ++i) redo();
+    EXPECT_EQ(sheet[0][0], made % 200 + 33);
+    EXPECT_LE(historyBytes(), historyBudget);
+}
+
+// Alt+Z and Alt+Y are unbound keys outside the editor.
+struct OtherScreen {
+    const char* name;
+    Keys keys;  // Alt+Z and Alt+Y first, then what leaves the screen
+    std::function<void()> run;
+};
+
+void PrintTo(const OtherScreen& c, std::ostream* os) { *os << c.name; }
+
+const OtherScreen otherScreens[] = {
+    {"BlockScreen", {altZ, altY, esc}, blockScreen},
+    {"TabScreen", {altZ, altY, esc}, tabScreen},
+    {"FileMenu", {altZ, altY, esc, 'N'}, fileMenu},
+    {"EditorHelp", {altZ, altY, esc}, showEditorHelp},
+    {"FileList", {altZ, altY, enter}, [] { char name[14]; promptFileName(0, name); }},
+    {"NameField", {'a', altZ, altY, enter}, [] { char name[14]; promptFileName(0, name); }},
+};
+
+class Elsewhere : public Undo, public ::testing::WithParamInterface<OtherScreen> {};
+
+TEST_P(Elsewhere, AltZAndAltYDoNothing) {
+    writeFile("bild.txt", "");
+    run({'x'});
+    script().shown.clear();
+    queue(GetParam().keys);
+    GetParam().run();
+    EXPECT_EQ(keysLeft(), 0u);
+    const std::size_t first = GetParam().keys.front() == 'a' ? 1 : 0;
+    EXPECT_TRUE(sameScreen(shownAt(first + 1), shownAt(first))) << "after Alt+Z";
+    EXPECT_TRUE(sameScreen(shownAt(first + 2), shownAt(first))) << "after Alt+Y";
+    EXPECT_EQ(sheetText(0, 0, 0), "x");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Elsewhere, ::testing::ValuesIn(otherScreens), caseName);
+
+}  // namespace
+}  // namespace kritzl::test

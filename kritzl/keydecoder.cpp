@@ -46,6 +46,19 @@ int altVersion(int scanCode) {
     return scanCode >= keyF1 && scanCode <= keyF10 ? scanCode - keyF1 + 104 : -1;
 }
 
+// ESC and a letter together: Alt with the letter, where the editor binds it.
+struct AltLetter {
+    char32_t letter;
+    int scanCode;
+};
+constexpr AltLetter altLetters[] = {{'z', keyAltZ}, {'Z', keyAltZ}, {'y', keyAltY}, {'Y', keyAltY}};
+
+int altLetterScan(TermEvent e) {
+    for (const AltLetter& alt : altLetters)
+        if (e.kind == TermEvent::text && e.value == alt.letter) return alt.scanCode;
+    return -1;
+}
+
 bool isDigit(TermEvent e) {
     return e.kind == TermEvent::text && e.value >= '0' && e.value <= '9';
 }
@@ -123,6 +136,8 @@ void KeyDecoder::afterEsc(TermEvent event, std::vector<int>& keys) {
         ss3 = event.value == 'O';
         sequenceLength = 0;
         state = State::sequence;
+    } else if (altLetterScan(event) >= 0) {
+        keys.push_back(extendedCode(altLetterScan(event)));
     } else if (event.kind == TermEvent::key) {
         int key = pcKey(static_cast<int>(event.value));
         int alt = key >= 0 && (key & extendedFlag) ? altVersion(key & 0xFF) : -1;

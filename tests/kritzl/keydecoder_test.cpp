@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Decoding, ::testing::Values(
     Case{"UnknownSs3SequenceIgnored", text(U"\x1bOxa"), {'a'}},
     Case{"LinuxConsoleFunctionKeyUnknownIgnored", text(U"\x1b[[Za"), {'a'}},
     Case{"AltLetterIgnored", text(U"\x1bxa"), {'a'}},
+    Case{"AltZAndAltYEitherCase", text(U"\x1bz\x1bZ\x1by\x1bY"), {x(keyAltZ), x(keyAltZ), x(keyAltY), x(keyAltY)}},
+    Case{"EscThenSlowZIsEscAndZ", {typed(27), pause, typed('z'), typed(27), pause, typed('y')}, {27, 'z', 27, 'y'}},
     Case{"EscThenFunctionKeyIsAltFunctionKey", {typed(27), keyCode(KEY_F(10)), typed(27), keyCode(KEY_F(2))}, {x(113), x(105)}},
     Case{"EscThenCursorKeyIgnored", {typed(27), keyCode(KEY_UP), typed('a')}, {'a'}}),
     test::caseName);

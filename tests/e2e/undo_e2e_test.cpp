@@ -1,0 +1,63 @@
+// Undo and redo through the real program: Alt+Z and Alt+Y as the terminal
+// sends them, and the worksheet they leave saved byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "terminal_session.h"
+
+namespace kritzl::e2e {
+namespace {
+
+void press(TerminalSession& s, VTermKey key, int times = 1) {
+    for (int i = 0; i < times; ++i) s.key(key);
+}
+
+bool boxShown(const TerminalSession& s) {
+    return s.text(6, 1, 3) == "╔═╗" && s.text(7, 1, 3) == "║ ║" && s.text(8, 1, 3) == "╚═╝";
+}
+
+TEST(UndoE2E, BoxAndDeletedRowUndoneTwiceRedoneOnceAndSaved) {
+    TempDir dir;
+    TerminalSession s({}, dir.path());
+    ASSERT_TRUE(s.waitForText(1, "An/Aus F10")) << s.dump();
+
+    press(s, VTERM_KEY_DOWN);
+    press(s, VTERM_KEY_RIGHT);
+    s.key(VTERM_KEY_FUNCTION(4));
+    press(s, VTERM_KEY_RIGHT, 2);
+    press(s, VTERM_KEY_DOWN, 2);
+    press(s, VTERM_KEY_LEFT, 2);
+    press(s, VTERM_KEY_UP, 2);
+    press(s, VTERM_KEY_RIGHT);
+    s.key(VTERM_KEY_FUNCTION(10));  // drawing off
+    ASSERT_TRUE(s.waitFor([&] { return boxShown(s); })) << s.dump();
+    s.send("\033[1;5F");  // Ctrl+End takes the box's top row
+    ASSERT_TRUE(s.waitForText(6, "║ ║", 1)) << s.dump();
+
+    s.send("\033z");
+    ASSERT_TRUE(s.waitFor([&] { return boxShown(s); })) << s.dump();
+    s.send("\033Z");
+    ASSERT_TRUE(s.waitFor([&] { return s.text(6, 0, 5) == "      " && s.text(8, 0, 5) == "      "; }))
+        << s.dump();
+    EXPECT_EQ(s.cursorRow(), 6) << "back where the drawing began";
+    EXPECT_EQ(s.cursorCol(), 1);
+    s.send("\033y");
+    ASSERT_TRUE(s.waitFor([&] { return boxShown(s); })) << s.dump();
+
+    // ESC and a z typed after it are the file menu and a key it ignores.
+    s.escape();
+    s.type("z");
+    ASSERT_TRUE(s.waitForText(1, "Sichern auf Datei:", 1)) << s.dump();
+    s.key(VTERM_KEY_FUNCTION(10));
+    ASSERT_TRUE(s.waitForText(5, "╔═════════════╗", 65)) << s.dump();
+    s.type("box.txt");
+    s.key(VTERM_KEY_ENTER);
+    ASSERT_TRUE(s.waitFor([&] { return s.text(10, 49, 60) != " Dateiname: "; })) << s.dump();
+    s.escape();
+    ASSERT_TRUE(s.waitForExit()) << s.dump();
+    EXPECT_EQ(dir.read("box.txt"), "\r\n \xC9\xCD\xBB\r\n \xBA \xBA\r\n \xC8\xCD\xBC\r\n");
+}
+
+}  // namespace
+}  // namespace kritzl::e2e

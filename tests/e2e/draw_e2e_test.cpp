@@ -2,33 +2,19 @@
 // the editor help laid over it and taken away again.
 #include <gtest/gtest.h>
 
+#include "box_drawing.h"
 #include "terminal_session.h"
 
 namespace kritzl::e2e {
 namespace {
-
-void press(TerminalSession& s, VTermKey key, int times = 1) {
-    for (int i = 0; i < times; ++i) s.key(key);
-}
-
-bool boxShown(const TerminalSession& s) {
-    return s.text(6, 1, 3) == "╔═╗" && s.text(7, 1, 3) == "║ ║" && s.text(8, 1, 3) == "╚═╝";
-}
 
 TEST(DrawE2E, DoublePenDrawsABoxThatSurvivesTheHelpWindow) {
     TempDir dir;
     TerminalSession s({}, dir.path());
     ASSERT_TRUE(s.waitForText(1, "An/Aus F10")) << s.dump();
 
-    press(s, VTERM_KEY_DOWN);
-    press(s, VTERM_KEY_RIGHT);
-    s.key(VTERM_KEY_FUNCTION(4));
+    drawBox(s);
     ASSERT_TRUE(s.waitForText(4, "[═]Zeichnen", 2)) << s.dump();
-    press(s, VTERM_KEY_RIGHT, 2);
-    press(s, VTERM_KEY_DOWN, 2);
-    press(s, VTERM_KEY_LEFT, 2);
-    press(s, VTERM_KEY_UP, 2);
-    press(s, VTERM_KEY_RIGHT);  // leaves the first cell, which now has a line below
     ASSERT_TRUE(s.waitFor([&] { return boxShown(s); })) << s.dump();
     ASSERT_TRUE(s.waitForText(4, "01 02", 73)) << s.dump();
     EXPECT_EQ(s.cursorRow(), 6);

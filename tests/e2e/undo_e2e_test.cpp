@@ -4,32 +4,18 @@
 
 #include <string>
 
+#include "box_drawing.h"
 #include "terminal_session.h"
 
 namespace kritzl::e2e {
 namespace {
-
-void press(TerminalSession& s, VTermKey key, int times = 1) {
-    for (int i = 0; i < times; ++i) s.key(key);
-}
-
-bool boxShown(const TerminalSession& s) {
-    return s.text(6, 1, 3) == "╔═╗" && s.text(7, 1, 3) == "║ ║" && s.text(8, 1, 3) == "╚═╝";
-}
 
 TEST(UndoE2E, BoxAndDeletedRowUndoneTwiceRedoneOnceAndSaved) {
     TempDir dir;
     TerminalSession s({}, dir.path());
     ASSERT_TRUE(s.waitForText(1, "An/Aus F10")) << s.dump();
 
-    press(s, VTERM_KEY_DOWN);
-    press(s, VTERM_KEY_RIGHT);
-    s.key(VTERM_KEY_FUNCTION(4));
-    press(s, VTERM_KEY_RIGHT, 2);
-    press(s, VTERM_KEY_DOWN, 2);
-    press(s, VTERM_KEY_LEFT, 2);
-    press(s, VTERM_KEY_UP, 2);
-    press(s, VTERM_KEY_RIGHT);
+    drawBox(s);
     s.key(VTERM_KEY_FUNCTION(10));  // drawing off
     ASSERT_TRUE(s.waitFor([&] { return boxShown(s); })) << s.dump();
     s.send("\033[1;5F");  // Ctrl+End takes the box's top row

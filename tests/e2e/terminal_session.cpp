@@ -64,7 +64,7 @@ int lightness(const VTermScreen* screen, VTermColor colour) {
     else
         setenv("TERM", options.term.c_str(), 1);
     std::vector<char*> argv;
-    std::string program = KRITZL_BINARY;
+    std::string program = options.program.empty() ? KRITZL_BINARY : options.program;
     argv.push_back(program.data());
     std::vector<std::string> copies(args);
     for (std::string& a : copies) argv.push_back(a.data());
@@ -187,10 +187,15 @@ void TerminalSession::pump(int waitMs) {
     char buffer[4096];
     ssize_t n = ::read(master, buffer, sizeof buffer);
     if (n > 0) {
-        vterm_input_write(vt, buffer, static_cast<std::size_t>(n));
+        feedEmulator(buffer, static_cast<std::size_t>(n));
     } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
         reap(true);  // EIO: the program has closed the terminal
     }
+}
+
+void TerminalSession::feedEmulator(const char* bytes, std::size_t len) {
+    received += len;
+    vterm_input_write(vt, bytes, len);
 }
 
 void TerminalSession::reap(bool block) {
@@ -245,7 +250,7 @@ bool TerminalSession::waitForExit(int timeoutMs) {
         char buffer[4096];
         ssize_t n = ::read(master, buffer, sizeof buffer);
         if (n <= 0) break;
-        vterm_input_write(vt, buffer, static_cast<std::size_t>(n));
+        feedEmulator(buffer, static_cast<std::size_t>(n));
     }
     return true;
 }

@@ -46,6 +46,7 @@ struct SessionOptions {
     int rows = 25, cols = 80;
     std::string term = "xterm-256color";  // empty: TERM unset
     bool lightTheme = false;  // the emulator's default colours dark on white
+    std::string program = {}; // the kritzl binary to run; empty: the one built here
 };
 
 class TerminalSession {
@@ -84,11 +85,16 @@ public:
     int cursorCol() const { return cursor.col; }
     bool altScreen() const { return altScreenOn; }
     std::string dump() const;
+    VTermScreenCell cell(int r, int c) const;
+    VTerm* emulator() const { return vt; }
+    // Every byte the program has written to the terminal so far.
+    std::size_t bytesReceived() const { return received; }
+    int pid() const { return childPid; }
 
 private:
     void pump(int waitMs);
     void reap(bool block);
-    VTermScreenCell cell(int r, int c) const;
+    void feedEmulator(const char* bytes, std::size_t len);
     static void output(const char* bytes, std::size_t len, void* user);
     static int moveCursor(VTermPos pos, VTermPos old, int visible, void* user);
     static int setTermProp(VTermProp prop, VTermValue* val, void* user);
@@ -103,6 +109,7 @@ private:
     VTermPos cursor{0, 0};
     bool cursorShown = true;
     bool altScreenOn = false;
+    std::size_t received = 0;
 };
 
 // Steps through kritzl's own screens that several tests take.

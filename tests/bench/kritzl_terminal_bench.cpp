@@ -1,0 +1,241 @@
+// kritzl on a pseudo-terminal: bytes written per key for a mixed script,
+// against the changed-cell minimum of the same screens, per kind of key;
+// the wakeups of one idle second; how long a lone ESC takes to act.
+//
+//   build/tests/bench/kritzl_terminal_bench              # the kritzl built here
+//   KRITZL=/path/to/kritzl build/tests/bench/kritzl_terminal_bench
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "changedcells.h"
+#include "terminal_session.h"
+
+namespace kritzl::bench {
+namespace {
+
+using e2e::SessionOptions;
+using e2e::TempDir;
+using e2e::TerminalSession;
+using Clock = std::chrono::steady_clock;
+
+constexpr int keyTimeoutMs = 300;  // a key that changes nothing writes nothing
+
+Rgb rgbOf(const VTermScreen* screen, VTermColor colour) {
+    vterm_screen_convert_color_to_rgb(screen, &colour);
+    return (Rgb{colour.rgb.red} << 16) | (Rgb{colour.rgb.green} << 8) | colour.rgb.blue;
+}
+
+Palette paletteOf(TerminalSession& s) {
+    VTermState* state = vterm_obtain_state(s.emulator());
+    const VTermScreen* screen = vterm_obtain_screen(s.emulator());
+    Palette p{};
+    VTermColor fg, bg;
+    vterm_state_get_default_colors(state, &fg, &bg);
+    p.defaultFg = rgbOf(screen, fg);
+    p.defaultBg = rgbOf(screen, bg);
+    for (int i = 0; i < 256; ++i) {
+        VTermColor c;
+        vterm_color_indexed(&c, static_cast<std::uint8_t>(i));
+        p.indexed[i] = rgbOf(screen, c);
+    }
+    return p;
+}
+
+Screen snapshot(const TerminalSession& s, int rows, int cols) {
+    const VTermScreen* screen = vterm_obtain_screen(s.emulator());
+    Screen out{rows, cols, {}, s.cursorRow(), s.cursorCol(), s.cursorVisible()};
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            VTermScreenCell cell = s.cell(r, c);
+            Rgb fg = rgbOf(screen, cell.fg), bg = rgbOf(screen, cell.bg);
+            if (cell.attrs.reverse) std::swap(fg, bg);
+            out.cells.push_back(ShownCell{s.text(r, c, c), fg, bg});
+        }
+    }
+    return out;
+}
+
+struct Step {
+    const char* kind;
+    std::function<void(TerminalSession&)> press;
+};
+
+struct Tally {
+    long keys = 0, bytes = 0, minimum = 0;
+};
+
+void addKeys(std::vector<Step>& script, const char* kind, int key, int times) {
+    for (int i = 0; i < times; ++i) script.push_back({kind, [key](TerminalSession& s) { s.key(key); }});
+}
+
+void addText(std::vector<Step>& script, const std::string& text) {
+    for (char ch : text) script.push_back({"typed", [ch](TerminalSession& s) { s.type(std::string(1, ch)); }});
+}
+
+// Typing, moves, a box and a crossing line with the line pens, scrolling
+// the window both ways, paging, and the help window opened, turned, closed.
+std::vector<Step> mixedScript() {
+    std::vector<Step> script;
+    for (int line = 0; line < 14; ++line) {
+        addText(script, "Zeile " + std::to_string(line) + ": ein wenig Text");
+        addKeys(script, "move", VTERM_KEY_ENTER, 1);
+    }
+    addKeys(script, "move", VTERM_KEY_UP, 3);
+    addKeys(script, "move", VTERM_KEY_RIGHT, 12);
+    addKeys(script, "move", VTERM_KEY_LEFT, 5);
+    addKeys(script, "move", VTERM_KEY_END, 1);
+    addKeys(script, "move", VTERM_KEY_HOME, 1);
+    addKeys(script, "move", VTERM_KEY_DOWN, 2);
+    addKeys(script, "move", VTERM_KEY_RIGHT, 30);
+    addKeys(script, "pen", VTERM_KEY_FUNCTION(2), 1);
+    for (int key : {VTERM_KEY_RIGHT, VTERM_KEY_DOWN, VTERM_KEY_LEFT, VTERM_KEY_UP}) addKeys(script, "draw", key, 8);
+    addKeys(script, "pen", VTERM_KEY_FUNCTION(10), 1);
+    addKeys(script, "move", VTERM_KEY_RIGHT, 4);
+    addKeys(script, "move", VTERM_KEY_UP, 2);
+    addKeys(script, "pen", VTERM_KEY_FUNCTION(4), 1);
+    addKeys(script, "draw", VTERM_KEY_DOWN, 12);
+    addKeys(script, "pen", VTERM_KEY_FUNCTION(10), 1);
+    addKeys(script, "move", VTERM_KEY_DOWN, 30);  // the later ones scroll
+    addKeys(script, "move", VTERM_KEY_UP, 40);
+    addKeys(script, "page", VTERM_KEY_PAGEDOWN, 3);
+    addKeys(script, "page", VTERM_KEY_PAGEUP, 3);
+    for (int round = 0; round < 2; ++round) {
+        addKeys(script, "help open", VTERM_KEY_FUNCTION(1), 1);
+        addKeys(script, "help page", VTERM_KEY_FUNCTION(1), 1);
+        script.push_back({"help close", [](TerminalSession& s) { s.send("\033"); }});
+    }
+    return script;
+}
+
+// A cursor move that takes the window along counts as scrolling.
+const char* kindOf(const Step& step, const Screen& before, const Screen& after) {
+    std::string kind = step.kind;
+    if (kind != "move" || before.cursorRow != after.cursorRow) return step.kind;
+    bool windowMoved = false;
+    for (int c = 0; c < after.cols && !windowMoved; ++c)
+        windowMoved = !(before.at(5, c) == after.at(5, c)) || !(before.at(24, c) == after.at(24, c));
+    return windowMoved ? "scroll" : step.kind;
+}
+
+void awaitAnswer(TerminalSession& s, std::size_t bytesBefore) {
+    s.waitFor([&] { return s.bytesReceived() > bytesBefore; }, keyTimeoutMs);
+}
+
+std::map<std::string, Tally> bytesPerKey(TerminalSession& s, const Palette& palette) {
+    Screen start = snapshot(s, 25, 80);
+    Rgb normalFg = start.at(0, 0).fg, normalBg = start.at(0, 0).bg;  // the frame is normal
+    std::map<std::string, Tally> tallies;
+    for (const Step& step : mixedScript()) {
+        Screen before = snapshot(s, 25, 80);
+        std::size_t bytesBefore = s.bytesReceived();
+        step.press(s);
+        awaitAnswer(s, bytesBefore);
+        Screen after = snapshot(s, 25, 80);
+        Tally& t = tallies[kindOf(step, before, after)];
+        ++t.keys;
+        t.bytes += static_cast<long>(s.bytesReceived() - bytesBefore);
+        t.minimum += changedCellBytes(before, after, palette, normalFg, normalBg);
+    }
+    return tallies;
+}
+
+long contextSwitches(int pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    long total = 0;
+    for (std::string line; std::getline(status, line);)
+        if (line.find("ctxt_switches:") != std::string::npos) total += std::atol(line.substr(line.find(':') + 1).c_str());
+    return total;
+}
+
+// Every wakeup of a sleeping process is a context switch.
+long idleWakeups(TerminalSession& s) {
+    s.settle();
+    long before = contextSwitches(s.pid());
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    return contextSwitches(s.pid()) - before;
+}
+
+// From the ESC's write to the first byte of the closed help window.
+double loneEscMs(TerminalSession& s) {
+    std::vector<double> times;
+    for (int i = 0; i < 9; ++i) {
+        s.key(VTERM_KEY_FUNCTION(1));
+        s.waitForText(7, "╔");
+        std::size_t bytesBefore = s.bytesReceived();
+        auto sent = Clock::now(), answered = sent;
+        s.send("\033");
+        s.waitFor([&] {
+            answered = Clock::now();
+            return s.bytesReceived() > bytesBefore;
+        });
+        times.push_back(std::chrono::duration<double, std::milli>(answered - sent).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+struct Figures {
+    std::map<std::string, Tally> perKind;
+    long wakeups = 0;
+    double escMs = 0;
+};
+
+Figures measure() {
+    TempDir dir;
+    SessionOptions options;
+    if (const char* program = std::getenv("KRITZL")) options.program = program;
+    TerminalSession s({}, dir.path(), options);
+    s.waitForText(4, "00 00", 73);
+    s.settle();
+    Figures f;
+    f.perKind = bytesPerKey(s, paletteOf(s));
+    f.wakeups = idleWakeups(s);
+    f.escMs = loneEscMs(s);
+    return f;
+}
+
+void report(benchmark::State& state, const Tally& t) {
+    for (auto _ : state) benchmark::DoNotOptimize(t.bytes);
+    state.counters["keys"] = static_cast<double>(t.keys);
+    state.counters["bytes/key"] = static_cast<double>(t.bytes) / static_cast<double>(t.keys);
+    state.counters["minimum/key"] = static_cast<double>(t.minimum) / static_cast<double>(t.keys);
+    state.counters["ratio"] = t.minimum == 0 ? 0.0 : static_cast<double>(t.bytes) / static_cast<double>(t.minimum);
+}
+
+}  // namespace
+}  // namespace kritzl::bench
+
+int main(int argc, char** argv) {
+    using namespace kritzl::bench;
+    benchmark::Initialize(&argc, argv);
+    static const Figures figures = measure();
+    Tally all;
+    for (const auto& [kind, t] : figures.perKind) {
+        benchmark::RegisterBenchmark(("BytesPerKey/" + kind).c_str(), [t = t](benchmark::State& s) { report(s, t); })
+            ->Iterations(1);
+        all.keys += t.keys;
+        all.bytes += t.bytes;
+        all.minimum += t.minimum;
+    }
+    benchmark::RegisterBenchmark("BytesPerKey/all", [all](benchmark::State& s) { report(s, all); })->Iterations(1);
+    benchmark::RegisterBenchmark("IdleSecond", [](benchmark::State& s) {
+        for (auto _ : s) benchmark::DoNotOptimize(figures.wakeups);
+        s.counters["wakeups"] = static_cast<double>(figures.wakeups);
+    })->Iterations(1);
+    benchmark::RegisterBenchmark("LoneEsc", [](benchmark::State& s) {
+        for (auto _ : s) benchmark::DoNotOptimize(figures.escMs);
+        s.counters["ms"] = figures.escMs;
+    })->Iterations(1);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

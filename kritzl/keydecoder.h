@@ -25,7 +25,9 @@ public:
     // milliseconds; -1 while nothing is pending.
     int waitMs() const;
 
-    static constexpr int escFollowMs = 10;     // after ESC: is it Alt+key?
+    // After ESC: is it Alt+key? ncurses has already waited for what follows
+    // an ESC, so only what it delivered with it counts.
+    static constexpr int escFollowMs = 0;
     static constexpr int composePauseMs = 1000; // Alt+digits end after this pause
 
 private:

@@ -4,12 +4,15 @@
 #include "terminal.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -22,11 +25,14 @@ namespace kritzl {
 
 namespace {
 
+// ncurses waits this long for the rest of a key after ESC, and for each
+// later byte of it, so a sequence split by a slow link still decodes.
 constexpr int escDelayMs = 25;
-// ncurses' ESC delay and ours after it: a lone ESC must take effect within 50 ms.
-static_assert(escDelayMs + KeyDecoder::escFollowMs < 50);
-constexpr int pollMs = 100;  // how often a waiting read looks at the signal flag
-constexpr short normalPair = 1, inversePair = 2;
+// That is the only wait: a lone ESC must take effect within 30 ms.
+static_assert(escDelayMs + KeyDecoder::escFollowMs <= 30);
+// Normal cells are the default pair, which a refresh neither leaves nor
+// returns to, so a key that changes normal cells sends no colour at all.
+constexpr short normalPair = 0, inversePair = 1;
 constexpr int privateCtrlHome = 0x7000, privateCtrlEnd = 0x7001;
 const char tooSmallNotice[] = "Das Fenster ist zu klein: kritzl braucht mindestens 80 x 25 Zeichen.";
 
@@ -56,16 +62,34 @@ const Sequence keySequences[] = {
     {"\033[1;3Q", KEY_F(50)},  {"\033[19;3~", KEY_F(56)},
 };
 
-// Signal handling: termination signals only set the flag, which the key
-// read looks at; crash signals put the terminal back with async-signal-safe
-// calls and then die as they would have.
+// Signal handling: termination signals and resizing only set a flag and
+// wake the key wait through a pipe; crash signals put the terminal back
+// with async-signal-safe calls and then die as they would have.
 volatile std::sig_atomic_t endSignal = 0;
+int wakePipe[2] = {-1, -1};
+struct sigaction cursesResize {};  // ncurses' own SIGWINCH handler, which we chain to
 termios savedTermios;
 bool termiosSaved = false;
 std::string restoreBytes;  // reset attributes, show the cursor, leave the alternate screen
 
+void wakeUp() {
+    int saved = errno;
+    char byte = 0;
+    ssize_t ignored = write(wakePipe[1], &byte, 1);
+    (void)ignored;
+    errno = saved;
+}
+
 void onEndSignal(int sig) {
     endSignal = sig;
+    wakeUp();
+}
+
+void onResize(int sig) {
+    if (cursesResize.sa_handler != SIG_DFL && cursesResize.sa_handler != SIG_IGN &&
+        !(cursesResize.sa_flags & SA_SIGINFO))
+        cursesResize.sa_handler(sig);
+    wakeUp();
 }
 
 void restoreFromSignal() {
@@ -82,9 +106,26 @@ void onCrash(int sig) {
     std::raise(sig);
 }
 
+void handle(int sig, void (*handler)(int), struct sigaction* old = nullptr) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(sig, &action, old);
+}
+
+void openWakePipe() {
+    if (pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) wakePipe[0] = wakePipe[1] = -1;
+}
+
+void drainWakePipe() {
+    char bytes[64];
+    while (read(wakePipe[0], bytes, sizeof bytes) > 0) {
+    }
+}
+
 void installSignalHandlers() {
-    for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) std::signal(sig, onEndSignal);
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, onCrash);
+    for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) handle(sig, onEndSignal);
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) handle(sig, onCrash);
 }
 
 // A terminfo string capability; nullptr when the entry lacks it.
@@ -120,21 +161,14 @@ void setUpColours() {
     // not turn the normal attribute dark on light.
     short black = COLORS >= 256 ? 16 : COLOR_BLACK;
     short grey = COLORS >= 256 ? 248 : COLOR_WHITE;
-    init_pair(normalPair, grey, black);
+    // Named explicitly rather than left to the terminal's default pair,
+    // which ncurses then sets after every reset.
+    assume_default_colors(grey, black);
     init_pair(inversePair, black, grey);
 }
 
 bool isInverse(std::uint8_t attr) {
     return (attr & 0x70) != 0;
-}
-
-void endOnSignal() {
-    int sig = endSignal;
-    if (sig == 0) return;
-    endwin();
-    restoreFromSignal();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
 }
 
 // An attribute no cell has, so that every cell counts as changed and the
@@ -152,10 +186,12 @@ void useUtf8Locale() {
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
-TerminalDisplay::TerminalDisplay() {
+TerminalDisplay::TerminalDisplay(void (*beforeEnd)()) : beforeEnd(beforeEnd) {
+    openWakePipe();
     installSignalHandlers();
     termiosSaved = tcgetattr(STDIN_FILENO, &savedTermios) == 0;
     initscr();
+    handle(SIGWINCH, onResize, &cursesResize);
     raw();
     noecho();
     nonl();
@@ -241,23 +277,59 @@ void TerminalDisplay::resized() {
     drawAll();
 }
 
-void TerminalDisplay::nextKeys() {
-    endOnSignal();
-    int wait = decoder.waitMs();
-    timeout(wait < 0 ? pollMs : std::min(wait, pollMs));
+void TerminalDisplay::endProgram(int sig) {
+    endwin();
+    restoreFromSignal();
+    if (beforeEnd != nullptr) beforeEnd();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+    _exit(128 + sig);
+}
+
+// One event that ncurses holds or the terminal has already sent; false
+// when there is none yet. An ESC waits inside for the rest of its key.
+bool TerminalDisplay::takeEvent(std::vector<int>& keys) {
+    timeout(0);
     wint_t ch = 0;
     int result = get_wch(&ch);
-    std::vector<int> keys;
-    if (result == ERR) {
-        auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastEvent);
-        if (wait >= 0 && quiet.count() >= wait) decoder.feed(TermEvent{TermEvent::pause, 0}, keys);
-    } else if (result == KEY_CODE_YES && ch == KEY_RESIZE) {
+    if (result == ERR) return false;
+    if (result == KEY_CODE_YES && ch == KEY_RESIZE) {
         resized();
     } else {
         lastEvent = Clock::now();
         decoder.feed(TermEvent{result == KEY_CODE_YES ? TermEvent::key : TermEvent::text,
                                static_cast<std::uint32_t>(ch)},
                      keys);
+    }
+    return true;
+}
+
+// Sleeps until the terminal sends, a signal or a resize arrives, or the
+// decoder's wait runs out; with nothing pending there is no timeout at all.
+void TerminalDisplay::waitForInput(std::vector<int>& keys) {
+    int timeoutMs = -1;
+    if (int wait = decoder.waitMs(); wait >= 0) {
+        auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastEvent);
+        timeoutMs = std::max(0, wait - static_cast<int>(quiet.count()));
+    }
+    pollfd fds[] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
+    int ready = poll(fds, wakePipe[0] >= 0 ? 2 : 1, timeoutMs);
+    if (ready == 0) {
+        decoder.feed(TermEvent{TermEvent::pause, 0}, keys);
+        return;
+    }
+    if (ready < 0) return;  // a signal; its flag is looked at next
+    if (fds[1].revents != 0) drainWakePipe();
+    if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) terminalLost = true;
+}
+
+void TerminalDisplay::nextKeys() {
+    if (endSignal != 0) endProgram(endSignal);
+    std::vector<int> keys;
+    if (!takeEvent(keys)) {
+        // What it sent before it went is read first; then nothing more can come.
+        if (terminalLost) endProgram(SIGHUP);
+        waitForInput(keys);
     }
     if (!tooSmall) pending.insert(pending.end(), keys.begin(), keys.end());
 }

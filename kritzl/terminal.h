@@ -3,6 +3,7 @@
 #pragma once
 #include <chrono>
 #include <deque>
+#include <vector>
 
 #include "keydecoder.h"
 #include "screen.h"
@@ -12,8 +13,10 @@ namespace kritzl {
 class TerminalDisplay : public Display {
 public:
     // Takes over the terminal; the terminal is restored by the destructor,
-    // and also when a termination or crash signal arrives.
-    TerminalDisplay();
+    // and also when a termination or crash signal arrives. A termination
+    // signal, or a terminal that goes away (which ends the program as a
+    // hangup does), runs beforeEnd once the terminal is given back.
+    explicit TerminalDisplay(void (*beforeEnd)() = nullptr);
     ~TerminalDisplay() override;
     TerminalDisplay(const TerminalDisplay&) = delete;
     TerminalDisplay& operator=(const TerminalDisplay&) = delete;
@@ -29,6 +32,9 @@ private:
     void placeCursor();
     void showTooSmallNotice();
     void resized();
+    [[noreturn]] void endProgram(int sig);
+    bool takeEvent(std::vector<int>& keys);
+    void waitForInput(std::vector<int>& keys);
     void nextKeys();
 
     Grid shown{};     // what the terminal shows now
@@ -36,6 +42,8 @@ private:
     int cursorRow = 0, cursorCol = 0;
     bool tooSmall = false;
     bool colours = false;
+    bool terminalLost = false;  // the terminal hung up or its descriptor went bad
+    void (*beforeEnd)();
     KeyDecoder decoder;
     std::deque<int> pending;
     std::chrono::steady_clock::time_point lastEvent = std::chrono::steady_clock::now();

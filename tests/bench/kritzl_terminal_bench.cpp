@@ -116,14 +116,13 @@ std::vector<Step> mixedScript() {
     return script;
 }
 
-// A cursor move that takes the window along counts as scrolling.
+// A cursor move that changes the window's cells has scrolled it.
 const char* kindOf(const Step& step, const Screen& before, const Screen& after) {
-    std::string kind = step.kind;
-    if (kind != "move" || before.cursorRow != after.cursorRow) return step.kind;
-    bool windowMoved = false;
-    for (int c = 0; c < after.cols && !windowMoved; ++c)
-        windowMoved = !(before.at(5, c) == after.at(5, c)) || !(before.at(24, c) == after.at(24, c));
-    return windowMoved ? "scroll" : step.kind;
+    if (std::string(step.kind) != "move") return step.kind;
+    for (int r = 5; r < after.rows; ++r)
+        for (int c = 0; c < after.cols; ++c)
+            if (!(before.at(r, c) == after.at(r, c))) return "scroll";
+    return step.kind;
 }
 
 void awaitAnswer(TerminalSession& s, std::size_t bytesBefore) {

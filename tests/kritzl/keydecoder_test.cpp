@@ -82,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Decoding, ::testing::Values(
     Case{"AltLetterIgnored", text(U"\x1bxa"), {'a'}},
     Case{"AltZAndAltYEitherCase", text(U"\x1bz\x1bZ\x1by\x1bY"), {x(keyAltZ), x(keyAltZ), x(keyAltY), x(keyAltY)}},
     Case{"EscThenSlowZIsEscAndZ", {typed(27), pause, typed('z'), typed(27), pause, typed('y')}, {27, 'z', 27, 'y'}},
+    Case{"AltDigitsEndedByAltZ", text(U"\x1b" "6\x1b" "5\x1bz"), {'A', x(keyAltZ)}},
     Case{"EscThenFunctionKeyIsAltFunctionKey", {typed(27), keyCode(KEY_F(10)), typed(27), keyCode(KEY_F(2))}, {x(113), x(105)}},
     Case{"EscThenCursorKeyIgnored", {typed(27), keyCode(KEY_UP), typed('a')}, {'a'}}),
     test::caseName);

@@ -10,6 +10,7 @@
 
 #include "cmdline.h"
 #include "editor.h"
+#include "recovery.h"
 #include "screen.h"
 #include "terminal.h"
 #include "ttycheck.h"
@@ -24,7 +25,7 @@ int edit(char* program, const std::optional<std::string>& file) {
         return kritzl::exitFailure;
     }
     kritzl::useUtf8Locale();
-    kritzl::TerminalDisplay terminal;
+    kritzl::TerminalDisplay terminal(kritzl::recoverUnsavedWork);
     kritzl::setDisplay(&terminal);
     // Start-up takes the file as the one argument after the program's name,
     // whatever options and "--" stood around it.

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -147,20 +146,11 @@ std::map<std::string, Tally> bytesPerKey(TerminalSession& s, const Palette& pale
     return tallies;
 }
 
-long contextSwitches(int pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    long total = 0;
-    for (std::string line; std::getline(status, line);)
-        if (line.find("ctxt_switches:") != std::string::npos) total += std::atol(line.substr(line.find(':') + 1).c_str());
-    return total;
-}
-
-// Every wakeup of a sleeping process is a context switch.
 long idleWakeups(TerminalSession& s) {
     s.settle();
-    long before = contextSwitches(s.pid());
+    long before = s.contextSwitches();
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    return contextSwitches(s.pid()) - before;
+    return s.contextSwitches() - before;
 }
 
 // From the ESC's write to the first byte of the closed help window.

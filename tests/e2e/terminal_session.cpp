@@ -121,8 +121,22 @@ TerminalSession::TerminalSession(const std::vector<std::string>& args, const std
     winsize size{};
     size.ws_row = static_cast<unsigned short>(rows);
     size.ws_col = static_cast<unsigned short>(cols);
-    childPid = forkpty(&master, nullptr, nullptr, &size);
-    if (childPid < 0) throw std::runtime_error("forkpty failed");
+    if (options.controllingTerminal) {
+        childPid = forkpty(&master, nullptr, nullptr, &size);
+    } else {
+        int slave = -1;
+        if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty failed");
+        childPid = fork();
+        if (childPid == 0) {
+            setsid();  // a session with no controlling terminal: no hangup reaches it
+            for (int fd = 0; fd < 3; ++fd) dup2(slave, fd);
+            close(slave);
+            close(master);
+        } else {
+            close(slave);
+        }
+    }
+    if (childPid < 0) throw std::runtime_error("fork failed");
     if (childPid == 0) runChild(args, workDir, options);
 }
 
@@ -178,7 +192,11 @@ void TerminalSession::escape() {
 }
 
 void TerminalSession::pump(int waitMs) {
-    if (master < 0) return;
+    if (master < 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+        reap(false);
+        return;
+    }
     pollfd fd{master, POLLIN, 0};
     if (poll(&fd, 1, waitMs) <= 0) {
         reap(false);
@@ -257,6 +275,19 @@ bool TerminalSession::waitForExit(int timeoutMs) {
 
 void TerminalSession::signal(int sig) {
     if (childPid > 0) kill(childPid, sig);
+}
+
+long TerminalSession::contextSwitches() const {
+    std::ifstream status("/proc/" + std::to_string(childPid) + "/status");
+    long total = 0;
+    for (std::string line; std::getline(status, line);)
+        if (line.find("ctxt_switches:") != std::string::npos) total += std::atol(line.c_str() + line.find(':') + 1);
+    return total;
+}
+
+void TerminalSession::closeTerminal() {
+    if (master >= 0) close(master);
+    master = -1;
 }
 
 void TerminalSession::resize(int newRows, int newCols) {

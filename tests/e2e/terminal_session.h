@@ -47,6 +47,7 @@ struct SessionOptions {
     std::string term = "xterm-256color";  // empty: TERM unset
     bool lightTheme = false;  // the emulator's default colours dark on white
     std::string program = {}; // the kritzl binary to run; empty: the one built here
+    bool controllingTerminal = true;  // false: the program runs in a session of its own without one
 };
 
 class TerminalSession {
@@ -75,6 +76,8 @@ public:
     bool running() const { return childPid > 0; }
     void signal(int sig);
     void resize(int rows, int cols);
+    // Closes the master side: the terminal goes away under the program.
+    void closeTerminal();
 
     std::string row(int r) const;  // the whole row as UTF-8, blanks included
     std::string text(int r, int fromCol, int toCol) const;
@@ -89,7 +92,9 @@ public:
     VTerm* emulator() const { return vt; }
     // Every byte the program has written to the terminal so far.
     std::size_t bytesReceived() const { return received; }
-    int pid() const { return childPid; }
+    // How often the program has been switched out so far; every wakeup of
+    // a sleeping process is one.
+    long contextSwitches() const;
 
 private:
     void pump(int waitMs);

@@ -1,0 +1,171 @@
+// The terminal display of the built kritzl: its exact colours on dark and
+// light terminals, no wakeups while it waits, the one ESC wait, a terminal
+// that goes away, and the recovery file written when it is ended from outside.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "terminal_session.h"
+
+namespace kritzl::e2e {
+namespace {
+
+constexpr int grey = 248, black = 16;  // the fixed palette entries of a 256-colour terminal
+
+bool startsEditor(TerminalSession& s) {
+    return s.waitForText(4, "00 00", 73);
+}
+
+bool showsFileMenu(TerminalSession& s) {
+    return s.waitForText(1, "Sichern auf Datei:", 1);
+}
+
+void pause(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+::testing::AssertionResult colours(const TerminalSession& s, int r, int c, int fg, int bg) {
+    VTermScreenCell cell = s.cell(r, c);
+    if (!VTERM_COLOR_IS_INDEXED(&cell.fg) || !VTERM_COLOR_IS_INDEXED(&cell.bg) || cell.attrs.reverse)
+        return ::testing::AssertionFailure() << "(" << r << ", " << c << ") is not in palette colours";
+    if (cell.fg.indexed.idx != fg || cell.bg.indexed.idx != bg)
+        return ::testing::AssertionFailure() << "(" << r << ", " << c << ") is " << int(cell.fg.indexed.idx)
+                                             << " on " << int(cell.bg.indexed.idx);
+    return ::testing::AssertionSuccess();
+}
+
+class Colours : public ::testing::TestWithParam<bool> {};
+
+// Written, cleared and restored cells alike, whatever the terminal's own colours.
+TEST_P(Colours, AreTheFixedGreyAndBlack) {
+    TempDir dir;
+    TerminalSession s({"missing.txt"}, dir.path(), SessionOptions{.lightTheme = GetParam()});
+    ASSERT_TRUE(startsEditor(s)) << s.dump();
+    s.settle();
+    EXPECT_TRUE(colours(s, 0, 0, grey, black));     // the frame
+    EXPECT_TRUE(colours(s, 5, 0, grey, black));     // the sheet
+    EXPECT_TRUE(colours(s, 24, 79, grey, black));
+    EXPECT_TRUE(colours(s, 1, 1, black, grey));     // the key menu
+    EXPECT_TRUE(colours(s, 5, 26, black, grey));    // the message
+    s.key(VTERM_KEY_FUNCTION(1));
+    ASSERT_TRUE(s.waitForText(7, "╔")) << s.dump();
+    EXPECT_TRUE(colours(s, 10, 40, black, grey));   // the help window's interior
+    s.escape();
+    ASSERT_TRUE(s.waitFor([&] { return s.row(7).find("╔") == std::string::npos; })) << s.dump();
+    for (int r = 7; r <= 22; ++r) EXPECT_TRUE(colours(s, r, 40, grey, black));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, Colours, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Light" : "Dark"); });
+
+TEST(Waiting, ForAKeyWakesTheProgramNotOnceInASecond) {
+    TempDir dir;
+    TerminalSession s({}, dir.path());
+    ASSERT_TRUE(startsEditor(s)) << s.dump();
+    s.settle();
+    long before = s.contextSwitches();
+    pause(1000);
+    EXPECT_EQ(s.contextSwitches() - before, 0);
+    s.type("a");  // and it still answers
+    ASSERT_TRUE(s.waitForText(5, "a ", 0)) << s.dump();
+}
+
+// A slow link delivers a key's sequence in pieces, a little apart.
+TEST(Waiting, ForTheRestOfAnEscSequenceJoinsItsPieces) {
+    TempDir dir;
+    TerminalSession s({}, dir.path());
+    ASSERT_TRUE(startsEditor(s)) << s.dump();
+    const struct {
+        const char* first;
+        const char* rest;
+        const char* position;
+    } splits[] = {{"\033", "[B", "01 00"}, {"\033[", "B", "02 00"}, {"\033[1;5", "H", "02 00"}};
+    for (const auto& split : splits) {
+        s.send(split.first);
+        pause(10);
+        s.send(split.rest);
+        ASSERT_TRUE(s.waitForText(4, split.position, 73)) << split.rest << s.dump();
+    }
+    s.settle();
+    EXPECT_EQ(s.text(5, 0, 3), "    ") << "a piece was typed";
+    EXPECT_TRUE(s.waitForText(1, "An/Aus F10", 1)) << "a piece opened the file menu";
+}
+
+TEST(Waiting, EscWithALetterIsAltOnlyWhenTheyArriveTogether) {
+    TempDir dir;
+    TerminalSession s({}, dir.path());
+    ASSERT_TRUE(startsEditor(s)) << s.dump();
+    s.send("\033z\033Y");  // Alt+Z, Alt+Y: nothing in the editor binds them yet
+    s.settle();
+    EXPECT_TRUE(s.waitForText(1, "An/Aus F10", 1)) << s.dump();
+    EXPECT_EQ(s.text(5, 0, 1), "  ");
+    s.escape();
+    s.type("z");
+    ASSERT_TRUE(showsFileMenu(s)) << s.dump();
+}
+
+std::string recoveryLine(const TempDir& dir, const std::string& name) {
+    return "kritzl: das ungesicherte Arbeitsblatt steht in " + dir.path() + "/" + name;
+}
+
+// The rows joined, so that a line wrapped at the right margin reads whole.
+bool showsLine(const TerminalSession& s, const std::string& line) {
+    std::string screen;
+    for (int r = 0; r < 25; ++r) screen += s.row(r);
+    return screen.find(line) != std::string::npos;
+}
+
+class LostTerminal : public ::testing::TestWithParam<bool> {};
+
+// Without a controlling terminal no hangup comes; the failing read ends it.
+TEST_P(LostTerminal, EndsTheProgramWithItsWorkKept) {
+    TempDir dir;
+    TerminalSession s({}, dir.path(), SessionOptions{.controllingTerminal = GetParam()});
+    ASSERT_TRUE(startsEditor(s)) << s.dump();
+    s.type("Hallo");
+    ASSERT_TRUE(s.waitForText(4, "00 05", 73)) << s.dump();
+    s.closeTerminal();
+    ASSERT_TRUE(s.waitForExit(1000)) << "still running";
+    EXPECT_EQ(s.exitCode(), 128 + SIGHUP);
+    EXPECT_EQ(dir.read("kritzl.save"), "Hallo\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, LostTerminal, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "Controlling" : "NotControlling"); });
+
+TEST(RecoveryFile, IsWrittenOnHangupAndTerminationAndNamedOnTheTerminal) {
+    for (int sig : {SIGHUP, SIGTERM}) {
+        TempDir dir;
+        dir.write("bild.txt.save", "old");
+        TerminalSession s({"bild.txt"}, dir.path());
+        ASSERT_TRUE(startsEditor(s)) << s.dump();
+        s.key(VTERM_KEY_FUNCTION(4));
+        s.key(VTERM_KEY_RIGHT);
+        s.key(VTERM_KEY_RIGHT);
+        ASSERT_TRUE(s.waitForText(4, "00 02", 73)) << s.dump();
+        s.signal(sig);
+        ASSERT_TRUE(s.waitForExit()) << sig;
+        EXPECT_EQ(s.exitCode(), 128 + sig);
+        EXPECT_FALSE(s.altScreen());
+        EXPECT_EQ(dir.read("bild.txt.save.1"), "\xCD\xCD\r\n") << sig;
+        EXPECT_EQ(dir.read("bild.txt.save"), "old");
+        EXPECT_TRUE(showsLine(s, recoveryLine(dir, "bild.txt.save.1"))) << s.dump();
+    }
+}
+
+TEST(RecoveryFile, IsNotWrittenForABlankSheet) {
+    TempDir dir;
+    TerminalSession s({}, dir.path());
+    ASSERT_TRUE(startsEditor(s)) << s.dump();
+    s.signal(SIGTERM);
+    ASSERT_TRUE(s.waitForExit());
+    EXPECT_EQ(dir.read("kritzl.save"), "");
+    EXPECT_FALSE(showsLine(s, "kritzl:")) << s.dump();
+}
+
+}  // namespace
+}  // namespace kritzl::e2e

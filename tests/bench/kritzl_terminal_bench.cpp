@@ -115,13 +115,15 @@ std::vector<Step> mixedScript() {
     return script;
 }
 
-// A cursor move that changes the window's cells has scrolled it.
+// A move or a drawing step changes at most the cell it draws in the window;
+// one that changes more has scrolled it.
 const char* kindOf(const Step& step, const Screen& before, const Screen& after) {
-    if (std::string(step.kind) != "move") return step.kind;
+    std::string kind = step.kind;
+    if (kind != "move" && kind != "draw") return step.kind;
+    int changed = 0;
     for (int r = 5; r < after.rows; ++r)
-        for (int c = 0; c < after.cols; ++c)
-            if (!(before.at(r, c) == after.at(r, c))) return "scroll";
-    return step.kind;
+        for (int c = 0; c < after.cols; ++c) changed += before.at(r, c) == after.at(r, c) ? 0 : 1;
+    return changed > 1 ? "scroll" : step.kind;
 }
 
 void awaitAnswer(TerminalSession& s, std::size_t bytesBefore) {

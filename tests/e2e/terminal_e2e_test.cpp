@@ -16,14 +16,6 @@ namespace {
 
 constexpr int grey = 248, black = 16;  // the fixed palette entries of a 256-colour terminal
 
-bool startsEditor(TerminalSession& s) {
-    return s.waitForText(4, "00 00", 73);
-}
-
-bool showsFileMenu(TerminalSession& s) {
-    return s.waitForText(1, "Sichern auf Datei:", 1);
-}
-
 void pause(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }

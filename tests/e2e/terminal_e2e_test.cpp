@@ -91,7 +91,7 @@ TEST(Waiting, EscWithALetterIsAltOnlyWhenTheyArriveTogether) {
     TempDir dir;
     TerminalSession s({}, dir.path());
     ASSERT_TRUE(startsEditor(s)) << s.dump();
-    s.send("\033z\033Y");  // Alt+Z, Alt+Y: nothing in the editor binds them yet
+    s.send("\033z\033Y");  // Alt+Z, Alt+Y: undo and redo, with nothing to undo
     s.settle();
     EXPECT_TRUE(s.waitForText(1, "An/Aus F10", 1)) << s.dump();
     EXPECT_EQ(s.text(5, 0, 1), "  ");

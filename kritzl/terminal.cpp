@@ -321,14 +321,19 @@ void TerminalDisplay::waitForInput(std::vector<int>& keys) {
     if (ready < 0) return;  // a signal; its flag is looked at next
     if (fds[1].revents != 0) drainWakePipe();
     if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) terminalLost = true;
+    if (fds[0].revents & POLLIN) ++readsPending;
 }
 
 void TerminalDisplay::nextKeys() {
     if (endSignal != 0) endProgram(endSignal);
     std::vector<int> keys;
-    if (!takeEvent(keys)) {
-        // What it sent before it went is read first; then nothing more can come.
-        if (terminalLost) endProgram(SIGHUP);
+    if (takeEvent(keys)) {
+        readsPending = 0;
+    } else {
+        // What it sent before it went is read first; then nothing more can
+        // come. Ready twice with nothing to read is an end of file or an
+        // error (once is a character whose bytes are still on their way).
+        if (terminalLost || readsPending >= 2) endProgram(SIGHUP);
         waitForInput(keys);
     }
     if (!tooSmall) pending.insert(pending.end(), keys.begin(), keys.end());

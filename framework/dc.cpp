@@ -13,8 +13,6 @@ IMPLEMENT_DYNAMIC(CClientDC, CDC)
 
 namespace {
 
-CDrawRecorder* activeRecorder = nullptr;
-
 // The backing image of a view; other windows have none to draw on.
 std::unique_ptr<afx::Canvas> clientCanvas(CWnd* pWnd)
 {
@@ -30,7 +28,8 @@ CDC::~CDC() = default;
 
 CPoint CDC::MoveTo(int x, int y)
 {
-    CDrawRecorder::Record({CDrawCall::MoveTo, x, y, {}});
+    if (CDrawRecorder::Active())
+        CDrawRecorder::Record({CDrawCall::MoveTo, x, y, {}});
     const CPoint previous = m_current;
     m_current = CPoint(x, y);
     return previous;
@@ -38,7 +37,8 @@ CPoint CDC::MoveTo(int x, int y)
 
 BOOL CDC::LineTo(int x, int y)
 {
-    CDrawRecorder::Record({CDrawCall::LineTo, x, y, {}});
+    if (CDrawRecorder::Active())
+        CDrawRecorder::Record({CDrawCall::LineTo, x, y, {}});
     if (m_pCanvas != nullptr)
         m_pCanvas->line(m_current, CPoint(x, y));
     m_current = CPoint(x, y);
@@ -47,7 +47,8 @@ BOOL CDC::LineTo(int x, int y)
 
 BOOL CDC::TextOut(int x, int y, const CString& str)
 {
-    CDrawRecorder::Record({CDrawCall::TextOut, x, y, str.str()});
+    if (CDrawRecorder::Active())
+        CDrawRecorder::Record({CDrawCall::TextOut, x, y, str.str()});
     if (m_pCanvas != nullptr)
         m_pCanvas->text(x, y, str.str());
     return TRUE;
@@ -55,10 +56,14 @@ BOOL CDC::TextOut(int x, int y, const CString& str)
 
 CClientDC::CClientDC(CWnd* pWnd) : CDC(clientCanvas(pWnd)), m_pWnd(pWnd) {}
 
+// Only what the drawing touched is shown again, so that a stroke costs the
+// same in a small window and a large one.
 CClientDC::~CClientDC()
 {
-    if (QWidget* widget = afx::widgetOf(m_pWnd))
-        widget->update();
+    const afx::Canvas* canvas = GetCanvas();
+    QWidget* widget = afx::widgetOf(m_pWnd);
+    if (widget != nullptr && canvas != nullptr && canvas->touched().isValid())
+        widget->update(canvas->touched());
 }
 
 CDrawRecorder::CDrawRecorder() : m_pPrevious(activeRecorder)
@@ -73,6 +78,6 @@ CDrawRecorder::~CDrawRecorder()
 
 void CDrawRecorder::Record(CDrawCall call)
 {
-    if (activeRecorder != nullptr)
+    if (Active())
         activeRecorder->m_calls.push_back(std::move(call));
 }

@@ -36,6 +36,7 @@ public:
 protected:
     // Without a canvas the context draws nowhere; its calls are still recorded.
     explicit CDC(std::unique_ptr<afx::Canvas> pCanvas);
+    const afx::Canvas* GetCanvas() const { return m_pCanvas.get(); }
 
 private:
     std::unique_ptr<afx::Canvas> m_pCanvas;
@@ -75,9 +76,13 @@ public:
     const std::vector<CDrawCall>& Calls() const { return m_calls; }
     void Clear() { m_calls.clear(); }
 
+    // Whether a recorder exists; nothing is built for one otherwise.
+    static bool Active() { return activeRecorder != nullptr; }
     static void Record(CDrawCall call);
 
 private:
     std::vector<CDrawCall> m_calls;
     CDrawRecorder* m_pPrevious;
+
+    static inline CDrawRecorder* activeRecorder = nullptr;
 };

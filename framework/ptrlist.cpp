@@ -39,12 +39,15 @@ void AfxFailAllocationAfter(int successes)
     allocationsBeforeFailure = successes;
 }
 
-CBlockPool::CBlockPool(std::size_t size, int perBlock)
-    : slotSize(std::max(size, sizeof(FreeSlot))), slotsPerBlock(std::max(perBlock, 1))
+// Blocks stop growing at this size: large enough that their headers cost
+// next to nothing, small enough that the unused end of the newest stays small.
+constexpr std::size_t maxBlockBytes = 32 * 1024;
+
+CBlockPool::CBlockPool(std::size_t slotSize, int slotsInFirstBlock)
+    : m_slotSize(std::max<std::size_t>(slotSize, 1)),
+      m_nextCapacity(static_cast<std::size_t>(std::max(slotsInFirstBlock, 1))),
+      m_maxCapacity(std::max<std::size_t>(maxBlockBytes / m_slotSize, 1))
 {
-    // Slots hold nodes of pointers, so each starts on a pointer boundary.
-    constexpr std::size_t align = alignof(FreeSlot);
-    slotSize = (slotSize + align - 1) / align * align;
 }
 
 CBlockPool::~CBlockPool()
@@ -52,56 +55,79 @@ CBlockPool::~CBlockPool()
     ReleaseBlocks();
 }
 
+unsigned char* CBlockPool::SlotOf(Block* block, std::size_t index) const
+{
+    return reinterpret_cast<unsigned char*>(block + 1) + index * m_slotSize;
+}
+
 void* CBlockPool::Alloc()
 {
     failIfSeamFires();
-    if (freeSlots == nullptr)
-        AddBlock();
-    FreeSlot* slot = freeSlots;
-    freeSlots = slot->next;
-    ++liveSlots;
+    void* slot = nullptr;
+    if (!m_freed.empty()) {
+        slot = m_freed.back();
+        m_freed.pop_back();
+    } else {
+        if (m_newest == nullptr || m_newest->used == m_newest->capacity)
+            AddBlock();
+        slot = SlotOf(m_newest, m_newest->used++);
+    }
+    ++m_liveSlots;
     ++liveSlotsInAllPools;
     return slot;
 }
 
+// The slot handed out last is simply taken back; any other waits in m_freed.
 void CBlockPool::Free(void* slot) noexcept
 {
     if (slot == nullptr)
         return;
-    auto* freed = static_cast<FreeSlot*>(slot);
-    freed->next = freeSlots;
-    freeSlots = freed;
     --liveSlotsInAllPools;
-    if (--liveSlots == 0)
+    if (--m_liveSlots == 0) {
         ReleaseBlocks();
+        return;
+    }
+    if (m_newest->used > 0 && slot == SlotOf(m_newest, m_newest->used - 1)) {
+        --m_newest->used;
+        DropEmptyBlocks();
+        return;
+    }
+    try {
+        m_freed.push_back(slot);
+    } catch (const std::bad_alloc&) {
+        // The slot stays unused until the pool is released.
+    }
 }
 
 void CBlockPool::AddBlock()
 {
-    void* memory = std::malloc(sizeof(Block) + slotSize * slotsPerBlock);
+    void* memory = std::malloc(sizeof(Block) + m_slotSize * m_nextCapacity);
     if (memory == nullptr)
         throw std::bad_alloc();
-    auto* block = static_cast<Block*>(memory);
-    block->next = blocks;
-    blocks = block;
-    auto* first = reinterpret_cast<unsigned char*>(block + 1);
-    for (int i = slotsPerBlock - 1; i >= 0; --i) {
-        auto* slot = reinterpret_cast<FreeSlot*>(first + slotSize * i);
-        slot->next = freeSlots;
-        freeSlots = slot;
+    m_newest = new (memory) Block{m_newest, m_nextCapacity, 0};
+    m_nextCapacity = std::min(m_nextCapacity * 2, m_maxCapacity);
+}
+
+void CBlockPool::DropEmptyBlocks() noexcept
+{
+    while (m_newest != nullptr && m_newest->used == 0 && m_newest->older != nullptr) {
+        Block* older = m_newest->older;
+        std::free(m_newest);
+        m_newest = older;
     }
 }
 
 void CBlockPool::ReleaseBlocks() noexcept
 {
-    while (blocks != nullptr) {
-        Block* next = blocks->next;
-        std::free(blocks);
-        blocks = next;
+    while (m_newest != nullptr) {
+        Block* older = m_newest->older;
+        std::free(m_newest);
+        m_newest = older;
     }
-    freeSlots = nullptr;
-    liveSlotsInAllPools -= liveSlots;
-    liveSlots = 0;
+    m_freed.clear();
+    m_freed.shrink_to_fit();
+    liveSlotsInAllPools -= m_liveSlots;
+    m_liveSlots = 0;
 }
 
 CPtrList::CPtrList(int nBlockSize)
@@ -121,13 +147,6 @@ POSITION CPtrList::AddHead(void* newElement)
 POSITION CPtrList::GetHeadPosition() const
 {
     return reinterpret_cast<POSITION>(nodeHead);
-}
-
-void*& CPtrList::GetNext(POSITION& rPosition)
-{
-    auto* node = reinterpret_cast<CNode*>(rPosition);
-    rPosition = reinterpret_cast<POSITION>(node->next);
-    return node->data;
 }
 
 void* CPoint::operator new(std::size_t)

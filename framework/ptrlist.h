@@ -4,15 +4,18 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 struct PositionTag;
 using POSITION = PositionTag*;
 
-// Fixed-size slots carved from blocks holding slotsPerBlock of them. Freed
-// slots are reused; the blocks go back to the heap when the last slot is freed.
+// Slots of one size packed end to end, without padding, in blocks that start
+// at slotsInFirstBlock slots and double up to a fixed size. Freed slots are
+// reused, the newest first; the blocks go back to the heap when the last
+// slot is freed.
 class CBlockPool {
 public:
-    CBlockPool(std::size_t slotSize, int slotsPerBlock);
+    CBlockPool(std::size_t slotSize, int slotsInFirstBlock);
     ~CBlockPool();
     CBlockPool(const CBlockPool&) = delete;
     CBlockPool& operator=(const CBlockPool&) = delete;
@@ -21,21 +24,30 @@ public:
     void Free(void* slot) noexcept;
 
 private:
-    struct Block { Block* next; };
-    struct FreeSlot { FreeSlot* next; };
+    struct Block {
+        Block* older;
+        std::size_t capacity; // slots
+        std::size_t used;     // slots handed out from the start, in order
+    };
+
+    unsigned char* SlotOf(Block* block, std::size_t index) const;
 
     void AddBlock();
+    // Gives back the newest block while it holds nothing.
+    void DropEmptyBlocks() noexcept;
     void ReleaseBlocks() noexcept;
 
-    std::size_t slotSize;
-    int slotsPerBlock;
-    Block* blocks = nullptr;
-    FreeSlot* freeSlots = nullptr;
-    long liveSlots = 0;
+    std::size_t m_slotSize;
+    std::size_t m_nextCapacity;
+    std::size_t m_maxCapacity;
+    Block* m_newest = nullptr;
+    std::vector<void*> m_freed; // given back out of order; taken again first
+    long m_liveSlots = 0;
 };
 
-// Nodes come from blocks of nBlockSize. Deleting the list gives back its
-// nodes, never the elements they point at: those are the owner's.
+// Nodes of two pointers come from blocks, the first of nBlockSize nodes.
+// Deleting the list gives back its nodes, never the elements they point at:
+// those are the owner's.
 class CPtrList {
 public:
     explicit CPtrList(int nBlockSize = 10);
@@ -46,7 +58,12 @@ public:
     bool IsEmpty() const { return nodeHead == nullptr; }
     POSITION GetHeadPosition() const;
     // The element at rPosition; rPosition moves on, to null after the tail.
-    void*& GetNext(POSITION& rPosition);
+    void*& GetNext(POSITION& rPosition)
+    {
+        auto* node = reinterpret_cast<CNode*>(rPosition);
+        rPosition = reinterpret_cast<POSITION>(node->next);
+        return node->data;
+    }
 
 private:
     struct CNode {

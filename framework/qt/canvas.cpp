@@ -1,6 +1,7 @@
 // Drawing lines and text into an image.
 #include "canvas.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <QFontMetrics>
@@ -10,6 +11,7 @@ namespace afx {
 namespace {
 
 constexpr QRgb penColour = 0xff000000;
+constexpr int penWidth = 1;
 
 QFont systemFont()
 {
@@ -20,16 +22,35 @@ QFont systemFont()
 
 } // namespace
 
+// The image is taken for writing once, here, not for every pixel.
+Canvas::Canvas(QImage& image, const QRegion* clip)
+    : m_image(image), m_clip(clip), m_pixels(reinterpret_cast<QRgb*>(image.bits())),
+      m_stride(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)))
+{
+}
+
 void Canvas::plot(int x, int y)
 {
-    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+    if (static_cast<unsigned>(x) >= static_cast<unsigned>(m_image.width()) ||
+        static_cast<unsigned>(y) >= static_cast<unsigned>(m_image.height()))
         return;
     if (m_clip == nullptr || m_clip->contains(QPoint(x, y)))
-        reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = penColour;
+        m_pixels[y * m_stride + x] = penColour;
+}
+
+QRect Canvas::touched() const
+{
+    return m_left > m_right ? QRect() : QRect(QPoint(m_left, m_top), QPoint(m_right, m_bottom));
 }
 
 void Canvas::line(CPoint from, CPoint to)
 {
+    const auto [left, right] = std::minmax(from.x, to.x);
+    const auto [top, bottom] = std::minmax(from.y, to.y);
+    m_left = std::min(m_left, left - penWidth);
+    m_right = std::max(m_right, right + penWidth);
+    m_top = std::min(m_top, top - penWidth);
+    m_bottom = std::max(m_bottom, bottom + penWidth);
     int x = from.x;
     int y = from.y;
     const int dx = std::abs(to.x - x);
@@ -61,7 +82,13 @@ void Canvas::text(int x, int y, const std::string& text)
     painter.setPen(Qt::black);
     painter.setBackground(Qt::white);
     painter.setBackgroundMode(Qt::OpaqueMode);
-    painter.drawText(x, y + QFontMetrics(font).ascent(), QString::fromStdString(text));
+    const QFontMetrics metrics(font);
+    const QString shown = QString::fromStdString(text);
+    painter.drawText(x, y + metrics.ascent(), shown);
+    m_left = std::min(m_left, x - 1);
+    m_top = std::min(m_top, y - 1);
+    m_right = std::max(m_right, x + metrics.horizontalAdvance(shown));
+    m_bottom = std::max(m_bottom, y + metrics.height());
 }
 
 } // namespace afx

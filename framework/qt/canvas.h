@@ -1,5 +1,7 @@
 // Where a drawing context draws: an image, an optional clip outside which
 // drawing is dropped, the default one-pixel black pen and the system font.
+// It keeps the rectangle its drawing touched, so that only that needs to be
+// shown again.
 #pragma once
 
 #include <string>
@@ -14,18 +16,26 @@ namespace afx {
 
 class Canvas {
 public:
-    explicit Canvas(QImage& image, const QRegion* clip = nullptr) : m_image(image), m_clip(clip) {}
+    explicit Canvas(QImage& image, const QRegion* clip = nullptr);
 
     // Bresenham's line from `from` up to, not including, `to`.
     void line(CPoint from, CPoint to);
     // Black on an opaque white background, top-left corner at (x, y).
     void text(int x, int y, const std::string& text);
 
+    // What the drawing so far covers, the pen's width around lines included.
+    QRect touched() const;
+
 private:
     void plot(int x, int y);
 
     QImage& m_image;
     const QRegion* m_clip;
+    QRgb* m_pixels;
+    qsizetype m_stride; // pixels per row
+    // Corners of what was touched, kept as plain numbers: a repaint adds
+    // to them a million times.
+    int m_left = 1 << 30, m_top = 1 << 30, m_right = -(1 << 30), m_bottom = -(1 << 30);
 };
 
 } // namespace afx

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "canvas.h"
@@ -71,11 +72,11 @@ void ViewWidget::redraw(const QRegion& area)
 
 // Only what was invalidated is drawn again; the rest of the image keeps what
 // it showed, strokes drawn one by one included.
-void ViewWidget::paintEvent(QPaintEvent*)
+void ViewWidget::paintEvent(QPaintEvent* event)
 {
     if (!m_invalid.isEmpty())
         redraw(std::exchange(m_invalid, QRegion()));
-    QPainter(this).drawImage(0, 0, m_image);
+    QPainter(this).drawImage(event->rect(), m_image, event->rect());
 }
 
 // Either direction repaints the whole view.

@@ -1,12 +1,14 @@
 // How a repaint of a million recorded points compares with Qt drawing the same
-// points as one polyline into the same kind of image, and what a recorded
-// point costs in memory.
+// points as one polyline into the same kind of image, what a recorded point
+// costs in memory, and what drawing a stroke costs in a small and in a large
+// view.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
+#include <QWidget>
 
 #include <malloc.h>
 
@@ -58,6 +60,13 @@ void send(CView* view, UINT message, UINT flags, CPoint point)
     view->OnWndMsg(msg);
 }
 
+// Heap in use, the blocks malloc maps by themselves included.
+std::size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 struct Sketch {
     std::vector<CPoint> points;
     double bytesPerPoint = 0;
@@ -72,12 +81,12 @@ Sketch& recordedSketch()
         const QImage* surface = surfaceOf(view);
         Sketch s;
         s.points = scribble(surface->width(), surface->height());
-        const std::size_t before = mallinfo2().uordblks;
+        const std::size_t before = heapInUse();
         send(view, WM_LBUTTONDOWN, MK_LBUTTON, s.points.front());
         for (std::size_t i = 1; i < s.points.size(); ++i)
             send(view, WM_MOUSEMOVE, MK_LBUTTON, s.points[i]);
         send(view, WM_LBUTTONUP, 0, s.points.back());
-        const std::size_t after = mallinfo2().uordblks;
+        const std::size_t after = heapInUse();
         s.bytesPerPoint = static_cast<double>(after - before) / pointCount;
         return s;
     }();
@@ -128,8 +137,42 @@ void BM_QtPolyline(benchmark::State& state)
 }
 BENCHMARK(BM_QtPolyline)->Unit(benchmark::kMillisecond);
 
-// Passes everything on to the console and keeps the time per iteration of
-// each benchmark for the summary.
+// Gives the view the size asked for and lets the repaint that follows run.
+void resizeView(CView* view, int width, int height)
+{
+    QWidget* widget = widgetOf(view);
+    QWidget* window = widget->window();
+    window->resize(window->size() + QSize(width, height) - widget->size());
+    QCoreApplication::processEvents();
+}
+
+// A stroke of short moves, each followed by the paint it asks for, as the
+// window system interleaves them.
+void BM_RecordStroke(benchmark::State& state)
+{
+    recordedSketch();
+    CView* view = sketchView();
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    resizeView(view, width, height);
+    constexpr int moves = 1000;
+    for (auto _ : state) {
+        send(view, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(20, 20));
+        for (int i = 1; i <= moves; ++i) {
+            send(view, WM_MOUSEMOVE, MK_LBUTTON, CPoint(20 + i % 300, 20 + (i / 4) % 250));
+            QCoreApplication::processEvents();
+        }
+        send(view, WM_LBUTTONUP, 0, CPoint(20, 20));
+    }
+    state.SetItemsProcessed(state.iterations() * moves);
+    const QWidget* widget = widgetOf(view);
+    state.SetLabel(std::to_string(widget->width()) + " x " + std::to_string(widget->height()));
+}
+BENCHMARK(BM_RecordStroke)->Args({400, 300})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
+// Passes everything on to the console and keeps the processor time per
+// iteration of each benchmark for the summary: on a shared machine it varies
+// less than the time on the clock, and all of this runs on one thread.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     SummaryReporter() : ConsoleReporter(OO_Tabular) {}
@@ -138,9 +181,18 @@ public:
     {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                seconds[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
+                seconds[run.benchmark_name()] = run.cpu_accumulated_time / run.iterations;
         ConsoleReporter::ReportRuns(runs);
     }
+    // Prints the ratio of the two benchmarks' times, if both ran.
+    void printRatio(const char* what, const std::string& a, const std::string& b, double goal) const
+    {
+        const auto first = seconds.find(a);
+        const auto second = seconds.find(b);
+        if (first != seconds.end() && second != seconds.end())
+            std::printf("%s: %.2f (goal <= %.2f)\n", what, first->second / second->second, goal);
+    }
+
     std::map<std::string, double> seconds;
 };
 
@@ -157,11 +209,10 @@ int main(int argc, char** argv)
 
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto repaint = reporter.seconds.find("BM_ViewRepaint");
-    const auto polyline = reporter.seconds.find("BM_QtPolyline");
-    if (repaint != reporter.seconds.end() && polyline != reporter.seconds.end())
-        std::printf("repaint / Qt polyline: %.2f (goal <= 1.5)\n", repaint->second / polyline->second);
-    std::printf("bytes per recorded point: %.1f (goal <= 40)\n", recordedSketch().bytesPerPoint);
+    reporter.printRatio("repaint / Qt polyline", "BM_ViewRepaint", "BM_QtPolyline", 0.35);
+    reporter.printRatio("stroke in a 3840 x 2160 view / in a 400 x 300 view", "BM_RecordStroke/3840/2160",
+                        "BM_RecordStroke/400/300", 1.2);
+    std::printf("bytes per recorded point: %.2f (goal <= 20)\n", recordedSketch().bytesPerPoint);
     theApp.Shutdown();
     benchmark::Shutdown();
     return EXIT_SUCCESS;

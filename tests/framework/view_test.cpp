@@ -2,6 +2,7 @@
 // to its backing image; and repaints that erase it and call OnDraw.
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -69,6 +70,32 @@ TEST_F(ViewTest, ClientDrawingLandsInTheImageAndLinesStopBeforeTheirEnd)
     }
     EXPECT_EQ((std::vector<int>{pixel(4, 5), pixel(5, 5), pixel(8, 5), pixel(9, 5), pixel(9, 7), pixel(9, 8)}),
               (std::vector<int>{0, 1, 1, 1, 1, 0}));
+}
+
+// What shows again after client-area drawing is the drawing's own rectangle
+// with the pen's width around it, not the whole view.
+TEST_F(ViewTest, ClientDrawingShowsAgainOnlyWhereItDrew)
+{
+    struct PaintAreas : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } areas;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget()->window()));
+    QTest::qWait(50); // lets the paints that showing the window owes land first
+    widget()->installEventFilter(&areas);
+    {
+        CClientDC dc(view());
+        dc.MoveTo(60, 50);
+        dc.LineTo(30, 40);
+    }
+    QCoreApplication::processEvents();
+    widget()->removeEventFilter(&areas);
+    EXPECT_EQ(areas.painted, QRegion(QRect(QPoint(29, 39), QPoint(61, 51))));
 }
 
 TEST_F(ViewTest, ARepaintErasesTheImageAndCallsOnDraw)

@@ -130,6 +130,18 @@ void awaitAnswer(TerminalSession& s, std::size_t bytesBefore) {
     s.waitFor([&] { return s.bytesReceived() > bytesBefore; }, keyTimeoutMs);
 }
 
+void count(Tally& t, long bytes, long minimum) {
+    ++t.keys;
+    t.bytes += bytes;
+    t.minimum += minimum;
+}
+
+// Typing in the first nine columns needs one digit less to come back to.
+const char* typedSubKind(const Screen& before) {
+    return before.cursorCol < 9 ? "typed, columns 1-9" : "typed, columns 10-80";
+}
+
+// Each key under its kind and in "all"; typed ones also by where they were typed.
 std::map<std::string, Tally> bytesPerKey(TerminalSession& s, const Palette& palette) {
     Screen start = snapshot(s, 25, 80);
     Rgb normalFg = start.at(0, 0).fg, normalBg = start.at(0, 0).bg;  // the frame is normal
@@ -140,10 +152,12 @@ std::map<std::string, Tally> bytesPerKey(TerminalSession& s, const Palette& pale
         step.press(s);
         awaitAnswer(s, bytesBefore);
         Screen after = snapshot(s, 25, 80);
-        Tally& t = tallies[kindOf(step, before, after)];
-        ++t.keys;
-        t.bytes += static_cast<long>(s.bytesReceived() - bytesBefore);
-        t.minimum += changedCellBytes(before, after, palette, normalFg, normalBg);
+        long bytes = static_cast<long>(s.bytesReceived() - bytesBefore);
+        long minimum = changedCellBytes(before, after, palette, normalFg, normalBg);
+        std::string kind = kindOf(step, before, after);
+        count(tallies[kind], bytes, minimum);
+        if (kind == "typed") count(tallies[typedSubKind(before)], bytes, minimum);
+        count(tallies["all"], bytes, minimum);
     }
     return tallies;
 }
@@ -209,15 +223,9 @@ int main(int argc, char** argv) {
     using namespace kritzl::bench;
     benchmark::Initialize(&argc, argv);
     static const Figures figures = measure();
-    Tally all;
-    for (const auto& [kind, t] : figures.perKind) {
+    for (const auto& [kind, t] : figures.perKind)
         benchmark::RegisterBenchmark(("BytesPerKey/" + kind).c_str(), [t = t](benchmark::State& s) { report(s, t); })
             ->Iterations(1);
-        all.keys += t.keys;
-        all.bytes += t.bytes;
-        all.minimum += t.minimum;
-    }
-    benchmark::RegisterBenchmark("BytesPerKey/all", [all](benchmark::State& s) { report(s, all); })->Iterations(1);
     benchmark::RegisterBenchmark("IdleSecond", [](benchmark::State& s) {
         for (auto _ : s) benchmark::DoNotOptimize(figures.wakeups);
         s.counters["wakeups"] = static_cast<double>(figures.wakeups);

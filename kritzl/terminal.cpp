@@ -106,9 +106,11 @@ void onCrash(int sig) {
     std::raise(sig);
 }
 
+// Calls the signal interrupts go on (the key wait is woken by the pipe).
 void handle(int sig, void (*handler)(int), struct sigaction* old = nullptr) {
     struct sigaction action {};
     action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     sigaction(sig, &action, old);
 }

@@ -215,8 +215,11 @@ bool ProfileFile::set(const std::string& section, const std::string& key, const 
 
 void ProfileFile::insertLine(std::size_t at, std::string text)
 {
-    if (at > 0 && m_lines[at - 1].end.empty())
-        m_lines[at - 1].end = m_newline;
+    if (at > 0 && m_lines[at - 1].end.empty()) {
+        // A CR of the line's own must not pass for half of its ending.
+        Line& before = m_lines[at - 1];
+        before.end = !before.text.empty() && before.text.back() == '\r' ? "\r\n" : m_newline;
+    }
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), m_newline});
 }
 

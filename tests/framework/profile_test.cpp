@@ -121,6 +121,10 @@ TEST_F(ProfileTest, AddedLinesTakeTheFilesOwnEnding)
     afx::ProfileFile unended = fromText("[A]\nk=1");
     unended.set("A", "z", "2");
     EXPECT_EQ(unended.text(), "[A]\nk=1\nz=2\n");
+    afx::ProfileFile unendedCr = fromText("[A]\nk=1\r");
+    unendedCr.set("B", "z", "2");
+    EXPECT_EQ(unendedCr.text(), "[A]\nk=1\r\r\n\n[B]\nz=2\n");
+    EXPECT_EQ(fromText(unendedCr.text()).text(), unendedCr.text());
 }
 
 struct ValueCase {

@@ -1,0 +1,38 @@
+// The merge reader: a form (loaded as a sheet), tab stops and a merge text,
+// all from the input. Merged cells hold sheet characters only, nothing is
+// written past a row, and lastRow stays a row.
+#include <cstring>
+#include <string>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include "fuzz_support.h"
+#include "sheet.h"
+#include "sheetfile.h"
+#include "tabfile.h"
+#include "tabs.h"
+
+using namespace kritzl;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    clearSheet();
+    loadSheet(fuzz::streamOf(input.ConsumeRandomLengthString(sheetRows * (sheetCols + 2))).get());
+    const std::string tabLine = input.ConsumeRandomLengthString(tabLineLength);
+    tabStopsFromLine(tabLine.c_str());
+    const std::string text = input.ConsumeRemainingBytesAsString();
+
+    std::uint8_t before[sheetRows][rowBytes];
+    std::memcpy(before, sheet, sizeof sheet);
+    mergeFile(fuzz::streamOf(text).get());
+
+    fuzz::require(lastRow >= -1 && lastRow < sheetRows, "lastRow is a row or -1");
+    for (int row = 0; row < sheetRows; ++row) {
+        for (int col = 0; col < sheetCols; ++col)
+            fuzz::require(sheet[row][col] == before[row][col] || isSheetChar(sheet[row][col]),
+                          "merged cells hold sheet characters");
+        fuzz::require(std::memcmp(sheet[row] + sheetCols, before[row] + sheetCols, rowBytes - sheetCols) == 0,
+                      "nothing is written past a row's last cell");
+    }
+    return 0;
+}

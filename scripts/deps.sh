@@ -7,8 +7,9 @@ set -euo pipefail
 build=(cmake g++ make)
 kritzl=(pkg-config libncurses-dev)
 mox=(qt6-base-dev)
+# clang and its runtime libraries build the fuzz targets (libFuzzer).
 tests=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux
-       mandoc desktop-file-utils dpkg-dev file)
+       mandoc desktop-file-utils dpkg-dev file clang libclang-rt-dev)
 
 case "${1:-}" in
   kritzl) packages=("${build[@]}" "${kritzl[@]}") ;;

@@ -1,0 +1,113 @@
+// Random key streams through the whole program, every screen reached by its
+// own keys, in a directory of its own that holds a picture, a form, a merge
+// text, a tab file and a folder. The scripted display of the tests stands in
+// for the terminal; the program's own start-up resets it for each stream.
+// Whatever the keys, the program must not crash or hang, and its state must
+// stay on the sheet and the screen.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+#include "editor.h"
+#include "fuzz_support.h"
+#include "safesave.h"
+#include "scripted_display.h"
+#include "sheet.h"
+
+using namespace kritzl;
+using kritzl::test::script;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Longer streams find nothing new, only take longer.
+constexpr std::size_t maxKeyBytes = 2048;
+
+struct SeedFile {
+    const char* name;
+    const char* bytes;
+};
+
+const SeedFile seedFiles[] = {
+    {"bild.txt", "\xC9\xCD\xCD\xBB\r\n\xBA  \xBA  Haus\r\n\xC8\xCD\xCD\xBC\r\n"},
+    {"form.txt", "Name: $          Ort: $\r\n\r\nDatum: $\r\n"},
+    {"daten.txt", "Meier$Berlin\r\nMai\r\nSchulz$Bonn\r\n"},
+    {"tabs.tab", "05  10  15  20  25  30  35  40  45  50  55  60  65  70  75  79  79  79  79  79\r\n"},
+};
+
+// A directory in memory where there is one: saves sync their files.
+fs::path makeWorkDirectory() {
+    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / "kritzl-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    return pattern;
+}
+
+// The directory as every stream finds it: the seed files, a folder, nothing else.
+void restoreDirectory(const fs::path& dir) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename() == "ordner" && entry.is_directory() && !entry.is_symlink()) continue;
+        fs::remove_all(entry.path());
+    }
+    fs::create_directory(dir / "ordner");
+    for (const SeedFile& file : seedFiles) std::ofstream(dir / file.name, std::ios::binary) << file.bytes;
+}
+
+const fs::path& workDirectory() {
+    static const fs::path dir = [] {
+        fs::path made = makeWorkDirectory();
+        if (chdir(made.c_str()) != 0) std::abort();
+        std::atexit([] { fs::remove_all(workDirectory()); });
+        return made;
+    }();
+    return dir;
+}
+
+// A 0 byte and the byte after it are one extended key, as the keyboard gives them.
+void queueKeys(const std::uint8_t* data, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == 0 && i + 1 < size)
+            script().queued.push_back(extendedCode(data[++i]));
+        else
+            script().queued.push_back(data[i]);
+    }
+}
+
+void checkState() {
+    fuzz::require(cursorRow >= 0 && cursorRow < sheetRows, "cursorRow is a sheet row");
+    fuzz::require(cursorCol >= 0 && cursorCol < sheetCols, "cursorCol is a column");
+    fuzz::require(screenRow >= 5 && screenRow < screenRows, "screenRow is a window row");
+    // windowTop is worked out from these two when a screen needs it.
+    const int top = cursorRow - (screenRow - 5);
+    fuzz::require(top >= 0 && top <= sheetRows - 20, "the window shows sheet rows only");
+    fuzz::require(lastRow >= -1 && lastRow < sheetRows, "lastRow is a row or -1");
+    for (std::int16_t stop : tabStops) fuzz::require(stop >= 0 && stop < sheetCols, "every tab stop is a column");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0 || size > maxKeyBytes) return 0;
+    restoreDirectory(workDirectory());
+    fileOps = systemFileOps;
+    fileOps.fsync = [](int) { return 0; };
+
+    // The first byte: started with a file named on the command line or not.
+    static char program[] = "kritzl";
+    static char picture[] = "bild.txt";
+    char* argv[] = {program, picture, nullptr};
+    script().clear();
+    setDisplay(&script());
+    startProgram(data[0] & 1 ? 2 : 1, argv);
+    queueKeys(data + 1, size - 1);
+    try {
+        outerLoop();
+    } catch (const std::runtime_error&) {
+        // The script ran out while a screen still waited for its answer.
+    }
+    checkState();
+    return 0;
+}

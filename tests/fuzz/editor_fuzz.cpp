@@ -4,6 +4,8 @@
 // for the terminal; the program's own start-up resets it for each stream.
 // Whatever the keys, the program must not crash or hang, and its state must
 // stay on the sheet and the screen.
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,12 +40,22 @@ const SeedFile seedFiles[] = {
     {"tabs.tab", "05  10  15  20  25  30  35  40  45  50  55  60  65  70  75  79  79  79  79  79\r\n"},
 };
 
-// A directory in memory where there is one: saves sync their files.
+// One directory per process, in memory where there is one, since saves sync
+// their files. libFuzzer ends its processes without the exit handlers, so
+// each start clears the directories of processes that are gone.
 fs::path makeWorkDirectory() {
-    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "kritzl-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    return pattern;
+    const fs::path memory = "/dev/shm";
+    const fs::path base = (fs::is_directory(memory) ? memory : fs::temp_directory_path()) / "kritzl-fuzz";
+    std::error_code ignored;
+    fs::create_directories(base, ignored);
+    for (const fs::directory_entry& entry : fs::directory_iterator(base, ignored)) {
+        const pid_t pid = static_cast<pid_t>(std::atol(entry.path().filename().c_str()));
+        if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ignored);
+    }
+    const fs::path dir = base / std::to_string(getpid());
+    fs::remove_all(dir, ignored);
+    if (!fs::create_directory(dir, ignored)) std::abort();
+    return dir;
 }
 
 // The directory as every stream finds it: the seed files, a folder, nothing else.
@@ -60,7 +72,6 @@ const fs::path& workDirectory() {
     static const fs::path dir = [] {
         fs::path made = makeWorkDirectory();
         if (chdir(made.c_str()) != 0) std::abort();
-        std::atexit([] { fs::remove_all(workDirectory()); });
         return made;
     }();
     return dir;

@@ -22,17 +22,18 @@ QFont systemFont()
 
 } // namespace
 
-// The image is taken for writing once, here, not for every pixel.
+// The image is taken for writing, and its size read, once, here, not for
+// every pixel.
 Canvas::Canvas(QImage& image, const QRegion* clip)
     : m_image(image), m_clip(clip), m_pixels(reinterpret_cast<QRgb*>(image.bits())),
-      m_stride(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)))
+      m_stride(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))),
+      m_width(static_cast<unsigned>(image.width())), m_height(static_cast<unsigned>(image.height()))
 {
 }
 
 void Canvas::plot(int x, int y)
 {
-    if (static_cast<unsigned>(x) >= static_cast<unsigned>(m_image.width()) ||
-        static_cast<unsigned>(y) >= static_cast<unsigned>(m_image.height()))
+    if (static_cast<unsigned>(x) >= m_width || static_cast<unsigned>(y) >= m_height)
         return;
     if (m_clip == nullptr || m_clip->contains(QPoint(x, y)))
         m_pixels[y * m_stride + x] = penColour;

@@ -33,6 +33,8 @@ private:
     const QRegion* m_clip;
     QRgb* m_pixels;
     qsizetype m_stride; // pixels per row
+    unsigned m_width;
+    unsigned m_height;
     // Corners of what was touched, kept as plain numbers: a repaint adds
     // to them a million times.
     int m_left = 1 << 30, m_top = 1 << 30, m_right = -(1 << 30), m_bottom = -(1 << 30);

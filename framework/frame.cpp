@@ -78,6 +78,21 @@ void updatePopup(CFrameWnd& frame, QMenu* popup)
             action->setEnabled(frame.IsCommandEnabled(id));
 }
 
+// The menu and the accelerators of resource nID, both sending their commands
+// to the frame.
+void addMenuAndKeys(CFrameWnd& frame, const afx::RcScript& resources, UINT nID)
+{
+    afx::FrameWidget* widget = frameWidget(frame);
+    const auto onCommand = [&frame](UINT command) { frame.OnCommand(command); };
+    const auto menu = resources.menus.find(nID);
+    if (menu != resources.menus.end())
+        afx::buildMenuBar(widget->menuBar(), menu->second, onCommand,
+                          [&frame](QMenu* popup) { updatePopup(frame, popup); });
+    const auto accelerators = resources.accelerators.find(nID);
+    if (accelerators != resources.accelerators.end())
+        afx::addAccelerators(widget, accelerators->second, onCommand);
+}
+
 // Entries 2 to 4 follow the first one.
 void addRecentFileEntries(CFrameWnd& frame, QAction* first, const CRecentFileList& list)
 {
@@ -111,31 +126,32 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CCreateContext* pContext)
         m_strTitle = CString(title->second.substr(0, title->second.find('\n')));
     SetWindowText(m_strTitle);
 
-    const auto menu = resources.menus.find(nIDResource);
-    if (menu != resources.menus.end())
-        afx::buildMenuBar(widget->menuBar(), menu->second, [this](UINT nID) { OnCommand(nID); },
-                          [this](QMenu* popup) { updatePopup(*this, popup); });
-    const auto accelerators = resources.accelerators.find(nIDResource);
-    if (accelerators != resources.accelerators.end())
-        afx::addAccelerators(widget, accelerators->second, [this](UINT nID) { OnCommand(nID); });
+    addMenuAndKeys(*this, resources, nIDResource);
     applyIcon(widget, nIDResource);
     applyDefaultGeometry(widget);
     UpdateRecentFileMenu();
 
     if (pContext == nullptr || pContext->m_pNewViewClass == nullptr)
         return TRUE;
+    if (!CreateView(pContext))
+        return FALSE;
+    // The first frame of the application is its main window.
+    CWinApp* app = AfxGetApp();
+    if (app != nullptr && app->m_pMainWnd == nullptr)
+        app->m_pMainWnd = this;
+    return TRUE;
+}
+
+BOOL CFrameWnd::CreateView(CCreateContext* pContext)
+{
     auto* view = AfxCreateObjectAs<CView>(pContext->m_pNewViewClass);
     if (view == nullptr) {
         AfxTrace("Error: creating the view failed\n");
         return FALSE;
     }
     view->Create(this, pContext);
-    widget->setCentralWidget(afx::widgetOf(view));
+    frameWidget(*this)->setCentralWidget(afx::widgetOf(view));
     m_pViewActive = view;
-    // The first frame of the application is its main window.
-    CWinApp* app = AfxGetApp();
-    if (app != nullptr && app->m_pMainWnd == nullptr)
-        app->m_pMainWnd = this;
     return TRUE;
 }
 

@@ -48,6 +48,9 @@ protected:
     UINT m_nIDResource = 0;
 
 private:
+    // Creates the view named in the context in the client area.
+    BOOL CreateView(CCreateContext* pContext);
+
     CString m_strRecentPlaceholder;
 
     DECLARE_MESSAGE_MAP()

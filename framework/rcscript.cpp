@@ -125,6 +125,17 @@ private:
         }
     }
     int integer() { return static_cast<int>(expression()); }
+    // Place and size: x, y, width, height.
+    void area(int& x, int& y, int& cx, int& cy)
+    {
+        x = integer();
+        expect(",");
+        y = integer();
+        expect(",");
+        cx = integer();
+        expect(",");
+        cy = integer();
+    }
 
     void statement()
     {
@@ -244,13 +255,7 @@ private:
     RcDialog dialog()
     {
         RcDialog d;
-        d.x = integer();
-        expect(",");
-        d.y = integer();
-        expect(",");
-        d.cx = integer();
-        expect(",");
-        d.cy = integer();
+        area(d.x, d.y, d.cx, d.cy);
         while (!atBegin())
             dialogOption(d);
         begin();
@@ -288,13 +293,7 @@ private:
         expect(",");
         c.id = expression();
         expect(",");
-        c.x = integer();
-        expect(",");
-        c.y = integer();
-        expect(",");
-        c.cx = integer();
-        expect(",");
-        c.cy = integer();
+        area(c.x, c.y, c.cx, c.cy);
         if (accept(","))
             expression();
         return c;

@@ -5,7 +5,9 @@
 // views' frames its title and closes them, and tells its template and the
 // application's recent-file list about itself; a view routes commands to its
 // document and lives in a frame; a frame routes on to the application; the
-// template creates all three. That is the document/view design itself. The
+// template creates all three. That is the document/view design itself, and
+// the widgets under frame and view (framework/qt) belong to it: the window
+// creates its widget, the widget hands the window system's events back. The
 // rest of the layer sits below them, and nothing of Qt shows here.
 #pragma once
 

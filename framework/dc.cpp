@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include "qt/canvas.h"
-#include "qt/viewwidget.h"
 #include "qt/wndlink.h"
 #include "wnd.h"
 
@@ -16,8 +15,8 @@ namespace {
 // The backing image of a view; other windows have none to draw on.
 std::unique_ptr<afx::Canvas> clientCanvas(CWnd* pWnd)
 {
-    auto* view = dynamic_cast<afx::ViewWidget*>(pWnd->GetLink());
-    return view != nullptr ? std::make_unique<afx::Canvas>(view->image()) : nullptr;
+    QImage* surface = pWnd->GetLink() != nullptr ? pWnd->GetLink()->surface() : nullptr;
+    return surface != nullptr ? std::make_unique<afx::Canvas>(*surface) : nullptr;
 }
 
 } // namespace

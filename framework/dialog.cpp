@@ -7,6 +7,7 @@
 #include "qt/dialogwidget.h"
 #include "qt/dlgcolors.h"
 #include "qt/modal.h"
+#include "qt/wndlink.h"
 #include "resources.h"
 #include "seam.h"
 #include "stdres.h"

@@ -6,6 +6,7 @@
 
 #include "qt/dlgcolors.h"
 #include "qt/modal.h"
+#include "qt/wndlink.h"
 #include "seam.h"
 #include "stdres.h"
 #include "trace.h"

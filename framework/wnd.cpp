@@ -18,6 +18,11 @@ QWidget* widgetOf(const CWnd* pWnd)
     return link != nullptr ? &link->widget() : nullptr;
 }
 
+QWidget* mainWidget()
+{
+    return widgetOf(AfxGetMainWnd());
+}
+
 } // namespace afx
 
 CWnd::~CWnd()

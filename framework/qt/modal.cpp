@@ -3,15 +3,8 @@
 
 #include <QDialog>
 
-#include "wnd.h"
-#include "wndlink.h"
 
 namespace afx {
-
-QWidget* mainWidget()
-{
-    return widgetOf(AfxGetMainWnd());
-}
 
 int execModal(QDialog& dialog)
 {

@@ -20,6 +20,7 @@ public:
 
     QWidget& widget() override { return *this; }
     QImage& image() { return m_image; }
+    QImage* surface() override { return &m_image; }
     void invalidate() override { invalidate(rect()); }
     // Adds an area, in view coordinates, to what the next paint erases and
     // draws again.

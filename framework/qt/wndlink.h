@@ -4,6 +4,7 @@
 #pragma once
 
 class CWnd;
+class QImage;
 class QWidget;
 
 namespace afx {
@@ -15,6 +16,8 @@ public:
     virtual QWidget& widget() = 0;
     // Marks the whole window for a repaint.
     virtual void invalidate() = 0;
+    // The image client-area drawing goes to; only a view keeps one.
+    virtual QImage* surface() { return nullptr; }
 
     CWnd* owner() const { return m_owner; }
     void setOwner(CWnd* owner) { m_owner = owner; }
@@ -25,5 +28,8 @@ private:
 
 // The widget under a window; null while it has none.
 QWidget* widgetOf(const CWnd* pWnd);
+// The main window's widget, which modal windows belong to; null before there
+// is one.
+QWidget* mainWidget();
 
 } // namespace afx

@@ -1,6 +1,7 @@
 // The test run of a program on the layer.
 #include "apprun.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -54,7 +55,10 @@ bool inkNear(const QImage& image, QPoint p)
 
 void AppRun::SetUp()
 {
-    const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    // A parameterised test's name holds a '/', which must not become a level
+    // of directories that TearDown would leave behind.
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
     const std::filesystem::path base = std::filesystem::temp_directory_path() /
                                        ("app_test_" + std::to_string(::getpid()) + "_" + name);
     std::filesystem::remove_all(base);

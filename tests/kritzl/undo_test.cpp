@@ -241,6 +241,14 @@ TEST_F(Undo, ANewChangeDropsWhatCouldBeRedone) {
     EXPECT_EQ(sheetText(0, 0, 2), "c  ");
 }
 
+TEST_F(Undo, CursorMovesAfterAnUndoKeepTheRedo) {
+    run({'a', 'b', altZ, down, down, right, ext(keyPgDn), altY});
+    EXPECT_EQ(sheetText(0, 0, 2), "ab ");
+    EXPECT_EQ(cursorRow, 0);
+    EXPECT_EQ(cursorCol, 2);
+    EXPECT_EQ(cursor(), (CursorPos{5, 2})) << "the window back at the top";
+}
+
 TEST_F(Undo, NothingToUndoOrRedoChangesNothing) {
     showText({"Hallo"});
     run({altZ, altY, right});

@@ -32,8 +32,13 @@ std::string shownName(const std::string& name) {
     return name == standardInput ? "Standardeingabe" : name;
 }
 
+// One line on standard error about `what`.
+void say(Streams streams, const std::string& what, const std::string& text) {
+    std::fprintf(streams.err, "kritzl: %s: %s\n", what.c_str(), text.c_str());
+}
+
 int fail(Streams streams, const std::string& what, const std::string& reason) {
-    std::fprintf(streams.err, "kritzl: %s: %s\n", what.c_str(), reason.c_str());
+    say(streams, what, reason);
     return exitFailure;
 }
 
@@ -79,7 +84,7 @@ int toUtf8(const Command& command, std::FILE* input, Streams streams) {
     clearSheet();
     const bool cut = readSheet(input);
     if (std::ferror(input)) return fail(streams, shownName(*command.file), "Lesefehler");
-    if (cut) fail(streams, shownName(*command.file), "Datei zu gro\u00DF (max. 1 Seite!), nur die ersten 72 Zeilen");
+    if (cut) say(streams, shownName(*command.file), "Datei zu gro\u00DF (max. 1 Seite!), nur die ersten 72 Zeilen");
     return deliver(sheetAsUtf8(), command, streams);
 }
 

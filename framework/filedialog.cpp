@@ -2,6 +2,8 @@
 #include "filedialog.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include "cstring.h"
 #include "qt/dlgcolors.h"
@@ -9,6 +11,24 @@
 #include "qt/wndlink.h"
 #include "seam.h"
 #include "stdres.h"
+
+namespace {
+
+// Qt sizes the detail columns for short samples of a size, a type and a date,
+// which real ones outgrow. Each column but the name follows its contents, the
+// name takes the rest, and the dialog opens wide enough for all of them.
+void fitColumns(QFileDialog& dialog)
+{
+    if (auto* details = dialog.findChild<QTreeView*>()) {
+        QHeaderView* header = details->header();
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    const QFontMetrics metrics(dialog.font());
+    dialog.resize(metrics.averageCharWidth() * 110, metrics.height() * 28);
+}
+
+} // namespace
 
 void AfxSetFileDialogHandler(AfxFileDialogHandler handler)
 {
@@ -29,6 +49,7 @@ std::optional<std::string> AfxRunFileDialog(const AfxFileDialogRequest& request)
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     if (!request.fileName.empty())
         dialog.selectFile(QString::fromStdString(request.fileName));
+    fitColumns(dialog);
     AfxApplyDialogColors(&dialog);
     if (afx::execModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

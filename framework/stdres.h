@@ -7,8 +7,9 @@
 #define IDCANCEL                2
 #define IDC_STATIC              (-1)
 
-// Application title
+// Application title, and the text of --help
 #define AFX_IDS_APP_TITLE       57344
+#define AFX_IDS_USAGE           57345
 
 // File commands and the recent-file entries
 #define ID_FILE_NEW             57600

@@ -7,7 +7,9 @@
 
 #include <QApplication>
 
+#include "commandline.h"
 #include "diagnostics.h"
+#include "qt/display.h"
 #include "qt/dlgcolors.h"
 #include "doctemplate.h"
 #include "filedialog.h"
@@ -238,7 +240,9 @@ void CWinApp::Dump(CDumpContext& dc) const
 
 int AfxWinMain(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    if (const std::optional<int> answered = AfxAnswerInfoOption(argc, argv))
+        return *answered;
+    const std::unique_ptr<QApplication> application = afx::openDisplay(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     CWinApp* app = AfxGetApp();
     if (app == nullptr)

@@ -25,18 +25,28 @@ QFont systemFont()
 // The image is taken for writing, and its size read, once, here, not for
 // every pixel.
 Canvas::Canvas(QImage& image, const QRegion* clip)
-    : m_image(image), m_clip(clip), m_pixels(reinterpret_cast<QRgb*>(image.bits())),
+    : m_image(image), m_clip(clip), m_scale(static_cast<int>(image.devicePixelRatio())),
+      m_pixels(reinterpret_cast<QRgb*>(image.bits())),
       m_stride(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))),
       m_width(static_cast<unsigned>(image.width())), m_height(static_cast<unsigned>(image.height()))
 {
 }
 
+// One image pixel; the clip is in view coordinates.
 void Canvas::plot(int x, int y)
 {
     if (static_cast<unsigned>(x) >= m_width || static_cast<unsigned>(y) >= m_height)
         return;
-    if (m_clip == nullptr || m_clip->contains(QPoint(x, y)))
+    if (m_clip == nullptr || m_clip->contains(QPoint(x / m_scale, y / m_scale)))
         m_pixels[y * m_stride + x] = penColour;
+}
+
+// A square of one view pixel's size with its top-left corner at (x, y).
+void Canvas::dot(int x, int y)
+{
+    for (int dy = 0; dy < m_scale; ++dy)
+        for (int dx = 0; dx < m_scale; ++dx)
+            plot(x + dx, y + dy);
 }
 
 QRect Canvas::touched() const
@@ -44,6 +54,9 @@ QRect Canvas::touched() const
     return m_left > m_right ? QRect() : QRect(QPoint(m_left, m_top), QPoint(m_right, m_bottom));
 }
 
+// The line runs at the image's resolution, a dot of one view pixel at each
+// step; the last `m_scale` steps are left out, as the one of the end point is
+// at scale 1, so that the dots stop where the end point's pixel begins.
 void Canvas::line(CPoint from, CPoint to)
 {
     const auto [left, right] = std::minmax(from.x, to.x);
@@ -52,15 +65,17 @@ void Canvas::line(CPoint from, CPoint to)
     m_right = std::max(m_right, right + penWidth);
     m_top = std::min(m_top, top - penWidth);
     m_bottom = std::max(m_bottom, bottom + penWidth);
-    int x = from.x;
-    int y = from.y;
-    const int dx = std::abs(to.x - x);
-    const int dy = -std::abs(to.y - y);
-    const int sx = x < to.x ? 1 : -1;
-    const int sy = y < to.y ? 1 : -1;
+    int x = from.x * m_scale;
+    int y = from.y * m_scale;
+    const int toX = to.x * m_scale;
+    const int toY = to.y * m_scale;
+    const int dx = std::abs(toX - x);
+    const int dy = -std::abs(toY - y);
+    const int sx = x < toX ? 1 : -1;
+    const int sy = y < toY ? 1 : -1;
     int error = dx + dy;
-    while (x != to.x || y != to.y) {
-        plot(x, y);
+    for (int steps = std::max(dx, -dy) - (m_scale - 1); steps > 0; --steps) {
+        dot(x, y);
         const int twice = 2 * error;
         if (twice >= dy) {
             error += dy;

@@ -18,19 +18,24 @@ class Canvas {
 public:
     explicit Canvas(QImage& image, const QRegion* clip = nullptr);
 
-    // Bresenham's line from `from` up to, not including, `to`.
+    // Bresenham's line from `from` up to, not including, `to`, one view pixel
+    // wide, drawn at the image's resolution.
     void line(CPoint from, CPoint to);
     // Black on an opaque white background, top-left corner at (x, y).
     void text(int x, int y, const std::string& text);
 
-    // What the drawing so far covers, the pen's width around lines included.
+    // What the drawing so far covers, in view coordinates, the pen's width
+    // around lines included.
     QRect touched() const;
 
 private:
     void plot(int x, int y);
+    void dot(int x, int y);
 
     QImage& m_image;
     const QRegion* m_clip;
+    // Image pixels per view pixel: the image's device pixel ratio, a whole number.
+    int m_scale;
     QRgb* m_pixels;
     qsizetype m_stride; // pixels per row
     unsigned m_width;

@@ -58,8 +58,6 @@ QPoint clientOrigin(QWidget* window)
 
 DialogWidget::DialogWidget(QWidget* owner, const RcDialog& dialog) : QDialog(owner)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromStdString(dialog.caption));
     const QFont font = dialogFont(dialog.fontSize);
     setFont(font);

@@ -8,6 +8,8 @@ namespace afx {
 
 int execModal(QDialog& dialog)
 {
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint);
     const int result = dialog.exec();
     if (QWidget* owner = dialog.parentWidget())
         owner->window()->activateWindow();

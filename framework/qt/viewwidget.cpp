@@ -1,6 +1,7 @@
 // Backing image, repaints and mouse delivery of a view.
 #include "viewwidget.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QMouseEvent>
@@ -56,7 +57,7 @@ void ViewWidget::invalidate(const QRegion& area)
 void ViewWidget::redraw(const QRegion& area)
 {
     auto* view = static_cast<CView*>(owner());
-    const QRegion clip = area & m_image.rect();
+    const QRegion clip = area & rect();
     if (view == nullptr || clip.isEmpty())
         return;
     CDrawRecorder::Record({CDrawCall::Erase, 0, 0, {}});
@@ -65,24 +66,46 @@ void ViewWidget::redraw(const QRegion& area)
         for (const QRect& rect : clip)
             painter.fillRect(rect, Qt::white);
     }
-    RepaintDC dc(m_image, clip == QRegion(m_image.rect()) ? nullptr : &clip);
+    RepaintDC dc(m_image, clip == QRegion(rect()) ? nullptr : &clip);
     view->OnDraw(&dc);
     update(clip.boundingRect());
 }
 
 // Only what was invalidated is drawn again; the rest of the image keeps what
-// it showed, strokes drawn one by one included.
+// it showed, strokes drawn one by one included. A window moved to a screen of
+// another pixel density gets a new image, drawn whole.
 void ViewWidget::paintEvent(QPaintEvent* event)
 {
+    if (m_image.devicePixelRatio() != screenScale())
+        newImage();
     if (!m_invalid.isEmpty())
         redraw(std::exchange(m_invalid, QRegion()));
-    QPainter(this).drawImage(event->rect(), m_image, event->rect());
+    const QRect area = event->rect();
+    const int scale = static_cast<int>(m_image.devicePixelRatio());
+    QPainter(this).drawImage(area, m_image, QRect(area.topLeft() * scale, area.size() * scale));
 }
 
 // Either direction repaints the whole view.
 void ViewWidget::resizeEvent(QResizeEvent*)
 {
-    m_image = QImage(size(), QImage::Format_RGB32);
+    newImage();
+}
+
+// Whole image pixels per view pixel, so that a view pixel is a square of them
+// and a one-pixel pen stays one view pixel wide; at a fractional ratio the
+// screen scales the image the rest of the way.
+int ViewWidget::screenScale() const
+{
+    return std::max(1, qRound(devicePixelRatioF()));
+}
+
+// The image has the screen's resolution: text and lines are drawn as sharp as
+// the screen shows them, not enlarged from view pixels.
+void ViewWidget::newImage()
+{
+    const int scale = screenScale();
+    m_image = QImage(size() * scale, QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(scale);
     m_image.fill(Qt::white);
     invalidate();
 }

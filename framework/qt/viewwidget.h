@@ -39,6 +39,8 @@ protected:
 
 private:
     void deliver(UINT message, const QMouseEvent* event);
+    int screenScale() const;
+    void newImage();
 
     QImage m_image;
     QRegion m_invalid;

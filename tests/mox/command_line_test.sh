@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# command_line_test.sh MOX VERSION: the built mox started as a user would,
+# without a display: --help and --version answer and open no window; with no
+# display, or one that does not answer, one line on standard error and exit 1.
+set -uo pipefail
+mox="$1" version="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# check NAME EXIT STDOUT_PATTERN STDERR_PATTERN ENV... -- ARGS...: runs mox with
+# only ENV in its environment; the patterns are extended regular expressions
+# for the whole of each output ('' for none).
+check() {
+  local name="$1" want_exit="$2" want_out="$3" want_err="$4"
+  shift 4
+  local env=()
+  while [ "$1" != "--" ]; do env+=("$1"); shift; done
+  shift
+  env -i HOME="$work" XDG_CONFIG_HOME="$work" "${env[@]}" timeout 20 "$mox" "$@" \
+    >"$work/out" 2>"$work/err" </dev/null
+  local got=$?
+  local out err
+  out="$(cat "$work/out")" err="$(cat "$work/err")"
+  if [ "$got" -ne "$want_exit" ] || ! [[ "$out" =~ ^$want_out$ ]] || ! [[ "$err" =~ ^$want_err$ ]]; then
+    echo "FAIL: $name: exit $got (want $want_exit)"
+    echo "  stdout: $out"
+    echo "  stderr: $err"
+    failures=$((failures + 1))
+  fi
+}
+
+one_line_naming() { printf 'mox: [^\n]*%s[^\n]*' "$1"; }
+
+check "--help" 0 "Usage: mox \[--help \| --version\]"$'\n'".+" "" -- --help
+check "--version" 0 "mox $version" "" -- --version
+check "--version among ignored arguments" 0 "mox $version" "" -- picture.mox --version
+check "no display at all" 1 "" "$(one_line_naming "DISPLAY")" --
+check "no display, other arguments" 1 "" "$(one_line_naming "DISPLAY")" -- --bogus picture.mox
+check "a display nobody answers" 1 "" "$(one_line_naming ":987")" DISPLAY=:987 --
+check "a Wayland display nobody answers" 1 "" "$(one_line_naming "WAYLAND_DISPLAY")" \
+  WAYLAND_DISPLAY=wayland-987 XDG_RUNTIME_DIR="$work" --
+
+[ "$failures" -eq 0 ] && echo "mox's command line: all cases as expected"
+exit $((failures > 0))

@@ -31,27 +31,13 @@ bool drawnFinerThanViewPixels(const QImage& image, const QRect& area)
     return false;
 }
 
-// The first image pixel, inside or outside the area (image coordinates) as
-// asked, where the images differ.
-std::string firstDifference(const QImage& actual, const QImage& expected, const QRect& area, bool inside)
-{
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (area.contains(x, y) == inside && actual.pixel(x, y) != expected.pixel(x, y))
-                return std::to_string(x) + ", " + std::to_string(y);
-    return "";
-}
-
 class ScaleTest : public AppRun {
 protected:
     void SetUp() override
     {
         AppRun::SetUp();
-        start();
-        window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+        startShown();
         view = frame()->GetActiveView();
-        QCoreApplication::processEvents();
     }
 
     QWindow* handle() const { return window()->windowHandle(); }
@@ -117,9 +103,7 @@ TEST_F(ScaleTest, WhatADialogBoxUncoversIsDrawnAgainThereOnly)
 {
     QRect covered;
     AfxSetModalHook([&](CDialog& dialog) {
-        const QWidget* modal = widgetOf(&dialog);
-        const QRect frame = modal->frameGeometry();
-        covered = QRect(widgetOf(view)->mapFromGlobal(frame.topLeft()), frame.size()) & widgetOf(view)->rect();
+        covered = coveredArea(widgetOf(&dialog), view);
         qobject_cast<QDialog*>(widgetOf(&dialog))->reject();
     });
     stroke({{20, 180}, {280, 190}});

@@ -60,11 +60,8 @@ protected:
     void SetUp() override
     {
         AppRun::SetUp();
-        start();
-        window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+        startShown();
         view = frame()->GetActiveView();
-        QCoreApplication::processEvents();
         recorder.Clear();
     }
 

@@ -25,16 +25,6 @@ int repaints(const std::vector<CDrawCall>& calls)
                                           [](const CDrawCall& call) { return call.kind == CDrawCall::Erase; }));
 }
 
-// The first pixel, inside or outside the area as asked, where the images differ.
-std::string firstDifference(const QImage& actual, const QImage& expected, const QRect& area, bool inside)
-{
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (area.contains(x, y) == inside && actual.pixel(x, y) != expected.pixel(x, y))
-                return std::to_string(x) + ", " + std::to_string(y);
-    return "";
-}
-
 class UncoverTest : public AppRun {
 protected:
     void SetUp() override
@@ -50,9 +40,7 @@ protected:
     // Notes where the modal window lies over the view, then cancels it.
     void answer(QWidget* modal)
     {
-        const QRect frame = modal->frameGeometry();
-        covered = QRect(widgetOf(view)->mapFromGlobal(frame.topLeft()), frame.size()) &
-                  widgetOf(view)->rect();
+        covered = coveredArea(modal, view);
         qobject_cast<QDialog*>(modal)->reject();
     }
     // For the windows that are not CDialogs and so pass no modal hook.

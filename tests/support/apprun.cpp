@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include "docfile.h"
 #include "qt/menubar.h"
@@ -51,6 +52,22 @@ bool inkNear(const QImage& image, QPoint p)
             if (isInk(image, p + QPoint(dx, dy)))
                 return true;
     return false;
+}
+
+QRect coveredArea(const QWidget* window, const CView* view)
+{
+    const QWidget* widget = widgetOf(view);
+    const QRect frame = window->frameGeometry();
+    return QRect(widget->mapFromGlobal(frame.topLeft()), frame.size()) & widget->rect();
+}
+
+std::string firstDifference(const QImage& actual, const QImage& expected, const QRect& area, bool inside)
+{
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (area.contains(x, y) == inside && actual.pixel(x, y) != expected.pixel(x, y))
+                return std::to_string(x) + ", " + std::to_string(y);
+    return "";
 }
 
 void AppRun::SetUp()
@@ -96,6 +113,14 @@ void AppRun::start()
     ASSERT_NE(AfxGetApp(), nullptr);
     ASSERT_TRUE(AfxGetApp()->Startup());
     m_running = true;
+}
+
+void AppRun::startShown()
+{
+    start();
+    window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    QCoreApplication::processEvents();
 }
 
 void AppRun::stop()

@@ -20,6 +20,7 @@ class QAction;
 class QImage;
 class QMainWindow;
 class QPoint;
+class QRect;
 
 class AppRun : public testing::Test {
 protected:
@@ -28,6 +29,8 @@ protected:
 
     // Start-up as the program does it; a test's second run calls it again.
     void start();
+    // start(), then the main window on the screen, active, its first paint done.
+    void startShown();
     // Closes the main window if it is open and runs the exit step.
     void stop();
 
@@ -64,3 +67,8 @@ std::string readFile(const std::filesystem::path& path);
 bool isInk(const QImage& image, QPoint p);
 // Lines are rasterised by the layer; a point of a segment may sit a pixel off.
 bool inkNear(const QImage& image, QPoint p);
+// Where a window lies over a view, in the view's coordinates.
+QRect coveredArea(const QWidget* window, const CView* view);
+// The first pixel, inside or outside the area as asked, where the images
+// differ, as "x, y"; empty when there is none.
+std::string firstDifference(const QImage& actual, const QImage& expected, const QRect& area, bool inside);

@@ -22,11 +22,12 @@ class CArchive {
 public:
     enum Mode { store = 0, load = 1 };
 
-    CArchive(CFile* pFile, UINT nMode) : m_pFile(pFile), m_nMode(nMode) {}
+    // No document of the programs here stores anything, so the archive
+    // keeps only its direction, not the file.
+    CArchive(CFile*, UINT nMode) : m_nMode(nMode) {}
 
     BOOL IsStoring() const { return (m_nMode & load) == 0 ? TRUE : FALSE; }
 
 private:
-    CFile* m_pFile;
     UINT m_nMode;
 };

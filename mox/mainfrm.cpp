@@ -3,8 +3,6 @@
 
 #include "mainfrm.h"
 
-static const char THIS_FILE[] = "mainfrm";
-
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)

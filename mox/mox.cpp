@@ -8,8 +8,6 @@
 #include "moxend.h"
 #include "moxview.h"
 
-static const char THIS_FILE[] = "mox";
-
 BEGIN_MESSAGE_MAP(CMoxApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
     ON_COMMAND(ID_APP_EXIT, OnAppExit)

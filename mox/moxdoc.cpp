@@ -3,8 +3,6 @@
 
 #include "moxdoc.h"
 
-static const char THIS_FILE[] = "moxdoc";
-
 IMPLEMENT_DYNCREATE(CMoxDoc, CDocument)
 
 BEGIN_MESSAGE_MAP(CMoxDoc, CDocument)

@@ -3,8 +3,6 @@
 
 #include "moxend.h"
 
-static const char THIS_FILE[] = "moxend";
-
 MoxEnd::MoxEnd(CWnd* pParent)
     : CDialog(MoxEnd::IDD, pParent)
 {

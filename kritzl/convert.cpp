@@ -56,9 +56,21 @@ Input openInput(const std::string& name, Streams streams) {
     return Input(openForReading(name.c_str()), std::fclose);
 }
 
-bool readAll(std::FILE* file, std::string& bytes) {
+// The text up to the first byte of a line beyond the sheet's last, where the
+// import refuses it whatever follows: an endless input ends there too.
+bool readText(std::FILE* file, std::string& text) {
     char block[4096];
-    for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) bytes.append(block, got);
+    int lineEnds = 0;
+    for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) {
+        for (std::size_t i = 0; i < got; ++i) {
+            if (lineEnds == sheetRows) {
+                text.append(block, i + 1);
+                return true;
+            }
+            if (block[i] == '\n') ++lineEnds;
+        }
+        text.append(block, got);
+    }
     return !std::ferror(file);
 }
 
@@ -90,7 +102,7 @@ int toUtf8(const Command& command, std::FILE* input, Streams streams) {
 
 int fromUtf8(const Command& command, std::FILE* input, Streams streams) {
     std::string text;
-    if (!readAll(input, text)) return fail(streams, shownName(*command.file), "Lesefehler");
+    if (!readText(input, text)) return fail(streams, shownName(*command.file), "Lesefehler");
     if (auto refusal = readUtf8Picture(text)) {
         const std::string where = shownName(*command.file) + ", Zeile " + std::to_string(refusal->line) +
                                   ", Spalte " + std::to_string(refusal->column);

@@ -86,6 +86,30 @@ TEST_F(Conversion, RefusedTextWritesNothingAnywhere) {
     EXPECT_EQ(readFile("old.txt"), "old\r\n");
 }
 
+// Standard input that sends "x" lines without end, until a read fails after
+// a megabyte.
+struct EndlessLines {
+    std::size_t sent = 0;
+
+    static ssize_t read(void* cookie, char* buffer, std::size_t size) {
+        auto& lines = *static_cast<EndlessLines*>(cookie);
+        if (lines.sent >= (1u << 20)) return -1;
+        for (std::size_t i = 0; i < size; ++i) buffer[i] = (lines.sent + i) % 2 == 0 ? 'x' : '\n';
+        lines.sent += size;
+        return static_cast<ssize_t>(size);
+    }
+};
+
+TEST_F(Conversion, EndlessTextIsRefusedAtItsSeventyThirdLine) {
+    EndlessLines lines;
+    in = File(fopencookie(&lines, "r", {EndlessLines::read, nullptr, nullptr, nullptr}), std::fclose);
+    ASSERT_TRUE(in);
+    EXPECT_EQ(convert(Action::fromUtf8, "-"), exitFailure);
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(complained, "kritzl: Standardeingabe, Zeile 73, Spalte 1: mehr als 72 Zeilen (max. 1 Seite)\n");
+    EXPECT_LT(lines.sent, 64u << 10) << "read no further than the refusal";
+}
+
 TEST_F(Conversion, OutputGoesToTheFileBySafeSave) {
     writeFile("box.utf8", boxText);
     writeFile("box.txt", "old contents\r\n");

@@ -2,8 +2,9 @@
 # check_install.sh BUILD_DIR LISTS_DIR VERSION COMPONENT...
 # Installs BUILD_DIR into a temporary DESTDIR and packs it with CPack, then
 # checks that exactly the files of LISTS_DIR/COMPONENT.files are installed and
-# that each package holds exactly its own; lints the manual pages and
-# validates the desktop entry. Prints every difference, exits 1 on any.
+# that each package holds exactly its own; runs each installed program's
+# --version, lints the manual pages and validates the desktop entry. Prints
+# every difference, exits 1 on any.
 set -euo pipefail
 build="$1" lists="$2" version="$3"
 shift 3
@@ -35,6 +36,8 @@ same_list "installed files" "$work/expected" "$work/installed"
 
 for program in "${components[@]}"; do
   [ -x "$work/root/usr/bin/$program" ] || fail "usr/bin/$program is not executable"
+  said="$("$work/root/usr/bin/$program" --version 2>&1)" || true
+  [ "$said" = "$program $version" ] || fail "installed $program --version says: $said"
   page="$work/root/usr/share/man/man1/$program.1"
   if [ -f "$page" ]; then
     lint="$(mandoc -T lint -W warning "$page" 2>&1)" || true

@@ -2,7 +2,7 @@
 // read from a file or standard input, written to standard output or, with
 // -o, by the editor's safe save.
 #pragma once
-#include "cmdline.h"
+#include "command.h"
 
 namespace kritzl {
 

@@ -1,0 +1,29 @@
+// What one call of the program asks for, and the streams it answers on:
+// the types the command line and the conversions share.
+#pragma once
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace kritzl {
+
+constexpr int exitFailure = 1;  // a file or the terminal would not do
+constexpr int exitUsage = 2;    // the command line itself was wrong
+
+enum class Action { edit, help, version, toUtf8, fromUtf8, usageError };
+
+struct Command {
+    Action action = Action::edit;
+    std::optional<std::string> file;    // DATEI or TEXTDATEI; "-" reads standard input
+    std::optional<std::string> output;  // -o AUSGABE, else standard output
+    std::string error;                  // German, for Action::usageError
+};
+
+// The program's standard streams, which tests replace with files.
+struct Streams {
+    std::FILE* in;
+    std::FILE* out;
+    std::FILE* err;
+};
+
+}  // namespace kritzl

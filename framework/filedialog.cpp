@@ -3,6 +3,7 @@
 
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTreeView>
 
 #include "cstring.h"
@@ -16,16 +17,22 @@ namespace {
 
 // Qt sizes the detail columns for short samples of a size, a type and a date,
 // which real ones outgrow. Each column but the name follows its contents, the
-// name takes the rest, and the dialog opens wide enough for all of them.
+// name takes the rest, and the dialog opens wide enough for all of them. On a
+// screen without that room the dialog takes what there is and the name, too,
+// follows its contents: the list scrolls sideways rather than cut names short.
 void fitColumns(QFileDialog& dialog)
 {
+    const QFontMetrics metrics(dialog.font());
+    const QSize wanted(metrics.averageCharWidth() * 110, metrics.height() * 28);
+    const QScreen* screen = dialog.screen();
+    const QSize room = screen != nullptr ? screen->availableGeometry().size() : wanted;
     if (auto* details = dialog.findChild<QTreeView*>()) {
         QHeaderView* header = details->header();
         header->setSectionResizeMode(QHeaderView::ResizeToContents);
-        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        if (wanted.width() <= room.width())
+            header->setSectionResizeMode(0, QHeaderView::Stretch);
     }
-    const QFontMetrics metrics(dialog.font());
-    dialog.resize(metrics.averageCharWidth() * 110, metrics.height() * 28);
+    dialog.resize(wanted.boundedTo(room));
 }
 
 } // namespace

@@ -1,14 +1,20 @@
 // The view on a screen of twice the pixel density (run with QT_SCALE_FACTOR=2):
 // its image has the screen's resolution, the one-pixel pen stays one view
 // pixel wide, text and lines are drawn finer than view pixels, and what a
-// dialog box uncovers is drawn again there and only there.
+// dialog box uncovers is drawn again there and only there, and the file
+// dialogs fit on the smaller screen this makes.
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <QDialog>
+#include <QHeaderView>
 #include <QImage>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 #include <QWindow>
 
 #include "apprun.h"
@@ -114,6 +120,41 @@ TEST_F(ScaleTest, WhatADialogBoxUncoversIsDrawnAgainThereOnly)
     const QRect area(covered.topLeft() * scale, covered.size() * scale);
     EXPECT_EQ(firstDifference(image(), before, area, false), "") << "changed outside the uncovered area";
     EXPECT_NE(firstDifference(image(), before, area, true), "") << "the joined strokes are not drawn there";
+}
+
+// On a screen too small for every column the list scrolls sideways; the
+// dialog and its buttons stay on the screen and the names stay whole.
+TEST_F(ScaleTest, FileDialogsFitOnTheScreenWithWholeNames)
+{
+    AfxSetFileDialogHandler(nullptr);
+    const std::string picture = (workDir / "a-picture-with-a-long-name.mox").string();
+    std::ofstream(picture) << "x";
+    for (bool open : {true, false}) {
+        SCOPED_TRACE(open ? "Open" : "Save As");
+        QRect shown;
+        QRect screen;
+        int nameColumn = 0;
+        int nameWidth = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr)
+                return;
+            shown = dialog->geometry();
+            screen = dialog->screen()->availableGeometry();
+            if (auto* details = dialog->findChild<QTreeView*>();
+                details != nullptr && QTest::qWaitFor([&] { return details->model()->rowCount(details->rootIndex()) > 0; })) {
+                QCoreApplication::processEvents();
+                nameColumn = details->header()->sectionSize(0);
+                nameWidth = details->fontMetrics().horizontalAdvance("a-picture-with-a-long-name.mox");
+            }
+            qobject_cast<QDialog*>(dialog)->reject();
+        });
+        AfxRunStdFileDialog(open, picture);
+        ASSERT_FALSE(shown.isEmpty()) << "no file dialog came up";
+        EXPECT_LE(shown.width(), screen.width());
+        EXPECT_LE(shown.height(), screen.height());
+        EXPECT_GT(nameColumn, nameWidth) << "the names are cut short";
+    }
 }
 
 } // namespace

@@ -3,19 +3,16 @@
 // pixel wide, text and lines are drawn finer than view pixels, and what a
 // dialog box uncovers is drawn again there and only there, and the file
 // dialogs fit on the smaller screen this makes.
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <QDialog>
 #include <QHeaderView>
 #include <QImage>
-#include <QMainWindow>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
-#include <QWindow>
 
 #include "apprun.h"
 #include "mox.h"
@@ -37,37 +34,10 @@ bool drawnFinerThanViewPixels(const QImage& image, const QRect& area)
     return false;
 }
 
-class ScaleTest : public AppRun {
+class ScaleTest : public ViewRun {
 protected:
-    void SetUp() override
-    {
-        AppRun::SetUp();
-        startShown();
-        view = frame()->GetActiveView();
-    }
-
-    QWindow* handle() const { return window()->windowHandle(); }
-    QPoint inWindow(QPoint p) const { return widgetOf(view)->mapTo(window(), p); }
-
-    void stroke(const std::vector<QPoint>& points)
-    {
-        QTest::mousePress(handle(), Qt::LeftButton, {}, inWindow(points.front()));
-        for (std::size_t i = 1; i < points.size(); ++i)
-            QTest::mouseMove(handle(), inWindow(points[i]));
-        QTest::mouseRelease(handle(), Qt::LeftButton, {}, inWindow(points.back()));
-    }
-
-    void repaint()
-    {
-        view->Invalidate();
-        view->UpdateWindow();
-        QCoreApplication::processEvents();
-    }
-
     const QImage& image() const { return *surfaceOf(view); }
     bool ink(int x, int y) const { return isInk(image(), {x, y}); }
-
-    CView* view = nullptr;
 };
 
 TEST_F(ScaleTest, TheImageHasTheScreensResolution)
@@ -127,8 +97,7 @@ TEST_F(ScaleTest, WhatADialogBoxUncoversIsDrawnAgainThereOnly)
 TEST_F(ScaleTest, FileDialogsFitOnTheScreenWithWholeNames)
 {
     AfxSetFileDialogHandler(nullptr);
-    const std::string picture = (workDir / "a-picture-with-a-long-name.mox").string();
-    std::ofstream(picture) << "x";
+    const std::string picture = file("a-picture-with-a-long-name.mox").string();
     for (bool open : {true, false}) {
         SCOPED_TRACE(open ? "Open" : "Save As");
         QRect shown;

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QTest>
-#include <QWindow>
 
 #include "apprun.h"
 #include "mox.h"
@@ -55,44 +54,17 @@ bool blank(const QImage& image, const QRect& area)
     return true;
 }
 
-class SketchViewTest : public AppRun {
+class SketchViewTest : public ViewRun {
 protected:
     void SetUp() override
     {
-        AppRun::SetUp();
-        startShown();
-        view = frame()->GetActiveView();
+        ViewRun::SetUp();
         recorder.Clear();
-    }
-
-    // Mouse input goes in through the main window, as the window system
-    // delivers it, so that Qt's own grab and double-click logic takes part.
-    QWindow* handle() const { return window()->windowHandle(); }
-    QPoint inWindow(QPoint p) const { return widgetOf(view)->mapTo(window(), p); }
-    void press(QPoint p) { QTest::mousePress(handle(), Qt::LeftButton, {}, inWindow(p)); }
-    void release(QPoint p) { QTest::mouseRelease(handle(), Qt::LeftButton, {}, inWindow(p)); }
-    void pointTo(QPoint p) { QTest::mouseMove(handle(), inWindow(p)); }
-    void doubleClick(QPoint p) { QTest::mouseDClick(handle(), Qt::LeftButton, {}, inWindow(p)); }
-
-    void stroke(const std::vector<QPoint>& points)
-    {
-        press(points.front());
-        for (std::size_t i = 1; i < points.size(); ++i)
-            pointTo(points[i]);
-        release(points.back());
-    }
-
-    void repaint()
-    {
-        view->Invalidate();
-        view->UpdateWindow();
-        QCoreApplication::processEvents();
     }
 
     // What the view shows on the screen.
     QImage picture() const { return widgetOf(view)->grab().toImage(); }
 
-    CView* view = nullptr;
     CDrawRecorder recorder;
 };
 

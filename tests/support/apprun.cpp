@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QWindow>
 
 #include "docfile.h"
 #include "qt/menubar.h"
@@ -28,6 +29,12 @@ QMenu* popupOf(QMainWindow* window, int popup)
     QMenu* menu = bar[popup]->menu();
     emit menu->aboutToShow();
     return menu;
+}
+
+// Where a point of the view lies in its main window.
+QPoint inWindow(const QMainWindow* window, const CView* view, QPoint p)
+{
+    return widgetOf(view)->mapTo(window, p);
 }
 
 } // namespace
@@ -120,6 +127,48 @@ void AppRun::startShown()
     start();
     window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    QCoreApplication::processEvents();
+}
+
+void ViewRun::SetUp()
+{
+    AppRun::SetUp();
+    startShown();
+    view = frame()->GetActiveView();
+}
+
+void ViewRun::press(QPoint p)
+{
+    QTest::mousePress(window()->windowHandle(), Qt::LeftButton, {}, inWindow(window(), view, p));
+}
+
+void ViewRun::release(QPoint p)
+{
+    QTest::mouseRelease(window()->windowHandle(), Qt::LeftButton, {}, inWindow(window(), view, p));
+}
+
+void ViewRun::pointTo(QPoint p)
+{
+    QTest::mouseMove(window()->windowHandle(), inWindow(window(), view, p));
+}
+
+void ViewRun::doubleClick(QPoint p)
+{
+    QTest::mouseDClick(window()->windowHandle(), Qt::LeftButton, {}, inWindow(window(), view, p));
+}
+
+void ViewRun::stroke(const std::vector<QPoint>& points)
+{
+    press(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i)
+        pointTo(points[i]);
+    release(points.back());
+}
+
+void ViewRun::repaint()
+{
+    view->Invalidate();
+    view->UpdateWindow();
     QCoreApplication::processEvents();
 }
 

@@ -61,6 +61,25 @@ private:
     bool m_running = false;
 };
 
+// A run with its main window shown and its view driven by the mouse. Input
+// goes in through the main window, as the window system delivers it, so that
+// Qt's own grab and double-click logic takes part.
+class ViewRun : public AppRun {
+protected:
+    void SetUp() override;
+
+    void press(QPoint p);
+    void release(QPoint p);
+    void pointTo(QPoint p);
+    void doubleClick(QPoint p);
+    // A press at the first point, moves to the others, a release at the last.
+    void stroke(const std::vector<QPoint>& points);
+    // The whole view made invalid and painted again.
+    void repaint();
+
+    CView* view = nullptr;
+};
+
 std::string readFile(const std::filesystem::path& path);
 
 // Dark enough to be the pen's or the text's black.

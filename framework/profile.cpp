@@ -213,6 +213,14 @@ bool ProfileFile::set(const std::string& section, const std::string& key, const 
     return true;
 }
 
+void ProfileFile::remove(const std::string& section, const std::string& key)
+{
+    const std::size_t header = findSection(section);
+    const std::size_t line = header != none ? findKey(header, key) : none;
+    if (line != none)
+        m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(line));
+}
+
 void ProfileFile::insertLine(std::size_t at, std::string text)
 {
     if (at > 0 && m_lines[at - 1].end.empty()) {

@@ -30,6 +30,8 @@ public:
     // False, and nothing changes, for a value that would not read back as
     // it is: one holding a line feed, or with blanks or a CR at either end.
     bool set(const std::string& section, const std::string& key, const std::string& value);
+    // Takes the key's line out, if the section has one.
+    void remove(const std::string& section, const std::string& key);
 
 private:
     struct Line {

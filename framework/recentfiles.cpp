@@ -40,4 +40,7 @@ void CRecentFileList::WriteList(afx::ProfileFile& profile) const
     for (const std::string& path : m_files)
         if (profile.set(section, entryName(written), path))
             ++written;
+    // A path not written leaves a number free that an older entry still holds.
+    for (UINT i = written; i < maxFiles; ++i)
+        profile.remove(section, entryName(i));
 }

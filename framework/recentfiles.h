@@ -22,8 +22,8 @@ public:
 
     void ReadList(const afx::ProfileFile& profile);
     // Writes every entry the list has, in order, skipping the paths the
-    // file cannot hold exactly, which stay listed for this run only; other
-    // entries of the file stay.
+    // file cannot hold exactly, which stay listed for this run only; the
+    // file's entries numbered past the written ones go, other keys stay.
     void WriteList(afx::ProfileFile& profile) const;
 
 private:

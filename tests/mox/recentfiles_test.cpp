@@ -142,6 +142,17 @@ TEST_F(RecentFilesTest, PathsTheProfileCannotHoldAreListedForThisRunOnly)
     EXPECT_EQ(recentEntries(), listed);
 }
 
+// The odd path pushes the oldest out of the full list; what is written
+// instead of it must not bring that one back.
+TEST_F(RecentFilesTest, AnEntryPushedOutOfTheListStaysOutWhenAPathIsNotWritten)
+{
+    writeIni("[Recent File List]\nFile1=/a\nFile2=/b\nFile3=/c\nFile4=/d\n");
+    start();
+    open(file("trailing "));
+    stop();
+    EXPECT_EQ(iniText(), "[Recent File List]\nFile1=/a\nFile2=/b\nFile3=/c\n");
+}
+
 ssize_t diskFullWrite(int, const void*, std::size_t)
 {
     errno = ENOSPC;

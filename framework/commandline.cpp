@@ -1,6 +1,7 @@
 // --help and --version.
 #include "commandline.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -14,6 +15,20 @@ std::string AfxProgramName(const char* argv0)
     return slash != nullptr ? slash + 1 : argv0 != nullptr ? argv0 : "";
 }
 
+namespace {
+
+// An answer lost on the way (a full disk, a closed pipe) is a failure, not a
+// success.
+int answered(const char* argv0)
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    std::fprintf(stderr, "%s: write error: %s\n", AfxProgramName(argv0).c_str(), std::strerror(errno));
+    return 1;
+}
+
+} // namespace
+
 std::optional<int> AfxAnswerInfoOption(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
@@ -21,11 +36,11 @@ std::optional<int> AfxAnswerInfoOption(int argc, char** argv)
             CString usage;
             usage.LoadString(AFX_IDS_USAGE);
             std::printf("%s\n", usage.str().c_str());
-            return 0;
+            return answered(argv[0]);
         }
         if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("%s %s\n", AfxProgramName(argv[0]).c_str(), PROJECT_VERSION_STRING);
-            return 0;
+            return answered(argv[0]);
         }
     }
     return std::nullopt;

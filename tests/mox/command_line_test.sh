@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # command_line_test.sh MOX VERSION: the built mox started as a user would,
 # without a display: --help and --version answer and open no window; with no
-# display, or one that does not answer, one line on standard error and exit 1.
+# display, or one that does not answer, one line on standard error and exit 1;
+# an answer that cannot be written is a failure too.
 set -uo pipefail
 mox="$1" version="$2"
 work="$(mktemp -d)"
@@ -10,15 +11,17 @@ failures=0
 
 # check NAME EXIT STDOUT_PATTERN STDERR_PATTERN ENV... -- ARGS...: runs mox with
 # only ENV in its environment; the patterns are extended regular expressions
-# for the whole of each output ('' for none).
+# for the whole of each output ('' for none). Standard output goes to
+# $stdout_to when that is set.
 check() {
   local name="$1" want_exit="$2" want_out="$3" want_err="$4"
   shift 4
   local env=()
   while [ "$1" != "--" ]; do env+=("$1"); shift; done
   shift
+  : >"$work/out"
   env -i HOME="$work" XDG_CONFIG_HOME="$work" "${env[@]}" timeout 20 "$mox" "$@" \
-    >"$work/out" 2>"$work/err" </dev/null
+    >"${stdout_to:-$work/out}" 2>"$work/err" </dev/null
   local got=$?
   local out err
   out="$(cat "$work/out")" err="$(cat "$work/err")"
@@ -40,6 +43,9 @@ check "no display, other arguments" 1 "" "$(one_line_naming "DISPLAY")" -- --bog
 check "a display nobody answers" 1 "" "$(one_line_naming ":987")" DISPLAY=:987 --
 check "a Wayland display nobody answers" 1 "" "$(one_line_naming "WAYLAND_DISPLAY")" \
   WAYLAND_DISPLAY=wayland-987 XDG_RUNTIME_DIR="$work" --
+for option in --help --version; do
+  stdout_to=/dev/full check "$option on a full device" 1 "" "$(one_line_naming "write")" -- "$option"
+done
 
 [ "$failures" -eq 0 ] && echo "mox's command line: all cases as expected"
 exit $((failures > 0))

@@ -58,6 +58,14 @@ Command checked(Command command, std::string_view modeName) {
     return command;
 }
 
+// A text on standard output; a text that could not be written (a full disk,
+// a closed pipe) is a failure, not a success.
+int answer(const char* text, Streams streams) {
+    if (std::fputs(text, streams.out) >= 0 && std::fflush(streams.out) == 0) return 0;
+    std::fputs("kritzl: Standardausgabe: Schreibfehler\n", streams.err);
+    return exitFailure;
+}
+
 }  // namespace
 
 Command parseCommandLine(const std::vector<std::string_view>& args) {
@@ -94,11 +102,9 @@ Command parseCommandLine(const std::vector<std::string_view>& args) {
 int runWithoutTerminal(const Command& command, Streams streams) {
     switch (command.action) {
     case Action::help:
-        std::fputs(help, streams.out);
-        return 0;
+        return answer(help, streams);
     case Action::version:
-        std::fputs("kritzl " PROJECT_VERSION_STRING "\n", streams.out);
-        return 0;
+        return answer("kritzl " PROJECT_VERSION_STRING "\n", streams);
     case Action::toUtf8:
     case Action::fromUtf8:
         return runConversion(command, streams);

@@ -116,5 +116,16 @@ TEST(UsageText, NamesEveryOptionAndPointsToF1AndTheManualPage) {
     EXPECT_EQ(contentsOf(err.get()), "");
 }
 
+TEST(UsageText, HelpAndVersionThatCannotBeWrittenFail) {
+    for (const char* option : {"--help", "--version"}) {
+        File in = fileHolding(""), err = fileHolding("");
+        File full(std::fopen("/dev/full", "w"), &std::fclose);
+        ASSERT_NE(full.get(), nullptr);
+        EXPECT_EQ(runWithoutTerminal(parseCommandLine({option}), {in.get(), full.get(), err.get()}), exitFailure)
+            << option;
+        EXPECT_EQ(contentsOf(err.get()), "kritzl: Standardausgabe: Schreibfehler\n") << option;
+    }
+}
+
 }  // namespace
 }  // namespace kritzl

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
@@ -323,19 +324,22 @@ void TerminalDisplay::waitForInput(std::vector<int>& keys) {
     if (ready < 0) return;  // a signal; its flag is looked at next
     if (fds[1].revents != 0) drainWakePipe();
     if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) terminalLost = true;
-    if (fds[0].revents & POLLIN) ++readsPending;
+    // Readable with no byte waiting is an end of file or an error; the rest
+    // of a character on its way over a slow link has bytes waiting.
+    int waiting = 0;
+    if ((fds[0].revents & POLLIN) && (ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0 || waiting == 0))
+        ++emptyReadies;
 }
 
 void TerminalDisplay::nextKeys() {
     if (endSignal != 0) endProgram(endSignal);
     std::vector<int> keys;
     if (takeEvent(keys)) {
-        readsPending = 0;
+        emptyReadies = 0;
     } else {
         // What it sent before it went is read first; then nothing more can
-        // come. Ready twice with nothing to read is an end of file or an
-        // error (once is a character whose bytes are still on their way).
-        if (terminalLost || readsPending >= 2) endProgram(SIGHUP);
+        // come. Ready twice with no byte to read is an end of file or an error.
+        if (terminalLost || emptyReadies >= 2) endProgram(SIGHUP);
         waitForInput(keys);
     }
     if (!tooSmall) pending.insert(pending.end(), keys.begin(), keys.end());

@@ -43,7 +43,7 @@ private:
     bool tooSmall = false;
     bool colours = false;
     bool terminalLost = false;  // the terminal hung up or its descriptor went bad
-    int readsPending = 0;       // waits that found input ready since a character last came
+    int emptyReadies = 0;       // waits that found input ready but no byte to read, since a character last came
     void (*beforeEnd)();
     KeyDecoder decoder;
     std::deque<int> pending;

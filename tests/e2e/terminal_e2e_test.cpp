@@ -87,6 +87,21 @@ TEST(Waiting, ForTheRestOfAnEscSequenceJoinsItsPieces) {
     EXPECT_TRUE(s.waitForText(1, "An/Aus F10", 1)) << "a piece opened the file menu";
 }
 
+// A character's bytes can come apart too, further apart than any wait: that
+// is input on its way, not a terminal that went away.
+TEST(Waiting, ForTheRestOfACharacterIsNoHangup) {
+    TempDir dir;
+    TerminalSession s({}, dir.path());
+    ASSERT_TRUE(startsEditor(s)) << s.dump();
+    for (const char* piece : {"\xE2", "\x96", "\x91"}) {  // the three bytes of a shade character
+        s.send(piece);
+        s.settle(300);
+    }
+    s.type("a");
+    EXPECT_TRUE(s.waitFor([&] { return s.row(5).find('a') != std::string::npos; })) << s.dump();
+    EXPECT_TRUE(s.running());
+}
+
 TEST(Waiting, EscWithALetterIsAltOnlyWhenTheyArriveTogether) {
     TempDir dir;
     TerminalSession s({}, dir.path());

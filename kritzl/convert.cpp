@@ -93,23 +93,25 @@ int deliver(const std::string& bytes, const Command& command, Streams streams) {
 }
 
 int toUtf8(const Command& command, std::FILE* input, Streams streams) {
-    clearSheet();
-    const bool cut = readSheet(input);
+    Worksheet picture;
+    clearCells(picture);
+    const bool cut = readSheet(input, picture);
     if (std::ferror(input)) return fail(streams, shownName(*command.file), "Lesefehler");
     if (cut) say(streams, shownName(*command.file), "Datei zu gro\u00DF (max. 1 Seite!), nur die ersten 72 Zeilen");
-    return deliver(sheetAsUtf8(), command, streams);
+    return deliver(sheetAsUtf8(picture), command, streams);
 }
 
 int fromUtf8(const Command& command, std::FILE* input, Streams streams) {
     std::string text;
     if (!readText(input, text)) return fail(streams, shownName(*command.file), "Lesefehler");
-    if (auto refusal = readUtf8Picture(text)) {
+    Worksheet picture;
+    if (auto refusal = readUtf8Picture(text, picture)) {
         const std::string where = shownName(*command.file) + ", Zeile " + std::to_string(refusal->line) +
                                   ", Spalte " + std::to_string(refusal->column);
         return fail(streams, where, refusal->reason);
     }
     std::string bytes;
-    if (!bytesWrittenBy(writeSheet, bytes)) return fail(streams, "Speicher", "zu wenig Speicher");
+    if (!sheetFileBytes(picture, bytes)) return fail(streams, "Speicher", "zu wenig Speicher");
     return deliver(bytes, command, streams);
 }
 

@@ -105,10 +105,10 @@ void blockCopy() {
         // In place and in order, so a target overlapping the source below or
         // right of it repeats what was just copied.
         for (int j = 0; cursorCol + j < sheetCols && j <= width; ++j)
-            sheet[cursorRow + i][cursorCol + j] = sheet[blockStartRow + i][blockStartCol + j];
+            worksheet.sheet[cursorRow + i][cursorCol + j] = worksheet.sheet[blockStartRow + i][blockStartCol + j];
     }
     if (i > 0) --i;
-    if (cursorRow + i > lastRow) lastRow = cursorRow + i;
+    if (cursorRow + i > worksheet.lastRow) worksheet.lastRow = cursorRow + i;
 }
 
 void copyBlockHere() {

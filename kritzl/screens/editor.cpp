@@ -113,11 +113,11 @@ void deleteAtCursor() {
 }
 
 void removeRow() {
-    if (lastRow >= 1) deleteLine();
+    if (worksheet.lastRow >= 1) deleteLine();
 }
 
 void addRow() {
-    if (lastRow < sheetRows - 1) insertLine();
+    if (worksheet.lastRow < sheetRows - 1) insertLine();
 }
 
 void mergeIntoSheet() {
@@ -211,7 +211,7 @@ void startProgram(int argc, char** argv) {
     detectVideo();
     clearSheet();
     initTabStops();
-    lastRow = 0;
+    worksheet.lastRow = 0;
     clearScreen();
     setAttr(attrNormal);
     if (argc == 2) loadStartFile(argv[1]);

@@ -56,7 +56,7 @@ bool keepWorksheet() {
 // The worksheet's bytes go to `store` (a save or an append) as one piece.
 SaveStatus storeSheet(const char* name, SaveStatus (*store)(const char*, std::string_view)) {
     std::string bytes;
-    if (!bytesWrittenBy(writeSheet, bytes)) return SaveStatus::writeFailed;
+    if (!sheetFileBytes(worksheet, bytes)) return SaveStatus::writeFailed;
     return store(name, bytes);
 }
 
@@ -95,7 +95,7 @@ Outcome newWorksheet() {
     if (keepWorksheet()) return Outcome::stay;
     clearSheet();
     clearScreen();
-    lastRow = 0;
+    worksheet.lastRow = 0;
     clearHistory();
     return Outcome::leave;
 }

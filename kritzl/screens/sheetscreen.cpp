@@ -87,11 +87,11 @@ void stepDown() {
     ++cursorRow;
     if (screenRow == 24) {
         scrollUp(sheetWindowRect, 1, attrNormal);
-        if (cursorRow <= lastRow) showCursorRow();
+        if (cursorRow <= worksheet.lastRow) showCursorRow();
     } else {
         ++screenRow;
     }
-    if (cursorRow > lastRow) lastRow = cursorRow;
+    if (cursorRow > worksheet.lastRow) worksheet.lastRow = cursorRow;
 }
 
 void stepUp() {

@@ -130,7 +130,7 @@ void placeLine(int row, const char* line, int length) {
         for (int d = 0; line[pos] != mark && tabStops[k] + d < sheetCols; ++pos, ++d) {
             if (lineEnds(line, length, pos)) return;
             // Control characters take their column but leave the picture.
-            if (isSheetChar(std::uint8_t(line[pos]))) sheet[row][tabStops[k] + d] = std::uint8_t(line[pos]);
+            if (isSheetChar(std::uint8_t(line[pos]))) worksheet.sheet[row][tabStops[k] + d] = std::uint8_t(line[pos]);
         }
         if (lineEnds(line, length, pos)) return;
         // Skips the "$", or drops the first character that no longer fitted.
@@ -185,14 +185,14 @@ void mergeFile(std::FILE* file) {
         target = takeMarkedRow(target + 1);
         if (target >= sheetRows) break;
     }
-    if (target - 1 > lastRow) lastRow = std::int16_t(target - 1);
+    if (target - 1 > worksheet.lastRow) worksheet.lastRow = std::int16_t(target - 1);
 }
 
 int takeMarkedRow(int from) {
-    for (int r = from; r <= lastRow; ++r) {
+    for (int r = from; r <= worksheet.lastRow; ++r) {
         for (int c = 0; c < sheetCols; ++c) {
-            if (sheet[r][c] == mark) {
-                sheet[r][c] = ' ';
+            if (worksheet.sheet[r][c] == mark) {
+                worksheet.sheet[r][c] = ' ';
                 return r;
             }
         }

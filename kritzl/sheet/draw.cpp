@@ -156,7 +156,7 @@ std::uint8_t lineJoint(Side move, std::uint8_t w) {
     return boxCharFor(joint);
 }
 
-bool cellHolds(int row, int col, std::uint8_t code) { return sheet[row][col] == code; }
+bool cellHolds(int row, int col, std::uint8_t code) { return worksheet.sheet[row][col] == code; }
 
 // Horizontal runs in lower halves, vertical runs in full blocks, the joints
 // chosen so that the lower halves stay connected.
@@ -201,7 +201,7 @@ int neighbourStroke(Side side) {
     const int row = cursorRow + rowSteps[index(side)];
     const int col = cursorCol + colSteps[index(side)];
     if (row < 0 || row >= sheetRows || col < 0 || col >= sheetCols) return 0;
-    return strokesOf(sheet[row][col])[index(opposite(side))];
+    return strokesOf(worksheet.sheet[row][col])[index(opposite(side))];
 }
 
 void drawStep(Side direction) {

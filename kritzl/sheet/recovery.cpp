@@ -52,7 +52,7 @@ std::string recoveryName(const std::string& directory) {
 
 std::string writeRecoveryFile() {
     std::string bytes;
-    if (!unsavedWork() || !bytesWrittenBy(writeSheet, bytes)) return "";
+    if (!unsavedWork() || !sheetFileBytes(worksheet, bytes)) return "";
     std::string path = recoveryName();
     if (saveTo(path, bytes)) return path;
     std::string home = homeDirectory();

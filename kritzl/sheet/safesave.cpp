@@ -194,7 +194,7 @@ SaveStatus appendFile(const char* name, std::string_view bytes) {
     return status;
 }
 
-bool bytesWrittenBy(void (*writer)(std::FILE*), std::string& bytes) {
+bool bytesWrittenBy(const std::function<void(std::FILE*)>& writer, std::string& bytes) {
     char* buffer = nullptr;
     std::size_t size = 0;
     std::FILE* stream = open_memstream(&buffer, &size);

@@ -10,8 +10,8 @@
 namespace kritzl {
 
 // What each holds is told in sheet.h; resetSheetState gives the start values.
-std::uint8_t sheet[sheetRows][rowBytes];
-std::int16_t cursorRow, cursorCol, screenRow, windowTop, lastRow, insertMode;
+Worksheet worksheet;
+std::int16_t cursorRow, cursorCol, screenRow, windowTop, insertMode;
 std::int16_t tabStops[tabStopCount];
 std::uint8_t penChar, drawChar;
 std::int16_t blockStartCol, blockEndCol, blockStartRow, blockEndRow;
@@ -29,15 +29,16 @@ constexpr std::int16_t startTabStops[tabStopCount] = {0,  9,  19, 29, 39, 49, 59
                                                       69, 79, 79, 79, 79, 79, 79,
                                                       79, 79, 79, 79, 79, 79};
 
-void blankCells(int row) {
-    std::memset(sheet[row], ' ', sheetCols);
-}
 
 void writeNumberAt(int col, int value) {
     char digits[8];
     std::snprintf(digits, sizeof digits, "%d", value);
     gotoCell(4, col);
     putText(digits);
+}
+
+void blankCells(std::uint8_t* row) {
+    std::memset(row, ' ', sheetCols);
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ void resetSheetState() {
     cursorRow = cursorCol = 0;
     screenRow = firstWindowRow;
     windowTop = 0;
-    lastRow = 0;
+    worksheet.lastRow = 0;
     initTabStops();
     penChar = drawChar = lastTyped = ' ';
     blockStartCol = blockEndCol = blockStartRow = blockEndRow = 0;
@@ -59,14 +60,18 @@ void resetSheetState() {
 
 void showRow(int row, int onScreenRow) {
     gotoCell(onScreenRow, 0);
-    putText(reinterpret_cast<const char*>(sheet[row]));
+    putText(reinterpret_cast<const char*>(worksheet.sheet[row]));
+}
+
+void clearCells(Worksheet& ws) {
+    for (auto& row : ws.sheet) {
+        blankCells(row);
+        row[sheetCols] = 0;
+    }
 }
 
 void clearSheet() {
-    for (int row = 0; row < sheetRows; ++row) {
-        blankCells(row);
-        sheet[row][sheetCols] = 0;
-    }
+    clearCells(worksheet);
     insertMode = 0;
 }
 
@@ -79,40 +84,40 @@ void putChar(std::uint8_t ch) {
         openGap(cursorRow, cursorCol);
         showRow(cursorRow, screenRow);
     }
-    sheet[cursorRow][cursorCol] = ch;
+    worksheet.sheet[cursorRow][cursorCol] = ch;
     // After an empty file was loaded row 0 is not yet counted as used.
-    if (lastRow < 0) lastRow = 0;
+    if (worksheet.lastRow < 0) worksheet.lastRow = 0;
     gotoCell(screenRow, cursorCol);
     putCell(ch);
 }
 
 void deleteChar(int row, int col) {
-    std::memmove(&sheet[row][col], &sheet[row][col + 1], sheetCols - 1 - col);
-    sheet[row][sheetCols - 1] = ' ';
+    std::memmove(&worksheet.sheet[row][col], &worksheet.sheet[row][col + 1], sheetCols - 1 - col);
+    worksheet.sheet[row][sheetCols - 1] = ' ';
 }
 
 void openGap(int row, int col) {
-    std::memmove(&sheet[row][col + 1], &sheet[row][col], sheetCols - 1 - col);
-    sheet[row][col] = ' ';
+    std::memmove(&worksheet.sheet[row][col + 1], &worksheet.sheet[row][col], sheetCols - 1 - col);
+    worksheet.sheet[row][col] = ' ';
 }
 
 void insertLine() {
-    for (int row = lastRow; row >= cursorRow; --row)
-        std::memcpy(sheet[row + 1], sheet[row], sheetCols);
-    blankCells(cursorRow);
-    ++lastRow;
+    for (int row = worksheet.lastRow; row >= cursorRow; --row)
+        std::memcpy(worksheet.sheet[row + 1], worksheet.sheet[row], sheetCols);
+    blankCells(worksheet.sheet[cursorRow]);
+    ++worksheet.lastRow;
     redrawCursorWindow();
 }
 
 void deleteLine() {
-    for (int row = cursorRow; row < lastRow; ++row)
-        std::memcpy(sheet[row], sheet[row + 1], rowBytes);
-    blankCells(lastRow);
-    if (lastRow > cursorRow) {
-        --lastRow;
+    for (int row = cursorRow; row < worksheet.lastRow; ++row)
+        std::memcpy(worksheet.sheet[row], worksheet.sheet[row + 1], rowBytes);
+    blankCells(worksheet.sheet[worksheet.lastRow]);
+    if (worksheet.lastRow > cursorRow) {
+        --worksheet.lastRow;
     } else if (cursorRow > 0) {
         if (screenRow > firstWindowRow) --screenRow;
-        --lastRow;
+        --worksheet.lastRow;
         --cursorRow;
     }
     redrawCursorWindow();
@@ -143,11 +148,11 @@ void pageUp() {
 
 void pageDown() {
     windowTop = static_cast<std::int16_t>(cursorRow + firstWindowRow - screenRow);
-    if (windowTop + 38 < lastRow) {
+    if (windowTop + 38 < worksheet.lastRow) {
         windowTop += windowHeight;
         cursorRow += windowHeight;
-    } else if (lastRow > 19 && lastRow - 19 > windowTop) {
-        windowTop = static_cast<std::int16_t>(lastRow - 19);
+    } else if (worksheet.lastRow > 19 && worksheet.lastRow - 19 > windowTop) {
+        windowTop = static_cast<std::int16_t>(worksheet.lastRow - 19);
         cursorRow = static_cast<std::int16_t>(windowTop + screenRow - firstWindowRow);
     } else {
         return;
@@ -176,14 +181,14 @@ int previousTabStop() {
     return i;
 }
 
-int lastUsedCol(int row) {
+int lastUsedCol(const Worksheet& ws, int row) {
     int col = sheetCols - 1;
-    while (col >= 0 && sheet[row][col] == ' ') --col;
+    while (col >= 0 && ws.sheet[row][col] == ' ') --col;
     return col;
 }
 
 bool unsavedWork() {
-    return savedFlag == 0 && (lastRow >= 1 || lastUsedCol(0) >= 0);
+    return savedFlag == 0 && (worksheet.lastRow >= 1 || lastUsedCol(worksheet, 0) >= 0);
 }
 
 }  // namespace kritzl

@@ -11,12 +11,17 @@ constexpr int rowBytes = 82;   // 80 cells and two terminator bytes
 constexpr int tabStopCount = 20;
 constexpr int fileNameSize = 14;  // 13 characters and the terminator
 
-extern std::uint8_t sheet[sheetRows][rowBytes];  // CP437 cells; blank is 32
+// The picture itself: what a save writes and a load reads.
+struct Worksheet {
+    std::uint8_t sheet[sheetRows][rowBytes];  // CP437 cells; blank is 32
+    std::int16_t lastRow;                     // highest used sheet row, -1..71
+};
+
+extern Worksheet worksheet;         // the one the editor shows
 extern std::int16_t cursorRow;      // sheet row of the cursor, 0..71
 extern std::int16_t cursorCol;      // cursor column, 0..79
 extern std::int16_t screenRow;      // screen row showing cursorRow, 5..24
 extern std::int16_t windowTop;      // sheet row shown on screen row 5
-extern std::int16_t lastRow;        // highest used sheet row, -1..71
 extern std::int16_t insertMode;     // 1: typing inserts; 0: it overwrites
 extern std::int16_t tabStops[tabStopCount];  // columns 0..79
 extern std::uint8_t penChar;        // the selected drawing character
@@ -30,6 +35,9 @@ extern char runFlag;                // 'y' while running; 'n' ends the program
 
 // Every variable above at its start value, as the program starts.
 void resetSheetState();
+// Every cell of ws blank; lastRow as it was.
+void clearCells(Worksheet& ws);
+// The editor's worksheet cleared, and overwrite mode.
 void clearSheet();
 void initTabStops();
 void putChar(std::uint8_t ch);
@@ -48,7 +56,7 @@ void showPosition();
 int nextTabStop();
 int previousTabStop();
 // The last column of `row` that holds anything but a blank; -1 for a blank row.
-int lastUsedCol(int row);
+int lastUsedCol(const Worksheet& ws, int row);
 // True while the worksheet holds work that no save or append has written
 // since the editor was left: a used row below the first, or any character
 // on the first row itself. A blank sheet holds none.

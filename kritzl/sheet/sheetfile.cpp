@@ -1,8 +1,8 @@
 // Sheet text files: CP437 lines ended by CR LF, one line a worksheet row.
 #include "sheetfile.h"
 
+#include "safesave.h"
 #include "screen.h"
-#include "sheet.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,17 +28,17 @@ int nextByte(std::FILE* file) {
     }
 }
 
-void storePiece(int row, const char* piece, int length) {
+void storePiece(Worksheet& ws, int row, const char* piece, int length) {
     for (int col = 0; col < length && col < sheetCols; ++col) {
         const auto byte = static_cast<std::uint8_t>(piece[col]);
         if (byte == 0) return;
-        if (isSheetChar(byte)) sheet[row][col] = byte;
+        if (isSheetChar(byte)) ws.sheet[row][col] = byte;
     }
 }
 
 void showLoadedRows() {
     clearScreen();
-    for (int row = 0; row < 20 && row <= lastRow; ++row) showRow(row, 5 + row);
+    for (int row = 0; row < 20 && row <= worksheet.lastRow; ++row) showRow(row, 5 + row);
 }
 
 void showTooLong() {
@@ -87,31 +87,35 @@ std::FILE* openForReading(const char* name) {
     return file;
 }
 
-bool readSheet(std::FILE* file) {
+bool readSheet(std::FILE* file, Worksheet& ws) {
     char piece[pieceBytes + 1];
     int row = 0;
     while (row < sheetRows) {
         const int length = readPiece(file, piece, pieceBytes);
         if (length == 0) break;
-        storePiece(row++, piece, length);
+        storePiece(ws, row++, piece, length);
     }
-    lastRow = static_cast<std::int16_t>(row - 1);
-    return lastRow == sheetRows - 1 && nextByte(file) != EOF;
+    ws.lastRow = static_cast<std::int16_t>(row - 1);
+    return ws.lastRow == sheetRows - 1 && nextByte(file) != EOF;
 }
 
 void loadSheet(std::FILE* file) {
-    const bool tooLong = readSheet(file);
+    const bool tooLong = readSheet(file, worksheet);
     showLoadedRows();
     if (tooLong) showTooLong();
 }
 
-void writeSheet(std::FILE* file) {
-    for (int row = 0; row <= lastRow; ++row) {
+void writeSheet(std::FILE* file, const Worksheet& ws) {
+    for (int row = 0; row <= ws.lastRow; ++row) {
         int last = sheetCols - 1;
-        while (last >= 0 && fileByte(sheet[row][last]) == ' ') --last;
-        for (int col = 0; col <= last; ++col) std::fputc(fileByte(sheet[row][col]), file);
+        while (last >= 0 && fileByte(ws.sheet[row][last]) == ' ') --last;
+        for (int col = 0; col <= last; ++col) std::fputc(fileByte(ws.sheet[row][col]), file);
         writeLineEnd(file);
     }
+}
+
+bool sheetFileBytes(const Worksheet& ws, std::string& bytes) {
+    return bytesWrittenBy([&](std::FILE* file) { writeSheet(file, ws); }, bytes);
 }
 
 std::int16_t isSheetChar(int ch) {

@@ -2,16 +2,21 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string>
+
+#include "sheet.h"
 
 namespace kritzl {
 
 void loadSheet(std::FILE* file);
 // The reading half of loadSheet, with nothing shown: fills the cleared
-// worksheet and lastRow; true when the file held more than 72 rows.
-bool readSheet(std::FILE* file);
+// cells of ws and its lastRow; true when the file held more than 72 rows.
+bool readSheet(std::FILE* file, Worksheet& ws);
 // Rows 0..lastRow as CR LF lines. The codes 10, 13 and 26, which would end
 // a line or the file on the next load, are written as blanks.
-void writeSheet(std::FILE* file);
+void writeSheet(std::FILE* file, const Worksheet& ws);
+// What writeSheet writes, collected; false when memory ran out.
+bool sheetFileBytes(const Worksheet& ws, std::string& bytes);
 std::int16_t isSheetChar(int ch);
 
 // A line of 80 characters and its LF: the longest piece a sheet row takes.

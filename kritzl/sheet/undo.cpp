@@ -60,13 +60,13 @@ CursorPlace cursorNow() {
 }
 
 void takeSnapshot() {
-    for (int row = 0; row < sheetRows; ++row) std::memcpy(cellsBefore[row], sheet[row], sheetCols);
-    lastRowBefore = lastRow;
+    for (int row = 0; row < sheetRows; ++row) std::memcpy(cellsBefore[row], worksheet.sheet[row], sheetCols);
+    lastRowBefore = worksheet.lastRow;
     cursorBefore = cursorNow();
 }
 
 bool rowChanged(int row) {
-    return std::memcmp(cellsBefore[row], sheet[row], sheetCols) != 0;
+    return std::memcmp(cellsBefore[row], worksheet.sheet[row], sheetCols) != 0;
 }
 
 bool sheetChanged() {
@@ -97,9 +97,9 @@ void addChangedRows(Step& step) {
             change->row = std::int16_t(row);
             std::memcpy(change->before.data(), cellsBefore[row], sheetCols);
         }
-        std::memcpy(change->after.data(), sheet[row], sheetCols);
+        std::memcpy(change->after.data(), worksheet.sheet[row], sheetCols);
     }
-    step.lastRowAfter = lastRow;
+    step.lastRowAfter = worksheet.lastRow;
     step.cursorAfter = cursorNow();
 }
 
@@ -129,7 +129,7 @@ void growOpenStep() {
 }
 
 void addStep(ChangeKind kind) {
-    Step step{{}, lastRowBefore, lastRow, cursorBefore, cursorBefore, kind, cursorBefore.row};
+    Step step{{}, lastRowBefore, worksheet.lastRow, cursorBefore, cursorBefore, kind, cursorBefore.row};
     addChangedRows(step);
     heldBytes += stepBytes(step);
     undoSteps.push_back(std::move(step));
@@ -151,9 +151,9 @@ enum class Moment { before, after };
 void apply(const Step& step, Moment moment) {
     for (const RowChange& change : step.rows) {
         const RowCells& cells = moment == Moment::before ? change.before : change.after;
-        std::memcpy(sheet[change.row], cells.data(), sheetCols);
+        std::memcpy(worksheet.sheet[change.row], cells.data(), sheetCols);
     }
-    lastRow = moment == Moment::before ? step.lastRowBefore : step.lastRowAfter;
+    worksheet.lastRow = moment == Moment::before ? step.lastRowBefore : step.lastRowAfter;
     placeCursor(moment == Moment::before ? step.cursorBefore : step.cursorAfter);
     stepOpen = false;
     redrawCursorWindow();

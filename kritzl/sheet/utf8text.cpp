@@ -46,7 +46,7 @@ std::string refusalOf(char32_t ch, std::string_view utf8) {
 
 // One line of text into sheet row `row`. Blanks beyond column 80 are
 // trailing blanks that a save drops anyway; anything else there is refused.
-std::optional<TextRefusal> readLine(int row, std::string_view line) {
+std::optional<TextRefusal> readLine(Worksheet& ws, int row, std::string_view line) {
     int col = 0;
     for (std::size_t pos = 0; pos < line.size();) {
         const std::size_t start = pos;
@@ -61,7 +61,7 @@ std::optional<TextRefusal> readLine(int row, std::string_view line) {
         if (std::string reason = refusalOf(ch, utf8); !reason.empty()) return refusal(reason);
         if (ch != U' ') {
             if (col >= sheetCols) return refusal("breiter als 80 Spalten: " + shown(ch, utf8));
-            sheet[row][col] = static_cast<std::uint8_t>(unicodeToCp437(ch));
+            ws.sheet[row][col] = static_cast<std::uint8_t>(unicodeToCp437(ch));
         }
         ++col;
     }
@@ -70,19 +70,19 @@ std::optional<TextRefusal> readLine(int row, std::string_view line) {
 
 }  // namespace
 
-std::string sheetAsUtf8() {
+std::string sheetAsUtf8(const Worksheet& ws) {
     std::string text;
-    for (int row = 0; row <= lastRow; ++row) {
-        const auto cells = reinterpret_cast<const char*>(sheet[row]);
-        text += fromCp437(std::string_view(cells, lastUsedCol(row) + 1));
+    for (int row = 0; row <= ws.lastRow; ++row) {
+        const auto cells = reinterpret_cast<const char*>(ws.sheet[row]);
+        text += fromCp437(std::string_view(cells, lastUsedCol(ws, row) + 1));
         text += '\n';
     }
     return text;
 }
 
-std::optional<TextRefusal> readUtf8Picture(std::string_view text) {
-    clearSheet();
-    lastRow = -1;
+std::optional<TextRefusal> readUtf8Picture(std::string_view text, Worksheet& ws) {
+    clearCells(ws);
+    ws.lastRow = -1;
     if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     int row = 0;
     while (!text.empty()) {
@@ -90,8 +90,8 @@ std::optional<TextRefusal> readUtf8Picture(std::string_view text) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         if (line.ends_with('\r')) line.remove_suffix(1);
-        if (auto refusal = readLine(row, line)) return refusal;
-        lastRow = static_cast<std::int16_t>(row++);
+        if (auto refusal = readLine(ws, row, line)) return refusal;
+        ws.lastRow = static_cast<std::int16_t>(row++);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
     return std::nullopt;

@@ -94,7 +94,7 @@ void checkState() {
     // windowTop is worked out from these two when a screen needs it.
     const int top = cursorRow - (screenRow - 5);
     fuzz::require(top >= 0 && top <= sheetRows - 20, "the window shows sheet rows only");
-    fuzz::require(lastRow >= -1 && lastRow < sheetRows, "lastRow is a row or -1");
+    fuzz::require(worksheet.lastRow >= -1 && worksheet.lastRow < sheetRows, "worksheet.lastRow is a row or -1");
     for (std::int16_t stop : tabStops) fuzz::require(stop >= 0 && stop < sheetCols, "every tab stop is a column");
 }
 

@@ -23,15 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = input.ConsumeRemainingBytesAsString();
 
     std::uint8_t before[sheetRows][rowBytes];
-    std::memcpy(before, sheet, sizeof sheet);
+    std::memcpy(before, worksheet.sheet, sizeof worksheet.sheet);
     mergeFile(fuzz::streamOf(text).get());
 
-    fuzz::require(lastRow >= -1 && lastRow < sheetRows, "lastRow is a row or -1");
+    fuzz::require(worksheet.lastRow >= -1 && worksheet.lastRow < sheetRows, "worksheet.lastRow is a row or -1");
     for (int row = 0; row < sheetRows; ++row) {
         for (int col = 0; col < sheetCols; ++col)
-            fuzz::require(sheet[row][col] == before[row][col] || isSheetChar(sheet[row][col]),
+            fuzz::require(worksheet.sheet[row][col] == before[row][col] || isSheetChar(worksheet.sheet[row][col]),
                           "merged cells hold sheet characters");
-        fuzz::require(std::memcmp(sheet[row] + sheetCols, before[row] + sheetCols, rowBytes - sheetCols) == 0,
+        fuzz::require(std::memcmp(worksheet.sheet[row] + sheetCols, before[row] + sheetCols, rowBytes - sheetCols) == 0,
                       "nothing is written past a row's last cell");
     }
     return 0;

@@ -21,14 +21,14 @@ Sheet loaded(std::string_view bytes) {
     clearSheet();
     loadSheet(fuzz::streamOf(bytes).get());
     Sheet copy;
-    std::memcpy(copy.cells, sheet, sizeof sheet);
-    copy.last = lastRow;
+    std::memcpy(copy.cells, worksheet.sheet, sizeof worksheet.sheet);
+    copy.last = worksheet.lastRow;
     return copy;
 }
 
 std::string written() {
     std::string bytes;
-    fuzz::require(bytesWrittenBy(writeSheet, bytes), "the rows could be collected");
+    fuzz::require(sheetFileBytes(worksheet, bytes), "the rows could be collected");
     return bytes;
 }
 
@@ -36,7 +36,7 @@ std::string written() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Sheet first = loaded(fuzz::textOf(data, size));
-    fuzz::require(first.last >= -1 && first.last < sheetRows, "lastRow is a row or -1");
+    fuzz::require(first.last >= -1 && first.last < sheetRows, "worksheet.lastRow is a row or -1");
     for (int row = 0; row < sheetRows; ++row)
         for (int col = 0; col < sheetCols; ++col)
             fuzz::require(isSheetChar(first.cells[row][col]), "only sheet characters are loaded");

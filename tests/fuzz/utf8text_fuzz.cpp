@@ -19,20 +19,20 @@ namespace {
 
 std::string written() {
     std::string bytes;
-    fuzz::require(bytesWrittenBy(writeSheet, bytes), "the rows could be collected");
+    fuzz::require(sheetFileBytes(worksheet, bytes), "the rows could be collected");
     return bytes;
 }
 
 void readAsSheetFile(std::string_view bytes) {
     clearSheet();
-    readSheet(fuzz::streamOf(bytes).get());
+    readSheet(fuzz::streamOf(bytes).get(), worksheet);
 }
 
 void savedFileRoundTrip(std::string_view input) {
     readAsSheetFile(input);
     const std::string saved = written();
     readAsSheetFile(saved);
-    const auto refusal = readUtf8Picture(sheetAsUtf8());
+    const auto refusal = readUtf8Picture(sheetAsUtf8(worksheet), worksheet);
     fuzz::require(!refusal, "the export of a saved file is accepted");
     fuzz::require(written() == saved, "export and import give the saved bytes back");
 }
@@ -66,17 +66,17 @@ std::string expectedExport(std::string_view text) {
 }
 
 void textRoundTrip(std::string_view input) {
-    if (const auto refusal = readUtf8Picture(input)) {
+    if (const auto refusal = readUtf8Picture(input, worksheet)) {
         fuzz::require(refusal->line >= 1 && refusal->line <= sheetRows + 1, "a refusal names a line of the text");
         fuzz::require(refusal->column >= 1, "a refusal names a column");
         fuzz::require(!refusal->reason.empty(), "a refusal says why");
         return;
     }
-    const std::string text = sheetAsUtf8();
+    const std::string text = sheetAsUtf8(worksheet);
     fuzz::require(text == expectedExport(input), "the export is the accepted text, Tabs expanded, blanks dropped");
     const std::string saved = written();
     readAsSheetFile(saved);
-    fuzz::require(sheetAsUtf8() == text, "the saved sheet file exports the same text");
+    fuzz::require(sheetAsUtf8(worksheet) == text, "the saved sheet file exports the same text");
 }
 
 }  // namespace

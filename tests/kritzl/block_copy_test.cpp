@@ -35,11 +35,11 @@ struct CopyCase {
 void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
 
 void write(const Text& t) {
-    for (std::size_t i = 0; i < t.text.size(); ++i) sheet[t.row][t.col + int(i)] = std::uint8_t(t.text[i]);
+    for (std::size_t i = 0; i < t.text.size(); ++i) worksheet.sheet[t.row][t.col + int(i)] = std::uint8_t(t.text[i]);
 }
 
 std::string cells(int row, int col, int count) {
-    return std::string(reinterpret_cast<const char*>(&sheet[row][col]), std::size_t(count));
+    return std::string(reinterpret_cast<const char*>(&worksheet.sheet[row][col]), std::size_t(count));
 }
 
 class BlockCopy : public ::testing::TestWithParam<CopyCase> {};
@@ -49,25 +49,25 @@ TEST_P(BlockCopy, CopiesCellByCellAndSetsLastRow) {
     clearSheet();
     for (const Text& t : c.picture) write(t);
     std::uint8_t before[sheetRows][rowBytes];
-    std::memcpy(before, sheet, sizeof sheet);
+    std::memcpy(before, worksheet.sheet, sizeof worksheet.sheet);
     blockStartRow = std::int16_t(c.block.startRow);
     blockStartCol = std::int16_t(c.block.startCol);
     blockEndRow = std::int16_t(c.block.endRow);
     blockEndCol = std::int16_t(c.block.endCol);
     cursorRow = std::int16_t(c.cursorRow);
     cursorCol = std::int16_t(c.cursorCol);
-    lastRow = std::int16_t(c.lastRowBefore);
+    worksheet.lastRow = std::int16_t(c.lastRowBefore);
 
     blockCopy();
 
     std::uint8_t after[sheetRows][rowBytes];
-    std::memcpy(after, sheet, sizeof sheet);
-    std::memcpy(sheet, before, sizeof sheet);
+    std::memcpy(after, worksheet.sheet, sizeof worksheet.sheet);
+    std::memcpy(worksheet.sheet, before, sizeof worksheet.sheet);
     for (const Text& t : c.expected) write(t);
     for (int row = 0; row < sheetRows; ++row)
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(after[row]), sheetCols), cells(row, 0, sheetCols))
             << "row " << row;
-    EXPECT_EQ(lastRow, c.lastRowAfter);
+    EXPECT_EQ(worksheet.lastRow, c.lastRowAfter);
     EXPECT_EQ(cursorRow, c.cursorRow);
     EXPECT_EQ(cursorCol, c.cursorCol);
 }

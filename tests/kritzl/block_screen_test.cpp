@@ -58,7 +58,7 @@ TEST_F(BlockScreen, EnterMarksStartAndEndInTurn) {
     EXPECT_EQ(blockEndCol, 79);
     EXPECT_EQ(lastShown()[1][55].attr, attrNormal);
     EXPECT_EQ(lastShown()[2][53].attr, attrNormal);
-    EXPECT_EQ(lastRow, 71);
+    EXPECT_EQ(worksheet.lastRow, 71);
     EXPECT_EQ(cursor(), (CursorPos{screenRow, 0}));
     EXPECT_EQ(rowText(4, 73, 77), "70 00");
 }
@@ -67,7 +67,7 @@ TEST_F(BlockScreen, CursorKeysMoveAndScrollWithoutDrawing) {
     drawMode = 1;
     penChar = drawChar = 205;
     for (int row = 0; row < 30; ++row) setSheetText(row, 0, "Zeile " + std::to_string(row));
-    lastRow = 29;
+    worksheet.lastRow = 29;
     redrawWindow(0);
     repeatKey(ext(keyDown), 20);  // past screen row 24: the window scrolls
     keys({9, 9, ext(keyShiftTab), ext(keyLeft), ext(keyUp), 27});
@@ -79,7 +79,7 @@ TEST_F(BlockScreen, CursorKeysMoveAndScrollWithoutDrawing) {
     EXPECT_EQ(rowText(24, 0, 8), "Zeile 20 ");
     for (int row = 0; row < 30; ++row)
         EXPECT_EQ(sheetText(row, 0, 9), "Zeile " + std::to_string(row) + std::string(row < 10 ? 3 : 2, ' '));
-    EXPECT_EQ(lastRow, 29);
+    EXPECT_EQ(worksheet.lastRow, 29);
 }
 
 TEST_F(BlockScreen, AltF8CopiesTheMarkedBlockAndRedrawsTheWindow) {
@@ -95,7 +95,7 @@ TEST_F(BlockScreen, AltF8CopiesTheMarkedBlockAndRedrawsTheWindow) {
     EXPECT_EQ(rowText(10, 0, 8), "     ╚═╝ ");
     EXPECT_EQ(cursorRow, 4);
     EXPECT_EQ(cursorCol, 5);
-    EXPECT_EQ(lastRow, 5);
+    EXPECT_EQ(worksheet.lastRow, 5);
 }
 
 TEST_F(BlockScreen, HelpIsLaidOverAndTheScreenComesBack) {
@@ -142,7 +142,7 @@ TEST_F(BlockFromTheEditor, AltF8BeforeAnyMarkCopiesCellZeroZero) {
     editorLoop();
     EXPECT_EQ(sheetText(2, 0, 2), " Q ");
     EXPECT_EQ(rowText(7, 0, 2), " Q ");
-    EXPECT_EQ(lastRow, 2);
+    EXPECT_EQ(worksheet.lastRow, 2);
     EXPECT_EQ(cursor(), (CursorPos{7, 1}));
 }
 
@@ -158,7 +158,7 @@ TEST_F(BlockFromTheEditor, CornersMarkedInTheBlockScreenServeAltF8InTheEditor) {
     EXPECT_EQ(rowText(3, 1, 22), "Block-Markieren AltF10");
     EXPECT_EQ(rowText(1, 1, 10), "An/Aus F10");
     EXPECT_EQ(rowText(4, 2, 4), "[ ]");
-    EXPECT_EQ(lastRow, 4);
+    EXPECT_EQ(worksheet.lastRow, 4);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void placeCursor(int row, int col) {
 
 int cellsHolding(std::uint8_t ch) {
     int count = 0;
-    for (const auto& row : sheet)
+    for (const auto& row : worksheet.sheet)
         for (int col = 0; col < sheetCols; ++col) count += row[col] == ch;
     return count;
 }
@@ -60,7 +60,7 @@ TEST_F(Drawing, ThirteenSingleAndThirteenDoubleStrokesPointAtEachSide) {
         int singles = 0, doubles = 0;
         std::string singleAbove;
         for (int c = 1; c < 256; ++c) {
-            sheet[n.row][n.col] = static_cast<std::uint8_t>(c);
+            worksheet.sheet[n.row][n.col] = static_cast<std::uint8_t>(c);
             placeCursor(10, 10);
             const int weight = neighbourStroke(n.side);
             singles += weight == 1;
@@ -77,7 +77,7 @@ TEST_F(Drawing, ThirteenSingleAndThirteenDoubleStrokesPointAtEachSide) {
 }
 
 TEST_F(Drawing, OutsideTheSheetCarriesNoStroke) {
-    for (auto& row : sheet)
+    for (auto& row : worksheet.sheet)
         for (int col = 0; col < sheetCols; ++col) row[col] = code("╬");
     placeCursor(0, 0);
     EXPECT_EQ(neighbourStroke(Side::up), 0);
@@ -176,7 +176,7 @@ TEST_F(Drawing, LinePensAlwaysFindABoxCharacter) {
                             placeCursor(10, 10);
                             penChar = code(pen);
                             drawStep(move);
-                            const int drawn = sheet[10][10];
+                            const int drawn = worksheet.sheet[10][10];
                             ASSERT_TRUE(drawn >= 179 && drawn <= 218)
                                 << pen << " move " << static_cast<int>(move) << " around " << a << b << c << d;
                         }

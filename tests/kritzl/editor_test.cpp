@@ -68,16 +68,16 @@ TEST_F(Editor, EntryResetsCursorAndPensButKeepsTheSheet) {
     EXPECT_EQ(savedFlag, 0);
     EXPECT_EQ(blockStartRow, 0);
     EXPECT_EQ(blockEndCol, 0);
-    EXPECT_EQ(lastRow, 29);
+    EXPECT_EQ(worksheet.lastRow, 29);
     EXPECT_EQ(sheetText(29, 0, 2), "r29");
 }
 
 TEST_F(Editor, TypingOverwritesAndFollowsTheCursor) {
     setSheetText(0, 0, "abcdef");
     run({'X', 'Y', 3, 10});
-    EXPECT_EQ(sheet[0][0], 'X');
-    EXPECT_EQ(sheet[0][2], 3);   // control codes are typed like any character
-    EXPECT_EQ(sheet[0][3], 10);
+    EXPECT_EQ(worksheet.sheet[0][0], 'X');
+    EXPECT_EQ(worksheet.sheet[0][2], 3);   // control codes are typed like any character
+    EXPECT_EQ(worksheet.sheet[0][3], 10);
     EXPECT_EQ(sheetText(0, 4, 5), "ef");
     EXPECT_EQ(cursorCol, 4);
     EXPECT_EQ(lastTyped, 10);
@@ -87,12 +87,12 @@ TEST_F(Editor, TypingOverwritesAndFollowsTheCursor) {
 
 TEST_F(Editor, InsertModeShiftsTheRowAndShowsIns) {
     setSheetText(0, 0, "abc");
-    sheet[0][79] = 'z';
+    worksheet.sheet[0][79] = 'z';
     run({ext(keyIns), 'X'});
     EXPECT_EQ(insertMode, 1);
     EXPECT_EQ(rowText(4, 68, 70), "INS");
     EXPECT_EQ(sheetText(0, 0, 3), "Xabc");
-    EXPECT_EQ(sheet[0][79], ' ');
+    EXPECT_EQ(worksheet.sheet[0][79], ' ');
     EXPECT_EQ(rowText(5, 0, 3), "Xabc");
     keys({ext(keyIns)});
     run({});
@@ -103,11 +103,11 @@ TEST_F(Editor, InsertModeShiftsTheRowAndShowsIns) {
 TEST_F(Editor, EightiethCharacterMovesToTheNextRowAlsoInInsertMode) {
     keys({ext(keyIns), ext(keyEnd)});
     run({'a'});
-    EXPECT_EQ(sheet[0][79], 'a');
+    EXPECT_EQ(worksheet.sheet[0][79], 'a');
     EXPECT_EQ(cursorRow, 1);
     EXPECT_EQ(cursorCol, 0);
     EXPECT_EQ(screenRow, 6);
-    EXPECT_EQ(lastRow, 1);
+    EXPECT_EQ(worksheet.lastRow, 1);
 }
 
 TEST_F(Editor, TypingAtTheLastCellStaysOnRow71) {
@@ -118,7 +118,7 @@ TEST_F(Editor, TypingAtTheLastCellStaysOnRow71) {
     run({'q', 13, ext(keyDown)});
     EXPECT_EQ(cursorRow, 71);
     EXPECT_EQ(cursorCol, 0);
-    EXPECT_EQ(sheet[71][79], 'q');
+    EXPECT_EQ(worksheet.sheet[71][79], 'q');
     EXPECT_EQ(screenRow, 24);
 }
 
@@ -150,7 +150,7 @@ TEST_P(Moves, PlaceTheCursor) {
     EXPECT_EQ(cursorRow, c.cursorRow);
     EXPECT_EQ(cursorCol, c.cursorCol);
     EXPECT_EQ(screenRow, c.screenRow);
-    EXPECT_EQ(lastRow, c.lastRow);
+    EXPECT_EQ(worksheet.lastRow, c.lastRow);
     EXPECT_EQ(cursor(), (CursorPos{c.screenRow, c.cursorCol}));
 }
 
@@ -189,7 +189,7 @@ TEST_F(Editor, CtrlEndLeavesASheetOfOneRowOrNoneAlone) {
         std::vector<std::string> before;
         for (int row = 0; row < sheetRows; ++row) before.push_back(sheetText(row));
         run({ext(keyCtrlEnd)});
-        EXPECT_EQ(lastRow, c.lastRow);
+        EXPECT_EQ(worksheet.lastRow, c.lastRow);
         EXPECT_EQ(cursorRow, 0);
         for (int row = 0; row < sheetRows; ++row) ASSERT_EQ(sheetText(row), before[row]) << row;
         EXPECT_EQ(rowText(5, 0, 5), sheetText(0, 0, 5));
@@ -211,16 +211,16 @@ class AfterAnEmptyFile : public Editor, public ::testing::WithParamInterface<Emp
 TEST_P(AfterAnEmptyFile, RowZeroCountsOnceWrittenOn) {
     const EmptyFileCase& c = GetParam();
     loadSheet(fileHolding("").get());
-    ASSERT_EQ(lastRow, -1);
+    ASSERT_EQ(worksheet.lastRow, -1);
     for (int k : c.keys) keys({k});
     run({});
-    EXPECT_EQ(lastRow, 0);
+    EXPECT_EQ(worksheet.lastRow, 0);
     File saved(std::tmpfile(), std::fclose);
-    writeSheet(saved.get());
+    writeSheet(saved.get(), worksheet);
     EXPECT_EQ(contentsOf(saved.get()), toCp437(c.row) + "\r\n");
 
     run({ext(keyCtrlHome)});
-    EXPECT_EQ(lastRow, 1);
+    EXPECT_EQ(worksheet.lastRow, 1);
     EXPECT_EQ(sheetText(0), std::string(sheetCols, ' '));
     EXPECT_EQ(sheetText(1, 0, static_cast<int>(toCp437(c.row).size()) - 1), c.row);
 }
@@ -242,7 +242,7 @@ TEST_F(Editor, DownOnRow24ScrollsAndDrawsOnlyUsedRows) {
     down(22);  // row 21 is the last used one; past it the rows come up blank
     run({});
     EXPECT_EQ(cursorRow, 22);
-    EXPECT_EQ(lastRow, 22);
+    EXPECT_EQ(worksheet.lastRow, 22);
     EXPECT_EQ(rowText(23, 0, 3), "r21 ");
     EXPECT_EQ(rowText(24, 0, 3), "    ");
 }
@@ -309,7 +309,7 @@ TEST_F(Start, MissingFileShowsMessageOverTheEmptySheet) {
     EXPECT_EQ(attrAt(5, 56), attrNormal);
     EXPECT_EQ(currentAttr(), attrNormal);
     EXPECT_EQ(sheetText(0), std::string(80, ' '));
-    EXPECT_EQ(lastRow, 0);
+    EXPECT_EQ(worksheet.lastRow, 0);
     EXPECT_EQ(runFlag, 'y');
 
     keys({'a', 27});  // typing writes over the message only where it types
@@ -327,7 +327,7 @@ TEST_F(Start, NamedPipeCountsAsMissingInsteadOfWaitingForAWriter) {
     ASSERT_EQ(mkfifo("pipe", 0600), 0);
     startWith({"pipe"});
     EXPECT_EQ(rowText(5, 26, 55), missing);
-    EXPECT_EQ(lastRow, 0);
+    EXPECT_EQ(worksheet.lastRow, 0);
 }
 
 TEST_F(Start, LoadsTheFileByItsFullNameAndKeepsWhatFitsOfIt) {
@@ -335,7 +335,7 @@ TEST_F(Start, LoadsTheFileByItsFullNameAndKeepsWhatFitsOfIt) {
     startWith({name});
     EXPECT_EQ(rowText(5, 0, 5), "Hallo ");
     EXPECT_EQ(rowText(6, 0, 4), "Welt ");
-    EXPECT_EQ(lastRow, 1);
+    EXPECT_EQ(worksheet.lastRow, 1);
     EXPECT_EQ(std::string(fileName), name.substr(0, 13));
 }
 
@@ -343,7 +343,7 @@ TEST_F(Start, MoreThanOneArgumentLoadsNothing) {
     std::string name = tempFile("kritzl-start-two.txt", "Hallo\r\n");
     startWith({name, name});
     EXPECT_EQ(rowText(5), std::string(80, ' '));
-    EXPECT_EQ(lastRow, 0);
+    EXPECT_EQ(worksheet.lastRow, 0);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ protected:
     static void drawPicture() {
         setSheetText(0, 0, "ab");
         setSheetText(2, 3, "╔═╗");
-        lastRow = 2;
+        worksheet.lastRow = 2;
     }
 
     static bool askedToSave() { return firstShowing(8, 49, "*** Datei nicht gesichert ***") >= 0; }
@@ -67,7 +67,7 @@ TEST_F(FileMenu, EscWithNothingToSaveEndsAtOnceOnABlankScreen) {
     for (Case c : {Case{-1, 0, ""}, Case{0, 0, ""}, Case{5, 1, "saved text"}}) {
         resetProgram();
         setSheetText(0, 0, c.firstRow);
-        lastRow = static_cast<std::int16_t>(c.lastRow);
+        worksheet.lastRow = static_cast<std::int16_t>(c.lastRow);
         savedFlag = static_cast<std::int16_t>(c.savedFlag);
         keys({esc});
         fileMenu();
@@ -97,7 +97,7 @@ TEST_P(UnsavedQuestion, JaKeepsTheWorksheetAndTheMenu) {
     fileMenu();
     EXPECT_TRUE(askedToSave());
     EXPECT_EQ(sheetText(0, 0, 1), "ab");
-    EXPECT_EQ(lastRow, 2);
+    EXPECT_EQ(worksheet.lastRow, 2);
     EXPECT_EQ(keysLeft(), 0u) << "the menu read on after the answer";
     EXPECT_EQ(runFlag, 'n');
     int asked = firstShowing(8, 49, "*** Datei nicht gesichert ***");
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, UnsavedQuestion,
 // the question, wherever it stands in the row.
 TEST_F(FileMenu, TextOnTheFirstRowAloneIsAskedAbout) {
     setSheetText(0, 79, "x");
-    lastRow = 0;
+    worksheet.lastRow = 0;
     keys({esc, 'N'});
     fileMenu();
     EXPECT_TRUE(askedToSave());
@@ -152,7 +152,7 @@ TEST_F(FileMenu, EnterStartsAnEmptyWorksheet) {
     fileMenu();
     EXPECT_EQ(keysLeft(), 0u);
     EXPECT_EQ(runFlag, 'y');
-    EXPECT_EQ(lastRow, 0);
+    EXPECT_EQ(worksheet.lastRow, 0);
     EXPECT_EQ(sheetText(0), std::string(80, ' '));
     EXPECT_EQ(sheetText(2), std::string(80, ' '));
     EXPECT_EQ(rowText(1), std::string(80, ' '));
@@ -194,7 +194,7 @@ TEST_F(FileMenu, SaveWritesTheRowsAndLaterEscAsksNothing) {
 }
 
 TEST_F(FileMenu, SaveOfAnEmptyWorksheetWritesAnEmptyFile) {
-    lastRow = -1;
+    worksheet.lastRow = -1;
     keys({f10});
     typeName("empty");
     keys({esc});
@@ -350,7 +350,7 @@ TEST_F(FileMenu, LoadReplacesTheWorksheetAndLeavesTheMenu) {
     fileMenu();
     EXPECT_EQ(keysLeft(), 0u);
     EXPECT_EQ(runFlag, 'y');
-    EXPECT_EQ(lastRow, 3);
+    EXPECT_EQ(worksheet.lastRow, 3);
     EXPECT_EQ(sheetText(0, 0, 9), "line one  ");
     EXPECT_EQ(sheetText(2, 0, 7), "  third ");
     EXPECT_EQ(sheetText(3, 0, 6), "fourth ");
@@ -376,7 +376,7 @@ TEST_F(FileMenu, LoadOfATypedNameThatCannotBeOpenedSaysSo) {
         EXPECT_EQ(cursorAt(message), (CursorPos{25, 0}));
         EXPECT_TRUE(sameScreen(shownAt(message + 1), shownAt(0)));
         EXPECT_EQ(sheetText(0, 0, 1), "ab");
-        EXPECT_EQ(lastRow, 2);
+        EXPECT_EQ(worksheet.lastRow, 2);
         EXPECT_EQ(runFlag, 'n');
         EXPECT_EQ(keysLeft(), 1u) << "nothing to save, so the last key stays unread";
     }
@@ -397,11 +397,11 @@ TEST_F(FileMenu, SavedFileLoadsBackCellForCellAndSavesTheSameBytes) {
     for (int col = 0; col < sheetCols; ++col) {
         // Every code but the ones a load filters, and trailing blanks cut.
         int code = 128 + col;
-        sheet[0][col] = static_cast<std::uint8_t>(code);
+        worksheet.sheet[0][col] = static_cast<std::uint8_t>(code);
         row0 += static_cast<char>(code);
     }
-    sheet[71][5] = '*';
-    lastRow = 71;
+    worksheet.sheet[71][5] = '*';
+    worksheet.lastRow = 71;
     keys({f10});
     typeName("all.txt");
     keys({f2});
@@ -410,9 +410,9 @@ TEST_F(FileMenu, SavedFileLoadsBackCellForCellAndSavesTheSameBytes) {
     std::string bytes = readFile("all.txt");
     EXPECT_EQ(bytes.substr(0, 82), row0 + "\r\n");
     EXPECT_EQ(bytes.size(), 82u + 70u * 2u + 8u);
-    EXPECT_EQ(lastRow, 71);
-    EXPECT_EQ(sheet[0][79], 207);
-    EXPECT_EQ(sheet[71][5], '*');
+    EXPECT_EQ(worksheet.lastRow, 71);
+    EXPECT_EQ(worksheet.sheet[0][79], 207);
+    EXPECT_EQ(worksheet.sheet[71][5], '*');
 
     keys({f10});
     typeName("again.txt");

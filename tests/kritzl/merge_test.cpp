@@ -44,7 +44,7 @@ std::string trimmed(std::string text) {
 TEST_P(Merge, FillsTheMarkedRows) {
     const MergeCase& c = GetParam();
     for (const Row& r : c.form) setSheetText(r.row, 0, r.text);
-    lastRow = std::int16_t(c.lastRowBefore);
+    worksheet.lastRow = std::int16_t(c.lastRowBefore);
     cursorRow = 1;
     cursorCol = 4;
 
@@ -54,7 +54,7 @@ TEST_P(Merge, FillsTheMarkedRows) {
     std::vector<std::string> expected(sheetRows);
     for (const Row& r : c.expected) expected[std::size_t(r.row)] = r.text;
     for (int row = 0; row < sheetRows; ++row) EXPECT_EQ(trimmed(sheetText(row)), expected[std::size_t(row)]) << "row " << row;
-    EXPECT_EQ(lastRow, c.lastRowAfter);
+    EXPECT_EQ(worksheet.lastRow, c.lastRowAfter);
     for (int row = 0; row < screenRows; ++row) EXPECT_EQ(trimmed(rowText(row)), "") << "nothing is drawn";
     EXPECT_EQ(cursorRow, 1);
     EXPECT_EQ(cursorCol, 4);
@@ -135,26 +135,26 @@ TEST_F(MergeEdges, TwentiethFieldIsIgnored) {
 
 TEST_F(MergeEdges, EndsAtRow71WithoutReadingFurther) {
     setSheetText(70, 0, "Zeile 70 $");
-    lastRow = 71;
+    worksheet.lastRow = 71;
     File file = fileHolding("eins\ny\ndrei\n");
     mergeFile(file.get());
     EXPECT_EQ(trimmed(sheetText(70)), "einse 70");
     EXPECT_EQ(trimmed(sheetText(71)), "y");
-    EXPECT_EQ(lastRow, 71);
+    EXPECT_EQ(worksheet.lastRow, 71);
     EXPECT_EQ(restOf(file.get()), "drei\n");
 }
 
 TEST_F(MergeEdges, TakeMarkedRowBlanksOnlyTheFirstDollarOfTheRow) {
     setSheetText(3, 0, "a$b$");
     setSheetText(6, 0, "$");
-    lastRow = 6;
+    worksheet.lastRow = 6;
     EXPECT_EQ(takeMarkedRow(0), 3);
     EXPECT_EQ(sheetText(3, 0, 3), "a b$");
     EXPECT_EQ(takeMarkedRow(4), 6);
     EXPECT_EQ(takeMarkedRow(7), 7);
-    lastRow = 5;
+    worksheet.lastRow = 5;
     setSheetText(6, 0, "$");
-    EXPECT_EQ(takeMarkedRow(4), 4) << "rows past lastRow are not searched";
+    EXPECT_EQ(takeMarkedRow(4), 4) << "rows past worksheet.lastRow are not searched";
     EXPECT_EQ(sheetText(6, 0, 0), "$");
 }
 

@@ -41,10 +41,10 @@ protected:
     }
     // Two rows of work with a blank row between them.
     static void drawSomething() {
-        sheet[0][0] = 'H';
-        sheet[0][1] = 0xCD;  // ═
-        sheet[2][3] = 'x';
-        lastRow = 2;
+        worksheet.sheet[0][0] = 'H';
+        worksheet.sheet[0][1] = 0xCD;  // ═
+        worksheet.sheet[2][3] = 'x';
+        worksheet.lastRow = 2;
     }
     static std::vector<std::string> filesIn(const fs::path& dir) {
         std::vector<std::string> names;
@@ -122,7 +122,7 @@ TEST_F(RecoveryTest, NothingIsWrittenWithoutUnsavedWork) {
 }
 
 TEST_F(RecoveryTest, AFirstRowAloneIsUnsavedWork) {
-    sheet[0][79] = '!';
+    worksheet.sheet[0][79] = '!';
     ASSERT_EQ(writeRecoveryFile(), "kritzl.save");
     EXPECT_EQ(readFile("kritzl.save"), std::string(79, ' ') + "!\r\n");
 }

@@ -94,18 +94,18 @@ std::string rowText(int row, int fromCol, int toCol) {
 
 std::string sheetText(int row, int fromCol, int toCol) {
     std::string cp;
-    for (int col = fromCol; col <= toCol; ++col) cp += static_cast<char>(sheet[row][col]);
+    for (int col = fromCol; col <= toCol; ++col) cp += static_cast<char>(worksheet.sheet[row][col]);
     return fromCp437(cp);
 }
 
 void setSheetText(int row, int col, std::string_view utf8) {
     for (char c : toCp437(utf8))
-        if (col < sheetCols) sheet[row][col++] = static_cast<std::uint8_t>(c);
+        if (col < sheetCols) worksheet.sheet[row][col++] = static_cast<std::uint8_t>(c);
 }
 
 void fillRows(int n) {
     for (int r = 0; r < n; ++r) setSheetText(r, 0, "r" + std::to_string(r));
-    lastRow = static_cast<std::int16_t>(n - 1);
+    worksheet.lastRow = static_cast<std::int16_t>(n - 1);
 }
 
 std::uint8_t charAt(int row, int col) {

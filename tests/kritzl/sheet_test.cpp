@@ -20,9 +20,9 @@ protected:
 TEST_F(Sheet, StartStateIsBlankWithTerminatedRows) {
     for (int r = 0; r < sheetRows; ++r) {
         ASSERT_EQ(sheetText(r), std::string(80, ' '));
-        ASSERT_EQ(sheet[r][80], 0);
+        ASSERT_EQ(worksheet.sheet[r][80], 0);
     }
-    EXPECT_EQ(lastRow, 0);
+    EXPECT_EQ(worksheet.lastRow, 0);
     const std::int16_t start[tabStopCount] = {0, 9, 19, 29, 39, 49, 59, 69, 79, 79,
                                               79, 79, 79, 79, 79, 79, 79, 79, 79, 79};
     for (int i = 0; i < tabStopCount; ++i) EXPECT_EQ(tabStops[i], start[i]) << i;
@@ -33,12 +33,12 @@ TEST_F(Sheet, ClearSheetEndsInsertMode) {
     setSheetText(3, 0, "x");
     clearSheet();
     EXPECT_EQ(insertMode, 0);
-    EXPECT_EQ(sheet[3][0], ' ');
+    EXPECT_EQ(worksheet.sheet[3][0], ' ');
 }
 
 TEST_F(Sheet, PutCharOverwritesOrInsertsAndShowsTheRow) {
     setSheetText(0, 0, "abc");
-    sheet[0][79] = 'Z';
+    worksheet.sheet[0][79] = 'Z';
     cursorCol = 1;
     putChar('X');
     EXPECT_EQ(sheetText(0, 0, 3), "aXc ");
@@ -49,23 +49,23 @@ TEST_F(Sheet, PutCharOverwritesOrInsertsAndShowsTheRow) {
     putChar('Y');
     EXPECT_EQ(sheetText(0, 0, 4), "aYXc ");
     EXPECT_EQ(rowText(5, 0, 4), "aYXc ");
-    EXPECT_EQ(sheet[0][79], ' ');  // cell 79 is pushed out, not into the next row
-    EXPECT_EQ(sheet[1][0], ' ');
+    EXPECT_EQ(worksheet.sheet[0][79], ' ');  // cell 79 is pushed out, not into the next row
+    EXPECT_EQ(worksheet.sheet[1][0], ' ');
 }
 
 TEST_F(Sheet, DeleteCharAndOpenGapShiftTheRow) {
     setSheetText(0, 0, "abcd");
-    sheet[0][79] = 'z';
+    worksheet.sheet[0][79] = 'z';
     deleteChar(0, 1);
     EXPECT_EQ(sheetText(0, 0, 3), "acd ");
-    EXPECT_EQ(sheet[0][78], 'z');
-    EXPECT_EQ(sheet[0][79], ' ');
+    EXPECT_EQ(worksheet.sheet[0][78], 'z');
+    EXPECT_EQ(worksheet.sheet[0][79], ' ');
     deleteChar(0, 78);
     deleteChar(0, 79);
-    EXPECT_EQ(sheet[0][78], ' ');
+    EXPECT_EQ(worksheet.sheet[0][78], ' ');
     openGap(0, 0);
     EXPECT_EQ(sheetText(0, 0, 3), " acd");
-    EXPECT_EQ(sheet[0][80], 0);
+    EXPECT_EQ(worksheet.sheet[0][80], 0);
     EXPECT_EQ(rowText(5, 0, 3), "    ");  // neither draws
 }
 
@@ -88,7 +88,7 @@ TEST_P(InsertLine, MovesRowsDownAndRedrawsTheWindow) {
     placeCursor(c.cursorRow, c.screenRow);
     windowTop = 0;
     insertLine();
-    EXPECT_EQ(lastRow, c.rows);
+    EXPECT_EQ(worksheet.lastRow, c.rows);
     EXPECT_EQ(cursorRow, c.cursorRow);
     EXPECT_EQ(sheetText(c.cursorRow - 1, 0, 2), rowName(c.cursorRow - 1));
     EXPECT_EQ(sheetText(c.cursorRow, 0, 2), "   ");
@@ -109,7 +109,7 @@ TEST_F(Sheet, InsertLineWithLastRow70ReachesTheLastRow) {
     fillRows(71);
     placeCursor(0, 5);
     insertLine();
-    EXPECT_EQ(lastRow, 71);
+    EXPECT_EQ(worksheet.lastRow, 71);
     EXPECT_EQ(sheetText(71, 0, 2), "r70");
 }
 
@@ -129,7 +129,7 @@ TEST_P(DeleteLine, RemovesRowAndKeepsCursorInUse) {
     fillRows(c.rows);
     placeCursor(c.cursorRow, c.screenRow);
     deleteLine();
-    EXPECT_EQ(lastRow, c.lastRowAfter);
+    EXPECT_EQ(worksheet.lastRow, c.lastRowAfter);
     EXPECT_EQ(cursorRow, c.cursorRowAfter);
     EXPECT_EQ(screenRow, c.screenRowAfter);
     EXPECT_EQ(sheetText(c.rows - 1, 0, 2), "   ");
@@ -148,8 +148,8 @@ TEST_F(Sheet, DeleteLineCopiesRowsWhole) {
     fillRows(2);
     setSheetText(1, 79, "e");
     deleteLine();
-    EXPECT_EQ(sheet[0][79], 'e');
-    EXPECT_EQ(sheet[0][80], 0);
+    EXPECT_EQ(worksheet.sheet[0][79], 'e');
+    EXPECT_EQ(worksheet.sheet[0][80], 0);
 }
 
 struct PageCase {
@@ -234,7 +234,7 @@ TEST_F(Sheet, NextTabStopGoesToLastEntryWhenNoneIsRightOfCursor) {
 
 TEST_F(Sheet, RedrawStopsARowAtALineFeedCell) {
     setSheetText(0, 0, "ab");
-    sheet[0][2] = 10;
+    worksheet.sheet[0][2] = 10;
     setSheetText(0, 3, "cd");
     redrawWindow(0);
     EXPECT_EQ(rowText(5, 0, 4), "ab   ");

@@ -22,7 +22,7 @@ namespace {
 using namespace kritzl::test;
 
 std::string cells(int row) {
-    return std::string(reinterpret_cast<const char*>(sheet[row]), sheetCols);
+    return std::string(reinterpret_cast<const char*>(worksheet.sheet[row]), sheetCols);
 }
 
 std::string padded(const std::string& s) {
@@ -60,10 +60,10 @@ class Loading : public SheetFile, public ::testing::WithParamInterface<LoadCase>
 TEST_P(Loading, FillsRowsAndSetsLastRow) {
     const LoadCase& c = GetParam();
     load(c.bytes);
-    EXPECT_EQ(lastRow, c.lastRow);
+    EXPECT_EQ(worksheet.lastRow, c.lastRow);
     for (std::size_t r = 0; r < c.rows.size(); ++r) EXPECT_EQ(cells(static_cast<int>(r)), padded(c.rows[r])) << "row " << r;
     for (int r = c.lastRow + 1; r < sheetRows; ++r) ASSERT_EQ(cells(r), std::string(80, ' ')) << "row " << r;
-    for (int r = 0; r < sheetRows; ++r) ASSERT_EQ(sheet[r][80], 0) << "row " << r;
+    for (int r = 0; r < sheetRows; ++r) ASSERT_EQ(worksheet.sheet[r][80], 0) << "row " << r;
     EXPECT_EQ(rowText(5, 21, 63) == tooLong, c.warning);
 }
 
@@ -113,16 +113,16 @@ TEST_F(SheetFile, LoadingShowsTheFirstTwentyRowsOnACleanScreen) {
     EXPECT_EQ(attrAt(5, 64), attrNormal);
     EXPECT_EQ(rowText(24, 0, 3), "l19 ");
     EXPECT_EQ(currentAttr(), attrNormal);
-    EXPECT_EQ(sheet[0][21], ' ');  // the warning is not part of the worksheet
+    EXPECT_EQ(worksheet.sheet[0][21], ' ');  // the warning is not part of the worksheet
 }
 
 TEST_F(SheetFile, WritesRowsWithoutTrailingBlanks) {
     setSheetText(0, 0, "ab");
     setSheetText(2, 3, "x  y");
-    sheet[3][79] = 0xDB;
-    lastRow = 4;
+    worksheet.sheet[3][79] = 0xDB;
+    worksheet.lastRow = 4;
     File out = fileHolding("");
-    writeSheet(out.get());
+    writeSheet(out.get(), worksheet);
     EXPECT_EQ(contentsOf(out.get()), std::string("ab\r\n\r\n   x  y\r\n") + std::string(79, ' ') + "\xdb\r\n\r\n");
 }
 
@@ -138,20 +138,20 @@ TEST_F(SheetFile, CodesTheReaderDropsCostNothingElseOnTheNextLoad) {
     for (const auto& c : cases) {
         clearSheet();
         setSheetText(0, 0, "a?b");
-        sheet[0][1] = c.code;
+        worksheet.sheet[0][1] = c.code;
         setSheetText(1, 0, "next");
-        sheet[2][0] = c.code;  // alone on its row: written as an empty line
+        worksheet.sheet[2][0] = c.code;  // alone on its row: written as an empty line
         setSheetText(3, 0, "last");
-        lastRow = 3;
+        worksheet.lastRow = 3;
         File out = fileHolding("");
-        writeSheet(out.get());
+        writeSheet(out.get(), worksheet);
         const std::string bytes = contentsOf(out.get());
         const std::string alone = c.written.substr(1, 1) == " " ? "" : c.written.substr(1, 1);
         EXPECT_EQ(bytes, c.written + "\r\nnext\r\n" + alone + "\r\nlast\r\n") << int(c.code);
 
         clearSheet();
         load(bytes);
-        EXPECT_EQ(lastRow, 3) << int(c.code);
+        EXPECT_EQ(worksheet.lastRow, 3) << int(c.code);
         EXPECT_EQ(cells(0), padded("a b")) << int(c.code);
         EXPECT_EQ(cells(1), padded("next")) << int(c.code);
         EXPECT_EQ(cells(2), padded("")) << int(c.code);
@@ -162,7 +162,7 @@ TEST_F(SheetFile, CodesTheReaderDropsCostNothingElseOnTheNextLoad) {
 TEST_F(SheetFile, EmptySheetAfterEmptyFileWritesNothing) {
     load("");
     File out = fileHolding("");
-    writeSheet(out.get());
+    writeSheet(out.get(), worksheet);
     EXPECT_EQ(contentsOf(out.get()), "");
 }
 
@@ -170,14 +170,14 @@ TEST_F(SheetFile, WrittenSheetLoadsBackCellForCell) {
     for (int r = 0; r < sheetRows; ++r)
         for (int c = 0; c < sheetCols; ++c) {
             int code = 1 + (r * sheetCols + c) % 255;
-            sheet[r][c] = isSheetChar(code) ? static_cast<std::uint8_t>(code) : '#';
+            worksheet.sheet[r][c] = isSheetChar(code) ? static_cast<std::uint8_t>(code) : '#';
         }
-    lastRow = 71;
+    worksheet.lastRow = 71;
     std::string saved[sheetRows];
     for (int r = 0; r < sheetRows; ++r) saved[r] = cells(r);
     File out = fileHolding("");
-    writeSheet(out.get());
-    writeSheet(out.get());  // saved twice: the same lines twice
+    writeSheet(out.get(), worksheet);
+    writeSheet(out.get(), worksheet);  // saved twice: the same lines twice
     std::string bytes = contentsOf(out.get());
     ASSERT_EQ(bytes.size() % 2, 0u);
     EXPECT_EQ(bytes.substr(0, bytes.size() / 2), bytes.substr(bytes.size() / 2));
@@ -185,7 +185,7 @@ TEST_F(SheetFile, WrittenSheetLoadsBackCellForCell) {
     clearSheet();
     File in = fileHolding(bytes.substr(0, bytes.size() / 2));
     loadSheet(in.get());
-    EXPECT_EQ(lastRow, 71);
+    EXPECT_EQ(worksheet.lastRow, 71);
     for (int r = 0; r < sheetRows; ++r) EXPECT_EQ(cells(r), saved[r]) << "row " << r;
     EXPECT_NE(rowText(5, 21, 63), tooLong);
 }

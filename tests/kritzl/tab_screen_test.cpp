@@ -153,7 +153,7 @@ TEST_F(TabScreen, FailedWriteKeepsTheOldFile) {
 TEST_F(TabScreen, MergeEndsTheScreenWhenItsFileOpened) {
     writeFile("text.txt", "a$b\r\n");
     setSheetText(2, 0, "$");
-    lastRow = 2;
+    worksheet.lastRow = 2;
     keys({ext(keyAltF2)});
     typeName("text.txt");
     keys({13});  // never read: the screen has ended
@@ -179,7 +179,7 @@ TEST_P(TabScreenFileFailure, IsReportedAndTheScreenGoesOn) {
     if (c.directory) std::filesystem::create_directory(c.fileName);
     const std::vector<std::string> before = directoryOrder();
     setSheetText(2, 0, "$");
-    lastRow = 2;
+    worksheet.lastRow = 2;
     keys({ext(c.key)});
     typeName(c.fileName);
     keys({'x', ext(keyRight), 13, 27});  // one key for the message, then a stop at 1
@@ -235,7 +235,7 @@ TEST_F(TabsFromTheEditor, CtrlF10RunsTheTabScreenAndRestoresTheEditor) {
 TEST_F(TabsFromTheEditor, AltF2MergesIntoTheFormAndRedrawsTheWindow) {
     writeFile("liste.txt", "Ute$Berlin\n");
     setSheetText(3, 0, "                    $");
-    lastRow = 3;
+    worksheet.lastRow = 3;
     keys({ext(keyAltF2)});
     typeName("liste.txt");
     keys({27});
@@ -248,7 +248,7 @@ TEST_F(TabsFromTheEditor, AltF2MergesIntoTheFormAndRedrawsTheWindow) {
 
 TEST_F(TabsFromTheEditor, AltF2WithAMissingFileSaysSoAndChangesNothing) {
     setSheetText(3, 0, "$");
-    lastRow = 3;
+    worksheet.lastRow = 3;
     keys({ext(keyAltF2)});
     typeName("weg.txt");
     keys({'x', 27});

@@ -39,7 +39,7 @@ struct EditorState {
 };
 
 EditorState editorState() {
-    EditorState state{{}, lastRow, {cursorRow, cursorCol}, screenRow, screenGrid()};
+    EditorState state{{}, worksheet.lastRow, {cursorRow, cursorCol}, screenRow, screenGrid()};
     for (int row = 0; row < sheetRows; ++row) state.rows.push_back(sheetText(row));
     return state;
 }
@@ -56,7 +56,7 @@ void expectSame(const EditorState& actual, const EditorState& expected, const ch
 void showText(std::initializer_list<const char*> rows) {
     int row = 0;
     for (const char* text : rows) setSheetText(row++, 0, text);
-    lastRow = std::int16_t(row - 1);
+    worksheet.lastRow = std::int16_t(row - 1);
     redrawWindow(0);
 }
 
@@ -226,11 +226,11 @@ TEST_F(Undo, WithinTheWindowTheWindowStays) {
 TEST_F(Undo, LastRowGoesBackWithTheCells) {
     repeatKey(down, 10);
     run({'a', ext(keyCtrlHome)});
-    EXPECT_EQ(lastRow, 11);
+    EXPECT_EQ(worksheet.lastRow, 11);
     run({altZ});
-    EXPECT_EQ(lastRow, 10) << "as it was before the row was inserted";
+    EXPECT_EQ(worksheet.lastRow, 10) << "as it was before the row was inserted";
     run({altZ});
-    EXPECT_EQ(lastRow, 10) << "a cursor move that raised it was no step";
+    EXPECT_EQ(worksheet.lastRow, 10) << "a cursor move that raised it was no step";
     EXPECT_EQ(sheetText(10, 0, 0), " ");
 }
 
@@ -288,7 +288,7 @@ TEST_F(Undo, SavingKeepsTheHistory) {
 void changeEveryRow(int value) {
     beginChange();
     for (int row = 0; row < sheetRows; ++row)
-        for (int col = 0; col < sheetCols; ++col) sheet[row][col] = std::uint8_t(value);
+        for (int col = 0; col < sheetCols; ++col) worksheet.sheet[row][col] = std::uint8_t(value);
     endChange(ChangeKind::other);
 }
 
@@ -299,16 +299,16 @@ TEST_F(Undo, KeepsAtLeastFiveHundredStepsInEightMegabytesOldestFirst) {
         ASSERT_LE(historyBytes(), historyBudget);
     }
     int undone = 0;
-    for (std::uint8_t shown = sheet[0][0];; shown = sheet[0][0]) {
+    for (std::uint8_t shown = worksheet.sheet[0][0];; shown = worksheet.sheet[0][0]) {
         undo();
-        if (sheet[0][0] == shown) break;
+        if (worksheet.sheet[0][0] == shown) break;
         ++undone;
     }
     EXPECT_GE(undone, 500);
     ASSERT_LT(undone, made) << "nothing was dropped";
-    EXPECT_EQ(sheet[71][79], (made - undone) % 200 + 33) << "the oldest steps went first";
+    EXPECT_EQ(worksheet.sheet[71][79], (made - undone) % 200 + 33) << "the oldest steps went first";
     for (int i = 0; i < undone; ++i) redo();
-    EXPECT_EQ(sheet[0][0], made % 200 + 33);
+    EXPECT_EQ(worksheet.sheet[0][0], made % 200 + 33);
     EXPECT_LE(historyBytes(), historyBudget);
 }
 

@@ -34,25 +34,25 @@ const struct {
 TEST_F(Utf8Text, EveryCodeIsItsGlyphBothWays) {
     for (const auto& c : glyphCases) {
         clearSheet();
-        sheet[0][0] = 'x';
-        sheet[0][1] = c.code;
-        lastRow = 0;
-        EXPECT_EQ(sheetAsUtf8(), std::string("x") + c.glyph + "\n") << int(c.code);
+        worksheet.sheet[0][0] = 'x';
+        worksheet.sheet[0][1] = c.code;
+        worksheet.lastRow = 0;
+        EXPECT_EQ(sheetAsUtf8(worksheet), std::string("x") + c.glyph + "\n") << int(c.code);
 
-        ASSERT_FALSE(readUtf8Picture(std::string("x") + c.glyph)) << int(c.code);
-        EXPECT_EQ(sheet[0][1], c.code);
-        EXPECT_EQ(lastRow, 0);
+        ASSERT_FALSE(readUtf8Picture(std::string("x") + c.glyph, worksheet)) << int(c.code);
+        EXPECT_EQ(worksheet.sheet[0][1], c.code);
+        EXPECT_EQ(worksheet.lastRow, 0);
     }
 }
 
 TEST_F(Utf8Text, ExportIsRowsToTheLastUsedWithoutTrailingBlanks) {
-    EXPECT_EQ(sheetAsUtf8(), "\n") << "the empty worksheet of a start has row 0";
-    lastRow = -1;
-    EXPECT_EQ(sheetAsUtf8(), "");
+    EXPECT_EQ(sheetAsUtf8(worksheet), "\n") << "the empty worksheet of a start has row 0";
+    worksheet.lastRow = -1;
+    EXPECT_EQ(sheetAsUtf8(worksheet), "");
     setSheetText(0, 2, "ab ");
     setSheetText(2, 79, "═");
-    lastRow = 3;
-    EXPECT_EQ(sheetAsUtf8(), "  ab\n\n" + std::string(79, ' ') + "═\n\n");
+    worksheet.lastRow = 3;
+    EXPECT_EQ(sheetAsUtf8(worksheet), "  ab\n\n" + std::string(79, ' ') + "═\n\n");
 }
 
 struct AcceptCase {
@@ -68,10 +68,10 @@ class Accepted : public Utf8Text, public ::testing::WithParamInterface<AcceptCas
 
 TEST_P(Accepted, ImportThenExportGivesTheTextBack) {
     const AcceptCase& c = GetParam();
-    const auto refusal = readUtf8Picture(c.text);
+    const auto refusal = readUtf8Picture(c.text, worksheet);
     ASSERT_FALSE(refusal) << refusal->line << ":" << refusal->column << " " << refusal->reason;
-    EXPECT_EQ(lastRow, c.lastRow);
-    EXPECT_EQ(sheetAsUtf8(), c.exported);
+    EXPECT_EQ(worksheet.lastRow, c.lastRow);
+    EXPECT_EQ(sheetAsUtf8(worksheet), c.exported);
 }
 
 const std::string eighty = repeated("─", 80);
@@ -110,7 +110,7 @@ class Refused : public Utf8Text, public ::testing::WithParamInterface<RefusalCas
 
 TEST_P(Refused, NamesLineColumnAndCharacter) {
     const RefusalCase& c = GetParam();
-    const auto refusal = readUtf8Picture(c.text);
+    const auto refusal = readUtf8Picture(c.text, worksheet);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->line, c.line);
     EXPECT_EQ(refusal->column, c.column);
@@ -146,17 +146,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, Refused, ::testing::Values(
 std::string savedThroughUtf8(const std::string& saved) {
     clearSheet();
     File in = fileHolding(saved);
-    EXPECT_FALSE(readSheet(in.get()));
-    const auto refusal = readUtf8Picture(sheetAsUtf8());
+    EXPECT_FALSE(readSheet(in.get(), worksheet));
+    const auto refusal = readUtf8Picture(sheetAsUtf8(worksheet), worksheet);
     EXPECT_FALSE(refusal) << refusal->line << ":" << refusal->column << " " << refusal->reason;
     std::string bytes;
-    EXPECT_TRUE(bytesWrittenBy(writeSheet, bytes));
+    EXPECT_TRUE(sheetFileBytes(worksheet, bytes));
     return bytes;
 }
 
 std::string written() {
     std::string bytes;
-    bytesWrittenBy(writeSheet, bytes);
+    sheetFileBytes(worksheet, bytes);
     return bytes;
 }
 
@@ -173,9 +173,9 @@ TEST_F(Utf8Text, SavedPicturesComeBackByteForByte) {
     for (int r = 0; r < sheetRows; ++r)
         for (int c = 0; c < sheetCols; ++c) {
             const int code = 1 + (r * sheetCols + c) % 255;
-            sheet[r][c] = isSheetChar(code) ? static_cast<std::uint8_t>(code) : '#';
+            worksheet.sheet[r][c] = isSheetChar(code) ? static_cast<std::uint8_t>(code) : '#';
         }
-    lastRow = sheetRows - 1;
+    worksheet.lastRow = sheetRows - 1;
     const std::string page = written();
     EXPECT_EQ(savedThroughUtf8(page), page);
 }

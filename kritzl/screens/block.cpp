@@ -14,6 +14,8 @@
 
 namespace kritzl {
 
+BlockScreenState blockScreenState;
+
 namespace {
 
 constexpr int cornerFieldCol = 53;
@@ -28,9 +30,6 @@ const std::string& blockMenuText() {
     return text;
 }
 
-enum class Corner { start, end };
-Corner nextCorner = Corner::start;  // the corner that the next Enter marks
-
 void putTwoDigits(int value) {
     const char digits[3] = {char('0' + value / 10), char('0' + value % 10), 0};
     putText(digits);
@@ -44,16 +43,16 @@ void showCorner(int fieldRow, int row, int col) {
 }
 
 void markCorner() {
-    if (nextCorner == Corner::start) {
-        blockStartRow = cursorRow;
-        blockStartCol = cursorCol;
-        showCorner(startFieldRow, cursorRow, cursorCol);
-        nextCorner = Corner::end;
+    if (blockScreenState.nextCorner == Corner::start) {
+        editor.blockStartRow = editor.cursorRow;
+        editor.blockStartCol = editor.cursorCol;
+        showCorner(startFieldRow, editor.cursorRow, editor.cursorCol);
+        blockScreenState.nextCorner = Corner::end;
     } else {
-        blockEndRow = cursorRow;
-        blockEndCol = cursorCol;
-        showCorner(endFieldRow, cursorRow, cursorCol);
-        nextCorner = Corner::start;
+        editor.blockEndRow = editor.cursorRow;
+        editor.blockEndCol = editor.cursorCol;
+        showCorner(endFieldRow, editor.cursorRow, editor.cursorCol);
+        blockScreenState.nextCorner = Corner::start;
     }
 }
 
@@ -73,22 +72,18 @@ constexpr KeyAction blockKeys[] = {
 };
 
 void enterBlockScreen() {
-    blockStartRow = blockStartCol = blockEndRow = blockEndCol = 0;
-    nextCorner = Corner::start;
+    editor.blockStartRow = editor.blockStartCol = editor.blockEndRow = editor.blockEndCol = 0;
+    blockScreenState.nextCorner = Corner::start;
     showKeyMenuText(blockMenuText().c_str());
     // The corner fields stand out in normal video from the inverse menu.
     gotoCell(startFieldRow, cornerFieldCol);
     putText("00/00");
     gotoCell(endFieldRow, cornerFieldCol);
     putText("00/00");
-    setCursor(screenRow, cursorCol);
+    setCursor(editor.screenRow, editor.cursorCol);
 }
 
 }  // namespace
-
-void resetBlockScreen() {
-    nextCorner = Corner::start;
-}
 
 void blockScreen() {
     enterBlockScreen();
@@ -98,17 +93,17 @@ void blockScreen() {
 }
 
 void blockCopy() {
-    const int height = blockEndRow - blockStartRow;
-    const int width = blockEndCol - blockStartCol;
+    const int height = editor.blockEndRow - editor.blockStartRow;
+    const int width = editor.blockEndCol - editor.blockStartCol;
     int i = 0;
-    for (; cursorRow + i < sheetRows && i <= height; ++i) {
+    for (; editor.cursorRow + i < sheetRows && i <= height; ++i) {
         // In place and in order, so a target overlapping the source below or
         // right of it repeats what was just copied.
-        for (int j = 0; cursorCol + j < sheetCols && j <= width; ++j)
-            worksheet.sheet[cursorRow + i][cursorCol + j] = worksheet.sheet[blockStartRow + i][blockStartCol + j];
+        for (int j = 0; editor.cursorCol + j < sheetCols && j <= width; ++j)
+            worksheet.sheet[editor.cursorRow + i][editor.cursorCol + j] = worksheet.sheet[editor.blockStartRow + i][editor.blockStartCol + j];
     }
     if (i > 0) --i;
-    if (cursorRow + i > worksheet.lastRow) worksheet.lastRow = cursorRow + i;
+    if (editor.cursorRow + i > worksheet.lastRow) worksheet.lastRow = editor.cursorRow + i;
 }
 
 void copyBlockHere() {

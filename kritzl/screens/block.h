@@ -10,7 +10,12 @@ void blockCopy();
 // Alt+F8 in the editor and in the block screen: blockCopy, then the window
 // drawn again around the cursor.
 void copyBlockHere();
-// The block screen's own state at its start value.
-void resetBlockScreen();
+enum class Corner { start, end };
+
+// The block screen's own state, at its start value as declared.
+struct BlockScreenState {
+    Corner nextCorner = Corner::start;  // the corner that the next Enter marks
+};
+extern BlockScreenState blockScreenState;
 
 }  // namespace kritzl

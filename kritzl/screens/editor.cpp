@@ -19,78 +19,82 @@ namespace kritzl {
 
 namespace {
 
+// What the editor starts each session with; the worksheet, the insert mode,
+// the tab stops and the file name stay.
 void resetEntryState() {
-    screenRow = 5;
-    cursorCol = 0;
-    savedFlag = 0;
-    drawMode = 0;
-    cursorRow = 0;
-    lastTyped = ' ';
-    penChar = drawChar = ' ';
-    blockStartCol = blockEndCol = blockStartRow = blockEndRow = 0;
+    const EditorState start;
+    editor.cursorRow = start.cursorRow;
+    editor.cursorCol = start.cursorCol;
+    editor.screenRow = start.screenRow;
+    editor.savedFlag = start.savedFlag;
+    editor.drawMode = start.drawMode;
+    editor.lastTyped = start.lastTyped;
+    editor.penChar = start.penChar;
+    editor.drawChar = start.drawChar;
+    editor.blockStartCol = editor.blockEndCol = editor.blockStartRow = editor.blockEndRow = 0;
 }
 
 void refresh() {
     gotoCell(4, 3);
-    putCell(penChar);
+    putCell(editor.penChar);
     showPosition();
-    setCursor(screenRow, cursorCol);
+    setCursor(editor.screenRow, editor.cursorCol);
 }
 
 void backspace() {
-    if (cursorCol == 0) return;
-    --cursorCol;
-    deleteChar(cursorRow, cursorCol);
+    if (editor.cursorCol == 0) return;
+    --editor.cursorCol;
+    deleteChar(editor.cursorRow, editor.cursorCol);
     showCursorRow();
 }
 
 void enter() {
-    cursorCol = 0;
+    editor.cursorCol = 0;
     stepDown();
 }
 
 // Any plain key the table does not bind is a character for the sheet.
 void typeChar(int code) {
     putChar(static_cast<std::uint8_t>(code));
-    lastTyped = static_cast<std::uint8_t>(code);
-    if (cursorCol == sheetCols - 1) {
-        cursorCol = 0;
+    editor.lastTyped = static_cast<std::uint8_t>(code);
+    if (editor.cursorCol == sheetCols - 1) {
+        editor.cursorCol = 0;
         stepDown();
     } else {
-        ++cursorCol;
+        ++editor.cursorCol;
     }
 }
 
-void home() { cursorCol = 0; }
-void end() { cursorCol = sheetCols - 1; }
+void home() { editor.cursorCol = 0; }
+void end() { editor.cursorCol = sheetCols - 1; }
 
 // With drawing on, the cell the cursor leaves takes the pen first.
 void drawIfOn(Side direction) {
-    if (drawMode == 1) drawStep(direction);
+    if (editor.drawMode) drawStep(direction);
 }
 
 void up() {
-    if (cursorRow == 0) return;
+    if (editor.cursorRow == 0) return;
     drawIfOn(Side::up);
     stepUp();
 }
 
 void down() {
-    if (cursorRow == sheetRows - 1) return;
+    if (editor.cursorRow == sheetRows - 1) return;
     drawIfOn(Side::down);
     stepDown();
 }
 
 void left() {
-    if (cursorCol == 0) return;
+    if (editor.cursorCol == 0) return;
     drawIfOn(Side::left);
-    --cursorCol;
+    --editor.cursorCol;
 }
 
 void right() {
-    if (cursorCol == sheetCols - 1) return;
+    if (editor.cursorCol == sheetCols - 1) return;
     drawIfOn(Side::right);
-    ++cursorCol;
+    ++editor.cursorCol;
 }
 
 template <int scanCode>
@@ -102,13 +106,13 @@ void editorHelp() {
 }
 
 void toggleInsert() {
-    insertMode = insertMode == 0 ? 1 : 0;
+    editor.insertMode = !editor.insertMode;
     gotoCell(4, 68);
-    putText(insertMode == 1 ? "INS" : "\xCD\xCD\xCD");
+    putText(editor.insertMode ? "INS" : "\xCD\xCD\xCD");
 }
 
 void deleteAtCursor() {
-    deleteChar(cursorRow, cursorCol);
+    deleteChar(editor.cursorRow, editor.cursorCol);
     showCursorRow();
 }
 
@@ -121,7 +125,7 @@ void addRow() {
 }
 
 void mergeIntoSheet() {
-    mergeCommand(fileName);
+    mergeCommand(editor.fileName);
     redrawCursorWindow();
 }
 
@@ -166,7 +170,7 @@ bool isCursorMove(Key key) {
 ChangeKind changeKind(Key key) {
     if (key == backspaceKey || key == extended(keyDel)) return ChangeKind::typing;
     if (!isExtended(key) && !boundTo(editorKeys, key)) return ChangeKind::typing;
-    if (drawMode == 1 && isCursorMove(key)) return ChangeKind::drawing;
+    if (editor.drawMode && isCursorMove(key)) return ChangeKind::drawing;
     return ChangeKind::other;
 }
 
@@ -185,9 +189,9 @@ Outcome editorKey(Key key) {
     return outcome;
 }
 
-// The command-line file, opened by its full name; fileName keeps what fits.
+// The command-line file, opened by its full name; editor.fileName keeps what fits.
 void loadStartFile(const char* path) {
-    std::snprintf(fileName, sizeof fileName, "%s", path);
+    std::snprintf(editor.fileName, sizeof editor.fileName, "%s", path);
     std::FILE* file = openForReading(path);
     if (file == nullptr) {
         gotoCell(5, 26);
@@ -202,27 +206,27 @@ void loadStartFile(const char* path) {
 
 }  // namespace
 
-void startProgram(int argc, char** argv) {
+void resetProgram() {
     resetScreen();
-    resetSheetState();
-    resetBlockScreen();
-    resetTabScreen();
-    clearHistory();
-    detectVideo();
-    clearSheet();
-    initTabStops();
+    clearCells(worksheet);
     worksheet.lastRow = 0;
+    editor = EditorState{};
+    blockScreenState = BlockScreenState{};
+    tabScreenState = TabScreenState{};
+    clearHistory();
+}
+
+void startProgram(int argc, char** argv) {
+    resetProgram();
+    detectVideo();
     clearScreen();
     setAttr(attrNormal);
     if (argc == 2) loadStartFile(argv[1]);
-    runFlag = 'y';
 }
 
 void outerLoop() {
-    while (runFlag != 'n') {
-        editorLoop();
-        fileMenu();
-    }
+    do editorLoop();
+    while (fileMenu());
 }
 
 void editorLoop() {

@@ -3,9 +3,12 @@
 
 namespace kritzl {
 
-// Start-up steps before the outer loop: every state at its start value, the
-// display, the empty sheet, tab stops, and the file named on the command
-// line (when exactly one was given). Tests start from here too.
+// Every state of the program at its start value: the screen layer, the
+// worksheet, the editor, each screen's own state and the undo history.
+void resetProgram();
+// Start-up steps before the outer loop: resetProgram, the display, and the
+// file named on the command line (when exactly one was given). Tests start
+// from here too.
 void startProgram(int argc, char** argv);
 // Editor and file menu in turn until the file menu ends the program.
 void outerLoop();

@@ -50,7 +50,7 @@ void drawMenu() {
 
 // True when the user wants to save before the worksheet is thrown away.
 bool keepWorksheet() {
-    return unsavedWork() && askSaveFirst() == 1;
+    return unsavedWork() && askSaveFirst();
 }
 
 // The worksheet's bytes go to `store` (a save or an append) as one piece.
@@ -68,7 +68,7 @@ void help() {
 // Back to the editor with the loaded file.
 Outcome loadFile() {
     if (keepWorksheet()) return Outcome::stay;
-    std::FILE* file = promptFileToRead(fileName);
+    std::FILE* file = promptFileToRead(editor.fileName);
     if (!file) return Outcome::stay;
     clearSheet();
     loadSheet(file);
@@ -78,13 +78,13 @@ Outcome loadFile() {
 }
 
 void save() {
-    if (promptFileToWrite(fileName, [](const char* name) { return storeSheet(name, saveFile); })) savedFlag = 1;
+    if (promptFileToWrite(editor.fileName, [](const char* name) { return storeSheet(name, saveFile); })) editor.savedFlag = true;
 }
 
 void append() {
-    bool windowOpen = promptFileName(0, fileName) == 1;
-    SaveStatus status = storeSheet(fileName, appendFile);
-    if (status == SaveStatus::ok) savedFlag = 1;
+    bool windowOpen = promptFileName(0, editor.fileName) == 1;
+    SaveStatus status = storeSheet(editor.fileName, appendFile);
+    if (status == SaveStatus::ok) editor.savedFlag = true;
     else showSaveFailure(windowOpen, status);
     closeWindow();
     setCursor(hiddenCursorRow, 0);
@@ -100,12 +100,10 @@ Outcome newWorksheet() {
     return Outcome::leave;
 }
 
-// The menu ends with runFlag telling the outer loop to stop.
 Outcome endProgram() {
     if (keepWorksheet()) return Outcome::stay;
     clearScreen();
-    runFlag = 'n';
-    return Outcome::leave;
+    return Outcome::quit;
 }
 
 constexpr KeyAction menuKeys[] = {
@@ -119,10 +117,12 @@ constexpr KeyAction menuKeys[] = {
 
 }  // namespace
 
-void fileMenu() {
+bool fileMenu() {
     drawMenu();
-    while (runKey(menuKeys, readWholeKey()) == Outcome::stay) {
-    }
+    Outcome outcome;
+    do outcome = runKey(menuKeys, readWholeKey());
+    while (outcome == Outcome::stay);
+    return outcome != Outcome::quit;
 }
 
 }  // namespace kritzl

@@ -3,6 +3,7 @@
 
 namespace kritzl {
 
-void fileMenu();
+// True when the editor goes on; false when the user ends the program.
+bool fileMenu();
 
 }  // namespace kritzl

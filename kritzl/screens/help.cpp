@@ -40,19 +40,22 @@ constexpr PageRows tabPages[] = {tabHelpPage};
 
 // The open help window's pages and the one it shows; runHelp sets both as
 // it opens the window.
-std::span<const PageRows> pages;
-std::size_t shownPage;
+struct HelpState {
+    std::span<const PageRows> pages;
+    std::size_t shownPage = 0;
+};
+HelpState help;
 
 void showPage(std::size_t page) {
-    shownPage = page;
+    help.shownPage = page;
     std::string text;
-    for (std::string_view row : pages[page]) text += toCp437(row);
+    for (std::string_view row : help.pages[page]) text += toCp437(row);
     windowText(text.c_str());
 }
 
 // F1 turns to the next page; with a single page it has nothing to turn to.
 void turnPage() {
-    if (pages.size() > 1) showPage((shownPage + 1) % pages.size());
+    if (help.pages.size() > 1) showPage((help.shownPage + 1) % help.pages.size());
 }
 
 constexpr KeyAction helpKeys[] = {
@@ -62,7 +65,7 @@ constexpr KeyAction helpKeys[] = {
 
 void runHelp(Rect rect, std::uint8_t attr, std::span<const PageRows> helpPages) {
     if (openWindow(rect, doubleFrameStyle, attr) != done) return;
-    pages = helpPages;
+    help.pages = helpPages;
     showPage(0);
     setCursor(hiddenCursorRow, 0);
     while (runKey(helpKeys, readWholeKey()) == Outcome::stay) {

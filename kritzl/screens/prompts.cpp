@@ -31,11 +31,14 @@ struct NameList {
 };
 
 // The prompt's state, set up afresh by each promptFileName.
-NameList list;          // the listed names, in directory order
-std::int16_t listTop;   // the name on the list's first row
-std::int16_t listBar;   // the row of the selection bar
-char* typedName;        // the caller's buffer that the name field fills
-int typedCount;         // characters in the name field, 0..12
+struct PromptState {
+    NameList list;             // the listed names, in directory order
+    std::int16_t listTop = 0;  // the name on the list's first row
+    std::int16_t listBar = 0;  // the row of the selection bar
+    char* typedName = nullptr; // the caller's buffer that the name field fills
+    int typedCount = 0;        // characters in the name field, 0..12
+};
+PromptState prompt;
 
 // Bytes beyond plain ASCII would show as the wrong CP437 glyphs, and the
 // name field could not take them either.
@@ -55,72 +58,72 @@ bool isListedFile(const dirent& entry) {
 }
 
 void readDirectory() {
-    list.n = 0;
-    list.names[0][0] = 0;
+    prompt.list.n = 0;
+    prompt.list.names[0][0] = 0;
     DIR* dir = opendir(".");
     if (!dir) return;
-    while (list.n < maxNames) {
+    while (prompt.list.n < maxNames) {
         const dirent* entry = readdir(dir);
         if (!entry) break;
-        if (isListedFile(*entry)) std::strcpy(list.names[list.n++], entry->d_name);
+        if (isListedFile(*entry)) std::strcpy(prompt.list.names[prompt.list.n++], entry->d_name);
     }
     closedir(dir);
 }
 
 void showFirstNames() {
     for (int row = 0; row < listRows; ++row)
-        addLineBottom(row < list.n ? list.names[row] : " ");
-    if (list.n > 0) selectBar(listBar, barToFirst);
+        addLineBottom(row < prompt.list.n ? prompt.list.names[row] : " ");
+    if (prompt.list.n > 0) selectBar(prompt.listBar, barToFirst);
 }
 
 void scrollForward() {
-    addLineBottom(list.names[listTop + listRows]);
-    ++listTop;
+    addLineBottom(prompt.list.names[prompt.listTop + listRows]);
+    ++prompt.listTop;
 }
 
 void scrollBack() {
-    --listTop;
-    addLineTop(list.names[listTop]);
+    --prompt.listTop;
+    addLineTop(prompt.list.names[prompt.listTop]);
 }
 
 void moveBarUp() {
-    if (listBar > 0) {
-        selectBar(listBar, barUp);
-    } else if (listTop > 0) {
+    if (prompt.listBar > 0) {
+        selectBar(prompt.listBar, barUp);
+    } else if (prompt.listTop > 0) {
         scrollBack();
-        ++listBar;
-        selectBar(listBar, barUp);
+        ++prompt.listBar;
+        selectBar(prompt.listBar, barUp);
     }
 }
 
 void moveBarDown() {
-    if (listBar + 1 < listRows && listBar + 1 < list.n) {
-        selectBar(listBar, barDown);
-    } else if (listTop + listRows < list.n) {
+    if (prompt.listBar + 1 < listRows && prompt.listBar + 1 < prompt.list.n) {
+        selectBar(prompt.listBar, barDown);
+    } else if (prompt.listTop + listRows < prompt.list.n) {
         scrollForward();
-        --listBar;
-        selectBar(listBar, barDown);
+        --prompt.listBar;
+        selectBar(prompt.listBar, barDown);
     }
 }
 
 void listPageDown() {
-    if (listTop + listRows == list.n) {
-        selectBar(listBar, barToLast);
+    if (prompt.listTop + listRows == prompt.list.n) {
+        selectBar(prompt.listBar, barToLast);
         return;
     }
-    for (int step = 0; step < listRows && listTop + listRows < list.n; ++step) {
+    for (int step = 0; step < listRows && prompt.listTop + listRows < prompt.list.n; ++step) {
         scrollForward();
-        if (listBar > 0) --listBar;
+        if (prompt.listBar > 0) --prompt.listBar;
     }
-    selectBar(listBar, barToFirst);
+    selectBar(prompt.listBar, barToFirst);
 }
 
 void listPageUp() {
-    for (int step = 0; step < listRows && listTop > 0; ++step) {
+    for (int step = 0; step < listRows && prompt.listTop > 0; ++step) {
         scrollBack();
-        if (listBar + 1 < listRows) ++listBar;
+        if (prompt.listBar + 1 < listRows) ++prompt.listBar;
     }
-    selectBar(listBar, barToFirst);
+    selectBar(prompt.listBar, barToFirst);
 }
 
 // Enter picks the name under the bar.
@@ -160,10 +163,10 @@ void openNameField() {
 }
 
 void eraseLast() {
-    if (typedCount == 0) return;
-    --typedCount;
-    typedName[typedCount] = ' ';
-    windowCursor(2, 12 + typedCount);
+    if (prompt.typedCount == 0) return;
+    --prompt.typedCount;
+    prompt.typedName[prompt.typedCount] = ' ';
+    windowCursor(2, 12 + prompt.typedCount);
     echoChar(' ');
 }
 
@@ -179,23 +182,23 @@ void nameFieldKey(Key key) {
         runKey(nameFieldKeys, key);
     } else if (!isExtended(key) && codeOf(key) >= 33 && codeOf(key) <= 127) {
         echoChar(static_cast<std::uint8_t>(codeOf(key)));
-        typedName[typedCount++] = static_cast<char>(codeOf(key));
+        prompt.typedName[prompt.typedCount++] = static_cast<char>(codeOf(key));
     }
-    windowCursor(2, 12 + typedCount);
+    windowCursor(2, 12 + prompt.typedCount);
 }
 
 // Reads the rest of the name after its first key; twelve characters end it
 // at once, Enter at any length.
 void typeName(int firstCode, char* name) {
-    typedName = name;
-    typedCount = 0;
+    prompt.typedName = name;
+    prompt.typedCount = 0;
     for (Key key = plain(firstCode);; ) {
         nameFieldKey(key);
-        if (typedCount == maxNameLength) break;
+        if (prompt.typedCount == maxNameLength) break;
         key = readWholeKey();
         if (key == enterKey) break;
     }
-    name[typedCount] = 0;
+    name[prompt.typedCount] = 0;
 }
 
 bool isYes(Key key) {
@@ -216,12 +219,12 @@ void showNameMessage(bool windowOpen, const char* text) {
 std::int16_t promptFileName(int mode, char* name) {
     setCursor(hiddenCursorRow, 0);
     readDirectory();
-    listTop = listBar = 0;
+    prompt.listTop = prompt.listBar = 0;
     openWindow(listRect, doubleFrameStyle, attrInverse);
     showFirstNames();
     const int key = chooseFromList();
     if (key < 0) {
-        std::strcpy(name, list.names[listTop + listBar]);
+        std::strcpy(name, prompt.list.names[prompt.listTop + prompt.listBar]);
         closeWindow();
         if (mode != 1) return 0;
         openNameWindow();
@@ -244,7 +247,7 @@ std::FILE* promptFileToRead(char* name) {
 bool promptFileToWrite(char* name, SaveStatus (*write)(const char* name)) {
     promptFileName(1, name);
     bool written = false;
-    if (confirmOverwrite(name) == 1) {
+    if (overwriteRefused(name)) {
         readWholeKey();
     } else {
         const SaveStatus status = write(name);
@@ -263,10 +266,10 @@ void showSaveFailure(bool windowOpen, SaveStatus status) {
     showNameMessage(windowOpen, saveFailureText(status));
 }
 
-std::int16_t confirmOverwrite(const char* name) {
+bool overwriteRefused(const char* name) {
     setCursor(hiddenCursorRow, 0);
     struct stat info;
-    if (lstat(name, &info) != 0) return 0;
+    if (lstat(name, &info) != 0) return false;
     constexpr std::size_t twoRows = 60;
     std::string exists = "  * Datei existiert bereits *";
     exists.resize(twoRows, ' ');
@@ -275,14 +278,14 @@ std::int16_t confirmOverwrite(const char* name) {
     windowText(exists.c_str());
     setAttr(attrNormal);
     appendWindowText(toCp437("      Überschreiben? (J/N)   ").c_str());
-    if (isYes(readWholeKey())) return 0;
+    if (isYes(readWholeKey())) return false;
     setAttr(attrInverse);
     clearWindow();
     windowText("  * Datei NICHT gesichert *");
-    return 1;
+    return true;
 }
 
-std::int16_t askSaveFirst() {
+bool askSaveFirst() {
     setCursor(hiddenCursorRow, 0);
     openNameWindow();
     setAttr(attrNormal);
@@ -294,7 +297,7 @@ std::int16_t askSaveFirst() {
     do key = readWholeKey();
     while (!isYes(key) && key != plain('N') && key != plain('n'));
     closeWindow();
-    return isYes(key) ? 1 : 0;
+    return isYes(key);
 }
 
 }  // namespace kritzl

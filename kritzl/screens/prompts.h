@@ -21,16 +21,18 @@ std::int16_t promptFileName(int mode, char* name);
 // cannot be opened, "*** Datei nicht vorhanden ***" waits for a key in the
 // name window. The window is closed on return; nullptr when nothing opened.
 std::FILE* promptFileToRead(char* name);
-// promptFileName in mode 1 and confirmOverwrite, then write(name) unless the
+// promptFileName in mode 1 and overwriteRefused, then write(name) unless the
 // user refused; a refusal or a failure is shown in the name window and waits
 // for a key. The window is closed on return; true when the file was written.
 bool promptFileToWrite(char* name, SaveStatus (*write)(const char* name));
 // A failed write in the name window, then one key; the caller's closeWindow
 // closes the window. windowOpen as promptFileName returned it.
 void showSaveFailure(bool windowOpen, SaveStatus status);
-// 0: write (nothing of that name exists, or "J"); 1: the user refused.
-std::int16_t confirmOverwrite(const char* name);
-// 1: the user wants to save first; 0: the worksheet may go.
-std::int16_t askSaveFirst();
+// True when a file of that name exists and the user refused to overwrite
+// it ("* Datei NICHT gesichert *" then stands in the window); false when
+// nothing of that name exists or the user answered "J".
+bool overwriteRefused(const char* name);
+// True when the user wants to save first; false: the worksheet may go.
+bool askSaveFirst();
 
 }  // namespace kritzl

@@ -48,10 +48,10 @@ const std::string& editorMenuText() {
 }
 
 const KeyAction cursorKeys[] = {
-    {extended(keyHome), [] { cursorCol = 0; return Outcome::stay; }},
-    {extended(keyEnd), [] { cursorCol = sheetCols - 1; return Outcome::stay; }},
-    {extended(keyLeft), [] { if (cursorCol > 0) --cursorCol; return Outcome::stay; }},
-    {extended(keyRight), [] { if (cursorCol < sheetCols - 1) ++cursorCol; return Outcome::stay; }},
+    {extended(keyHome), [] { editor.cursorCol = 0; return Outcome::stay; }},
+    {extended(keyEnd), [] { editor.cursorCol = sheetCols - 1; return Outcome::stay; }},
+    {extended(keyLeft), [] { if (editor.cursorCol > 0) --editor.cursorCol; return Outcome::stay; }},
+    {extended(keyRight), [] { if (editor.cursorCol < sheetCols - 1) ++editor.cursorCol; return Outcome::stay; }},
     {extended(keyUp), stays<stepUp>},
     {extended(keyDown), stays<stepDown>},
     {extended(keyPgUp), stays<pageUp>},
@@ -79,29 +79,29 @@ void drawEditorKeyMenu() {
 }
 
 void showCursorRow() {
-    showRow(cursorRow, screenRow);
+    showRow(editor.cursorRow, editor.screenRow);
 }
 
 void stepDown() {
-    if (cursorRow == sheetRows - 1) return;
-    ++cursorRow;
-    if (screenRow == 24) {
+    if (editor.cursorRow == sheetRows - 1) return;
+    ++editor.cursorRow;
+    if (editor.screenRow == 24) {
         scrollUp(sheetWindowRect, 1, attrNormal);
-        if (cursorRow <= worksheet.lastRow) showCursorRow();
+        if (editor.cursorRow <= worksheet.lastRow) showCursorRow();
     } else {
-        ++screenRow;
+        ++editor.screenRow;
     }
-    if (cursorRow > worksheet.lastRow) worksheet.lastRow = cursorRow;
+    if (editor.cursorRow > worksheet.lastRow) worksheet.lastRow = editor.cursorRow;
 }
 
 void stepUp() {
-    if (cursorRow == 0) return;
-    --cursorRow;
-    if (screenRow == 5) {
+    if (editor.cursorRow == 0) return;
+    --editor.cursorRow;
+    if (editor.screenRow == 5) {
         scrollDown(sheetWindowRect, 1, attrNormal);
         showCursorRow();
     } else {
-        --screenRow;
+        --editor.screenRow;
     }
 }
 
@@ -111,7 +111,7 @@ Outcome sheetScreenKey(std::span<const KeyAction> screenKeys) {
     if (entry == nullptr) entry = boundTo(screenKeys, key);
     const Outcome outcome = entry ? entry->action() : Outcome::stay;
     showPosition();
-    setCursor(screenRow, cursorCol);
+    setCursor(editor.screenRow, editor.cursorCol);
     return outcome;
 }
 

@@ -22,6 +22,8 @@
 
 namespace kritzl {
 
+TabScreenState tabScreenState;
+
 namespace {
 
 constexpr int tabLineRow = 3;
@@ -35,54 +37,49 @@ const std::string& tabMenuText() {
     return text;
 }
 
-// The tab screen's state; resetTabScreen gives it its start value.
-char tabLine[tabLineLength + 1];  // the tab line as shown and saved
-char tabFileName[13];             // the 12 characters the prompt takes and the terminator
-std::int16_t nextIndex;           // entry that the next Enter sets
-
 void showTabLine() {
     gotoCell(tabLineRow, 1);
-    putText(tabLine);
+    putText(tabScreenState.tabLine);
 }
 
 void setTabStop() {
     int full = 0;
-    if (nextIndex == 0) {
-        for (std::int16_t& stop : tabStops) stop = unusedTabStop;
+    if (tabScreenState.nextIndex == 0) {
+        for (std::int16_t& stop : editor.tabStops) stop = unusedTabStop;
         full = 1;
     }
-    tabStops[nextIndex] = cursorCol;
-    if (nextIndex > 0 && tabStops[nextIndex] < tabStops[nextIndex - 1]) full = sortTabStops();
+    editor.tabStops[tabScreenState.nextIndex] = editor.cursorCol;
+    if (tabScreenState.nextIndex > 0 && editor.tabStops[tabScreenState.nextIndex] < editor.tabStops[tabScreenState.nextIndex - 1]) full = sortTabStops();
     if (full)
-        writeTabLine(tabLine);
+        writeTabLine(tabScreenState.tabLine);
     else
-        writeTabField(tabLine, nextIndex);
+        writeTabField(tabScreenState.tabLine, tabScreenState.nextIndex);
     showTabLine();
-    nextIndex = std::int16_t((nextIndex + 1) % tabStopCount);
+    tabScreenState.nextIndex = std::int16_t((tabScreenState.nextIndex + 1) % tabStopCount);
 }
 
 void loadTabFile() {
-    std::FILE* file = promptFileToRead(tabFileName);
+    std::FILE* file = promptFileToRead(tabScreenState.tabFileName);
     if (!file) return;
-    if (readTabLine(file, tabLine)) {
-        tabStopsFromLine(tabLine);
+    if (readTabLine(file, tabScreenState.tabLine)) {
+        tabStopsFromLine(tabScreenState.tabLine);
         // Shown and saved again as the table it gave, so that a file not
         // of the tab-file form cannot show stops the table does not hold.
-        writeTabLine(tabLine);
+        writeTabLine(tabScreenState.tabLine);
     }
     std::fclose(file);
-    nextIndex = 0;
+    tabScreenState.nextIndex = 0;
     showTabLine();
 }
 
 void saveTabFile() {
-    promptFileToWrite(tabFileName, [](const char* name) {
-        return saveFile(name, std::string_view(tabLine, std::strlen(tabLine)));
+    promptFileToWrite(tabScreenState.tabFileName, [](const char* name) {
+        return saveFile(name, std::string_view(tabScreenState.tabLine, std::strlen(tabScreenState.tabLine)));
     });
 }
 
-void tabAtTab() { nextIndex = std::int16_t(nextTabStop()); }
-void tabAtShiftTab() { nextIndex = std::int16_t(previousTabStop()); }
+void tabAtTab() { tabScreenState.nextIndex = std::int16_t(nextTabStop()); }
+void tabAtShiftTab() { tabScreenState.nextIndex = std::int16_t(previousTabStop()); }
 
 // The window is cleared and drawn afresh from the sheet after the help.
 void tabHelp() {
@@ -95,7 +92,7 @@ void tabHelp() {
 // A merge that took place ends the screen.
 Outcome mergeFromTabScreen() {
     beginChange();
-    const bool merged = mergeCommand(tabFileName) == 1;
+    const bool merged = mergeCommand(tabScreenState.tabFileName) == 1;
     endChange(ChangeKind::other);
     return merged ? Outcome::leave : Outcome::stay;
 }
@@ -112,11 +109,11 @@ constexpr KeyAction tabKeys[] = {
 };
 
 void enterTabScreen() {
-    writeTabLine(tabLine);
+    writeTabLine(tabScreenState.tabLine);
     showKeyMenuText(tabMenuText().c_str());
     showTabLine();
-    setCursor(screenRow, cursorCol);
-    nextIndex = 0;
+    setCursor(editor.screenRow, editor.cursorCol);
+    tabScreenState.nextIndex = 0;
 }
 
 // The line ends at its last byte or at a 0 byte.
@@ -127,10 +124,10 @@ bool lineEnds(const char* line, int length, int pos) {
 void placeLine(int row, const char* line, int length) {
     int pos = 0;
     for (int k = 0; k < mergeFields && pos < sheetCols; ++k) {
-        for (int d = 0; line[pos] != mark && tabStops[k] + d < sheetCols; ++pos, ++d) {
+        for (int d = 0; line[pos] != mark && editor.tabStops[k] + d < sheetCols; ++pos, ++d) {
             if (lineEnds(line, length, pos)) return;
             // Control characters take their column but leave the picture.
-            if (isSheetChar(std::uint8_t(line[pos]))) worksheet.sheet[row][tabStops[k] + d] = std::uint8_t(line[pos]);
+            if (isSheetChar(std::uint8_t(line[pos]))) worksheet.sheet[row][editor.tabStops[k] + d] = std::uint8_t(line[pos]);
         }
         if (lineEnds(line, length, pos)) return;
         // Skips the "$", or drops the first character that no longer fitted.
@@ -148,18 +145,12 @@ void tabScreen() {
     redrawCursorWindow();
 }
 
-void resetTabScreen() {
-    tabLine[0] = 0;
-    tabFileName[0] = 0;
-    nextIndex = 0;
-}
-
 int sortTabStops() {
     int changed = 0;
     for (int i = 0; i < tabStopCount - 1; ++i) {
         for (int j = i + 1; j < tabStopCount; ++j) {
-            if (tabStops[j] < tabStops[i]) {
-                std::swap(tabStops[i], tabStops[j]);
+            if (editor.tabStops[j] < editor.tabStops[i]) {
+                std::swap(editor.tabStops[i], editor.tabStops[j]);
                 changed = 1;
             }
         }

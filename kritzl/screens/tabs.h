@@ -1,6 +1,9 @@
 // The tab screen, tab files and merging a text into the marked rows of a form.
 #pragma once
+#include <cstdint>
 #include <cstdio>
+
+#include "tabfile.h"
 
 namespace kritzl {
 
@@ -10,7 +13,12 @@ int sortTabStops();
 int mergeCommand(char* name);
 void mergeFile(std::FILE* file);
 int takeMarkedRow(int from);
-// The tab screen's own state at its start value.
-void resetTabScreen();
+// The tab screen's own state, at its start value as declared.
+struct TabScreenState {
+    char tabLine[tabLineLength + 1] = {};  // the tab line as shown and saved
+    char tabFileName[13] = {};             // the 12 characters the prompt takes and the terminator
+    std::int16_t nextIndex = 0;            // entry that the next Enter sets
+};
+extern TabScreenState tabScreenState;
 
 }  // namespace kritzl

@@ -161,7 +161,7 @@ bool cellHolds(int row, int col, std::uint8_t code) { return worksheet.sheet[row
 // Horizontal runs in lower halves, vertical runs in full blocks, the joints
 // chosen so that the lower halves stay connected.
 std::uint8_t halfBlock(Side move) {
-    const bool fullAbove = cursorRow > 0 && cellHolds(cursorRow - 1, cursorCol, fullBlock);
+    const bool fullAbove = editor.cursorRow > 0 && cellHolds(editor.cursorRow - 1, editor.cursorCol, fullBlock);
     switch (move) {
         case Side::up: return fullBlock;
         case Side::left:
@@ -169,8 +169,8 @@ std::uint8_t halfBlock(Side move) {
         case Side::down: break;
     }
     if (fullAbove) return fullBlock;
-    const bool halfBeside = (cursorCol > 0 && cellHolds(cursorRow, cursorCol - 1, lowerHalf)) ||
-                            (cursorCol < sheetCols - 1 && cellHolds(cursorRow, cursorCol + 1, lowerHalf));
+    const bool halfBeside = (editor.cursorCol > 0 && cellHolds(editor.cursorRow, editor.cursorCol - 1, lowerHalf)) ||
+                            (editor.cursorCol < sheetCols - 1 && cellHolds(editor.cursorRow, editor.cursorCol + 1, lowerHalf));
     return halfBeside ? lowerHalf : fullBlock;
 }
 
@@ -180,49 +180,49 @@ void showIndicator(const std::string& text) {
 }
 
 void drawingOn() {
-    drawMode = 1;
+    editor.drawMode = true;
     showIndicator("Zeichnen");
 }
 
 void drawingOff() {
-    drawMode = 0;
+    editor.drawMode = false;
     showIndicator(toCp437("════════"));  // the frame edge under the indicator
 }
 
 void choosePen(std::uint8_t code) {
-    penChar = code;
-    drawChar = code;
+    editor.penChar = code;
+    editor.drawChar = code;
     drawingOn();
 }
 
 }  // namespace
 
 int neighbourStroke(Side side) {
-    const int row = cursorRow + rowSteps[index(side)];
-    const int col = cursorCol + colSteps[index(side)];
+    const int row = editor.cursorRow + rowSteps[index(side)];
+    const int col = editor.cursorCol + colSteps[index(side)];
     if (row < 0 || row >= sheetRows || col < 0 || col >= sheetCols) return 0;
     return strokesOf(worksheet.sheet[row][col])[index(opposite(side))];
 }
 
 void drawStep(Side direction) {
-    std::uint8_t ch = penChar;
-    if (penChar == singleLine) ch = lineJoint(direction, sg);
-    else if (penChar == doubleLine) ch = lineJoint(direction, db);
-    else if (penChar == lowerHalf) ch = halfBlock(direction);
-    drawChar = ch;
+    std::uint8_t ch = editor.penChar;
+    if (editor.penChar == singleLine) ch = lineJoint(direction, sg);
+    else if (editor.penChar == doubleLine) ch = lineJoint(direction, db);
+    else if (editor.penChar == lowerHalf) ch = halfBlock(direction);
+    editor.drawChar = ch;
     putChar(ch);
 }
 
 void penKey(int scanCode) {
     if (scanCode == keyF10) {
-        if (drawMode == 1) drawingOff();
+        if (editor.drawMode) drawingOff();
         else drawingOn();
         return;
     }
     if (scanCode == keyF8) {
-        choosePen(lastTyped);
+        choosePen(editor.lastTyped);
         // back onto the character just typed, so the pen starts there
-        if (cursorCol > 0) --cursorCol;
+        if (editor.cursorCol > 0) --editor.cursorCol;
         return;
     }
     for (const Pen& pen : pens)

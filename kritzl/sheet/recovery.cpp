@@ -40,7 +40,7 @@ bool saveTo(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 std::string recoveryName(const std::string& directory) {
-    std::string file = fileName[0] != '\0' ? fileName : "kritzl";
+    std::string file = editor.fileName[0] != '\0' ? editor.fileName : "kritzl";
     std::string base = (directory.empty() ? file : directory + baseName(file)) + ".save";
     if (!taken(base)) return base;
     for (int n = 1; n <= maxNumber; ++n) {
@@ -50,9 +50,9 @@ std::string recoveryName(const std::string& directory) {
     return "";
 }
 
-std::string writeRecoveryFile() {
+std::string writeRecoveryFile(const Worksheet& ws) {
     std::string bytes;
-    if (!unsavedWork() || !sheetFileBytes(worksheet, bytes)) return "";
+    if (!unsavedWork() || !sheetFileBytes(ws, bytes)) return "";
     std::string path = recoveryName();
     if (saveTo(path, bytes)) return path;
     std::string home = homeDirectory();
@@ -63,7 +63,7 @@ std::string writeRecoveryFile() {
 
 void recoverUnsavedWork() {
     if (!unsavedWork()) return;
-    std::string path = writeRecoveryFile();
+    std::string path = writeRecoveryFile(worksheet);
     std::error_code ignored;
     if (!path.empty())
         std::fprintf(stderr, "kritzl: das ungesicherte Arbeitsblatt steht in %s\n",

@@ -11,12 +11,13 @@ namespace kritzl {
 // `directory` (with its trailing slash) when given, instead of beside NAME.
 std::string recoveryName(const std::string& directory = "");
 
-// Writes the worksheet, as a save would, when it holds unsaved work; in the
+// Writes ws, as a save would, when the editor holds unsaved work; in the
 // home directory when the file's own directory will not take it. Returns
 // the file's path, or "" when nothing was written.
-std::string writeRecoveryFile();
+struct Worksheet;
+std::string writeRecoveryFile(const Worksheet& ws);
 
-// writeRecoveryFile, then one line on standard error naming the file (or
+// writeRecoveryFile of the editor's worksheet, then one line on standard error naming the file (or
 // saying that it could not be written). For the terminal to run once it has
 // been given back.
 void recoverUnsavedWork();

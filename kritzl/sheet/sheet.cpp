@@ -9,26 +9,14 @@
 
 namespace kritzl {
 
-// What each holds is told in sheet.h; resetSheetState gives the start values.
+// What each holds is told in sheet.h, with its start value.
 Worksheet worksheet;
-std::int16_t cursorRow, cursorCol, screenRow, windowTop, insertMode;
-std::int16_t tabStops[tabStopCount];
-std::uint8_t penChar, drawChar;
-std::int16_t blockStartCol, blockEndCol, blockStartRow, blockEndRow;
-std::int16_t drawMode;
-std::uint8_t lastTyped;
-std::int16_t savedFlag;
-char fileName[fileNameSize];
-char runFlag;
+EditorState editor;
 
 namespace {
 
 constexpr int firstWindowRow = 5;
 constexpr int windowHeight = 20;
-constexpr std::int16_t startTabStops[tabStopCount] = {0,  9,  19, 29, 39, 49, 59,
-                                                      69, 79, 79, 79, 79, 79, 79,
-                                                      79, 79, 79, 79, 79, 79};
-
 
 void writeNumberAt(int col, int value) {
     char digits[8];
@@ -42,21 +30,6 @@ void blankCells(std::uint8_t* row) {
 }
 
 }  // namespace
-
-void resetSheetState() {
-    clearSheet();
-    cursorRow = cursorCol = 0;
-    screenRow = firstWindowRow;
-    windowTop = 0;
-    worksheet.lastRow = 0;
-    initTabStops();
-    penChar = drawChar = lastTyped = ' ';
-    blockStartCol = blockEndCol = blockStartRow = blockEndRow = 0;
-    drawMode = 0;
-    savedFlag = 0;
-    fileName[0] = 0;
-    runFlag = 'y';
-}
 
 void showRow(int row, int onScreenRow) {
     gotoCell(onScreenRow, 0);
@@ -72,22 +45,18 @@ void clearCells(Worksheet& ws) {
 
 void clearSheet() {
     clearCells(worksheet);
-    insertMode = 0;
-}
-
-void initTabStops() {
-    std::memcpy(tabStops, startTabStops, sizeof tabStops);
+    editor.insertMode = false;
 }
 
 void putChar(std::uint8_t ch) {
-    if (insertMode == 1) {
-        openGap(cursorRow, cursorCol);
-        showRow(cursorRow, screenRow);
+    if (editor.insertMode) {
+        openGap(editor.cursorRow, editor.cursorCol);
+        showRow(editor.cursorRow, editor.screenRow);
     }
-    worksheet.sheet[cursorRow][cursorCol] = ch;
+    worksheet.sheet[editor.cursorRow][editor.cursorCol] = ch;
     // After an empty file was loaded row 0 is not yet counted as used.
     if (worksheet.lastRow < 0) worksheet.lastRow = 0;
-    gotoCell(screenRow, cursorCol);
+    gotoCell(editor.screenRow, editor.cursorCol);
     putCell(ch);
 }
 
@@ -102,30 +71,30 @@ void openGap(int row, int col) {
 }
 
 void insertLine() {
-    for (int row = worksheet.lastRow; row >= cursorRow; --row)
+    for (int row = worksheet.lastRow; row >= editor.cursorRow; --row)
         std::memcpy(worksheet.sheet[row + 1], worksheet.sheet[row], sheetCols);
-    blankCells(worksheet.sheet[cursorRow]);
+    blankCells(worksheet.sheet[editor.cursorRow]);
     ++worksheet.lastRow;
     redrawCursorWindow();
 }
 
 void deleteLine() {
-    for (int row = cursorRow; row < worksheet.lastRow; ++row)
+    for (int row = editor.cursorRow; row < worksheet.lastRow; ++row)
         std::memcpy(worksheet.sheet[row], worksheet.sheet[row + 1], rowBytes);
     blankCells(worksheet.sheet[worksheet.lastRow]);
-    if (worksheet.lastRow > cursorRow) {
+    if (worksheet.lastRow > editor.cursorRow) {
         --worksheet.lastRow;
-    } else if (cursorRow > 0) {
-        if (screenRow > firstWindowRow) --screenRow;
+    } else if (editor.cursorRow > 0) {
+        if (editor.screenRow > firstWindowRow) --editor.screenRow;
         --worksheet.lastRow;
-        --cursorRow;
+        --editor.cursorRow;
     }
     redrawCursorWindow();
 }
 
 void redrawCursorWindow() {
-    windowTop = static_cast<std::int16_t>(cursorRow + firstWindowRow - screenRow);
-    redrawWindow(windowTop);
+    editor.windowTop = static_cast<std::int16_t>(editor.cursorRow + firstWindowRow - editor.screenRow);
+    redrawWindow(editor.windowTop);
 }
 
 void redrawWindow(int top) {
@@ -133,51 +102,51 @@ void redrawWindow(int top) {
 }
 
 void pageUp() {
-    windowTop = static_cast<std::int16_t>(cursorRow + firstWindowRow - screenRow);
-    if (windowTop > windowHeight) {
-        windowTop -= windowHeight;
-        cursorRow -= windowHeight;
-    } else if (windowTop != 0) {
-        windowTop = 0;
-        cursorRow = static_cast<std::int16_t>(screenRow - firstWindowRow);
+    editor.windowTop = static_cast<std::int16_t>(editor.cursorRow + firstWindowRow - editor.screenRow);
+    if (editor.windowTop > windowHeight) {
+        editor.windowTop -= windowHeight;
+        editor.cursorRow -= windowHeight;
+    } else if (editor.windowTop != 0) {
+        editor.windowTop = 0;
+        editor.cursorRow = static_cast<std::int16_t>(editor.screenRow - firstWindowRow);
     } else {
         return;
     }
-    redrawWindow(windowTop);
+    redrawWindow(editor.windowTop);
 }
 
 void pageDown() {
-    windowTop = static_cast<std::int16_t>(cursorRow + firstWindowRow - screenRow);
-    if (windowTop + 38 < worksheet.lastRow) {
-        windowTop += windowHeight;
-        cursorRow += windowHeight;
-    } else if (worksheet.lastRow > 19 && worksheet.lastRow - 19 > windowTop) {
-        windowTop = static_cast<std::int16_t>(worksheet.lastRow - 19);
-        cursorRow = static_cast<std::int16_t>(windowTop + screenRow - firstWindowRow);
+    editor.windowTop = static_cast<std::int16_t>(editor.cursorRow + firstWindowRow - editor.screenRow);
+    if (editor.windowTop + 38 < worksheet.lastRow) {
+        editor.windowTop += windowHeight;
+        editor.cursorRow += windowHeight;
+    } else if (worksheet.lastRow > 19 && worksheet.lastRow - 19 > editor.windowTop) {
+        editor.windowTop = static_cast<std::int16_t>(worksheet.lastRow - 19);
+        editor.cursorRow = static_cast<std::int16_t>(editor.windowTop + editor.screenRow - firstWindowRow);
     } else {
         return;
     }
-    redrawWindow(windowTop);
+    redrawWindow(editor.windowTop);
 }
 
 void showPosition() {
     gotoCell(4, 73);
     putText("0  0 ");
-    writeNumberAt(cursorRow < 10 ? 74 : 73, cursorRow);
-    writeNumberAt(cursorCol < 10 ? 77 : 76, cursorCol);
+    writeNumberAt(editor.cursorRow < 10 ? 74 : 73, editor.cursorRow);
+    writeNumberAt(editor.cursorCol < 10 ? 77 : 76, editor.cursorCol);
 }
 
 int nextTabStop() {
     int i = 0;
-    while (tabStops[i] <= cursorCol && i < tabStopCount - 1) ++i;
-    cursorCol = tabStops[i];
+    while (editor.tabStops[i] <= editor.cursorCol && i < tabStopCount - 1) ++i;
+    editor.cursorCol = editor.tabStops[i];
     return i;
 }
 
 int previousTabStop() {
     int i = tabStopCount - 1;
-    while (tabStops[i] >= cursorCol && i > 0) --i;
-    cursorCol = tabStops[i];
+    while (editor.tabStops[i] >= editor.cursorCol && i > 0) --i;
+    editor.cursorCol = editor.tabStops[i];
     return i;
 }
 
@@ -188,7 +157,7 @@ int lastUsedCol(const Worksheet& ws, int row) {
 }
 
 bool unsavedWork() {
-    return savedFlag == 0 && (worksheet.lastRow >= 1 || lastUsedCol(worksheet, 0) >= 0);
+    return !editor.savedFlag && (worksheet.lastRow >= 1 || lastUsedCol(worksheet, 0) >= 0);
 }
 
 }  // namespace kritzl

@@ -18,28 +18,32 @@ struct Worksheet {
 };
 
 extern Worksheet worksheet;         // the one the editor shows
-extern std::int16_t cursorRow;      // sheet row of the cursor, 0..71
-extern std::int16_t cursorCol;      // cursor column, 0..79
-extern std::int16_t screenRow;      // screen row showing cursorRow, 5..24
-extern std::int16_t windowTop;      // sheet row shown on screen row 5
-extern std::int16_t insertMode;     // 1: typing inserts; 0: it overwrites
-extern std::int16_t tabStops[tabStopCount];  // columns 0..79
-extern std::uint8_t penChar;        // the selected drawing character
-extern std::uint8_t drawChar;       // what the next drawing step writes
-extern std::int16_t blockStartCol, blockEndCol, blockStartRow, blockEndRow;
-extern std::int16_t drawMode;       // 1 while the cursor keys draw
-extern std::uint8_t lastTyped;      // last character typed; the F8 pen
-extern std::int16_t savedFlag;      // 1 once saved or appended in the file menu
-extern char fileName[fileNameSize]; // current file name
-extern char runFlag;                // 'y' while running; 'n' ends the program
 
-// Every variable above at its start value, as the program starts.
-void resetSheetState();
+// The editor's state around the worksheet, at its start value as declared.
+struct EditorState {
+    std::int16_t cursorRow = 0;    // sheet row of the cursor, 0..71
+    std::int16_t cursorCol = 0;    // cursor column, 0..79
+    std::int16_t screenRow = 5;    // screen row showing cursorRow, 5..24
+    std::int16_t windowTop = 0;    // sheet row shown on screen row 5
+    bool insertMode = false;       // typing inserts rather than overwrites
+    std::int16_t tabStops[tabStopCount] = {0,  9,  19, 29, 39, 49, 59, 69, 79, 79,
+                                           79, 79, 79, 79, 79, 79, 79, 79, 79, 79};  // columns 0..79
+    std::uint8_t penChar = ' ';    // the selected drawing character
+    std::uint8_t drawChar = ' ';   // what the next drawing step writes
+    // The marked block's corners, as the block screen marked them.
+    std::int16_t blockStartCol = 0, blockEndCol = 0, blockStartRow = 0, blockEndRow = 0;
+    bool drawMode = false;         // the cursor keys draw
+    std::uint8_t lastTyped = ' ';  // last character typed; the F8 pen
+    bool savedFlag = false;        // saved or appended in the file menu since the editor was left
+    char fileName[fileNameSize] = {};  // current file name
+};
+
+extern EditorState editor;
+
 // Every cell of ws blank; lastRow as it was.
 void clearCells(Worksheet& ws);
 // The editor's worksheet cleared, and overwrite mode.
 void clearSheet();
-void initTabStops();
 void putChar(std::uint8_t ch);
 void deleteChar(int row, int col);
 void openGap(int row, int col);

@@ -31,7 +31,7 @@ int columnAt(const char* text) {
 }  // namespace
 
 void writeTabField(char* line, int k) {
-    const int value = tabStops[k];
+    const int value = editor.tabStops[k];
     char* field = line + fieldWidth * k;
     field[0] = char('0' + value / 10);
     field[1] = char('0' + value % 10);
@@ -55,7 +55,7 @@ void tabStopsFromLine(const char* line) {
     for (int k = 0; k < tabStopCount; ++k) {
         const int offset = fieldWidth * k;
         const int column = offset < length ? columnAt(line + offset) : -1;
-        tabStops[k] = std::int16_t(column < 0 ? unusedTabStop : column);
+        editor.tabStops[k] = std::int16_t(column < 0 ? unusedTabStop : column);
     }
 }
 

@@ -41,32 +41,35 @@ constexpr std::size_t stepOverhead = sizeof(Step) + 32;
 constexpr std::size_t largestStep = stepOverhead + sheetRows * sizeof(RowChange);
 static_assert(500 * largestStep <= historyBudget, "the budget must hold 500 of the largest steps");
 
-// The history; clearHistory gives it its start value.
-std::deque<Step> undoSteps;   // the oldest first
-std::vector<Step> redoSteps;  // the step undone last at the back
-std::size_t heldBytes = 0;    // what both hold, as stepBytes counts it
-bool stepOpen = false;        // the newest undo step may still grow
-// The sheet, lastRow and cursor at beginChange (or after the last step).
-std::uint8_t cellsBefore[sheetRows][sheetCols];
-std::int16_t lastRowBefore;
-CursorPlace cursorBefore;
+// The history, at its start value as declared.
+struct History {
+    std::deque<Step> undoSteps;   // the oldest first
+    std::vector<Step> redoSteps;  // the step undone last at the back
+    std::size_t heldBytes = 0;    // what both hold, as stepBytes counts it
+    bool stepOpen = false;        // the newest undo step may still grow
+    // The sheet, lastRow and cursor at beginChange (or after the last step).
+    std::uint8_t cellsBefore[sheetRows][sheetCols] = {};
+    std::int16_t lastRowBefore = 0;
+    CursorPlace cursorBefore = {};
+};
+History history;
 
 std::size_t stepBytes(const Step& step) {
     return stepOverhead + step.rows.capacity() * sizeof(RowChange);
 }
 
 CursorPlace cursorNow() {
-    return {cursorRow, cursorCol, screenRow};
+    return {editor.cursorRow, editor.cursorCol, editor.screenRow};
 }
 
 void takeSnapshot() {
-    for (int row = 0; row < sheetRows; ++row) std::memcpy(cellsBefore[row], worksheet.sheet[row], sheetCols);
-    lastRowBefore = worksheet.lastRow;
-    cursorBefore = cursorNow();
+    for (int row = 0; row < sheetRows; ++row) std::memcpy(history.cellsBefore[row], worksheet.sheet[row], sheetCols);
+    history.lastRowBefore = worksheet.lastRow;
+    history.cursorBefore = cursorNow();
 }
 
 bool rowChanged(int row) {
-    return std::memcmp(cellsBefore[row], worksheet.sheet[row], sheetCols) != 0;
+    return std::memcmp(history.cellsBefore[row], worksheet.sheet[row], sheetCols) != 0;
 }
 
 bool sheetChanged() {
@@ -95,7 +98,7 @@ void addChangedRows(Step& step) {
         if (!change) {
             change = &step.rows.emplace_back();
             change->row = std::int16_t(row);
-            std::memcpy(change->before.data(), cellsBefore[row], sheetCols);
+            std::memcpy(change->before.data(), history.cellsBefore[row], sheetCols);
         }
         std::memcpy(change->after.data(), worksheet.sheet[row], sheetCols);
     }
@@ -104,46 +107,46 @@ void addChangedRows(Step& step) {
 }
 
 void dropRedo() {
-    for (const Step& step : redoSteps) heldBytes -= stepBytes(step);
-    redoSteps.clear();
+    for (const Step& step : history.redoSteps) history.heldBytes -= stepBytes(step);
+    history.redoSteps.clear();
 }
 
 void keepToBudget() {
-    while (heldBytes > historyBudget && !undoSteps.empty()) {
-        heldBytes -= stepBytes(undoSteps.front());
-        undoSteps.pop_front();
-        if (undoSteps.empty()) stepOpen = false;
+    while (history.heldBytes > historyBudget && !history.undoSteps.empty()) {
+        history.heldBytes -= stepBytes(history.undoSteps.front());
+        history.undoSteps.pop_front();
+        if (history.undoSteps.empty()) history.stepOpen = false;
     }
 }
 
 bool joinsOpenStep(ChangeKind kind) {
-    if (!stepOpen || kind == ChangeKind::other || kind != undoSteps.back().kind) return false;
-    return kind != ChangeKind::typing || undoSteps.back().typedRow == cursorBefore.row;
+    if (!history.stepOpen || kind == ChangeKind::other || kind != history.undoSteps.back().kind) return false;
+    return kind != ChangeKind::typing || history.undoSteps.back().typedRow == history.cursorBefore.row;
 }
 
 void growOpenStep() {
-    Step& step = undoSteps.back();
-    heldBytes -= stepBytes(step);
+    Step& step = history.undoSteps.back();
+    history.heldBytes -= stepBytes(step);
     addChangedRows(step);
-    heldBytes += stepBytes(step);
+    history.heldBytes += stepBytes(step);
 }
 
 void addStep(ChangeKind kind) {
-    Step step{{}, lastRowBefore, worksheet.lastRow, cursorBefore, cursorBefore, kind, cursorBefore.row};
+    Step step{{}, history.lastRowBefore, worksheet.lastRow, history.cursorBefore, history.cursorBefore, kind, history.cursorBefore.row};
     addChangedRows(step);
-    heldBytes += stepBytes(step);
-    undoSteps.push_back(std::move(step));
-    stepOpen = kind != ChangeKind::other;
+    history.heldBytes += stepBytes(step);
+    history.undoSteps.push_back(std::move(step));
+    history.stepOpen = kind != ChangeKind::other;
 }
 
 // The cursor at its place; the window stays where it is when the place is
 // in it, and is otherwise where it was when the cursor stood there.
 void placeCursor(CursorPlace place) {
-    const int top = cursorRow + sheetWindowRect.top - screenRow;
-    cursorRow = place.row;
-    cursorCol = place.col;
+    const int top = editor.cursorRow + sheetWindowRect.top - editor.screenRow;
+    editor.cursorRow = place.row;
+    editor.cursorCol = place.col;
     const bool inWindow = place.row >= top && place.row <= top + sheetWindowRect.bottom - sheetWindowRect.top;
-    screenRow = inWindow ? std::int16_t(place.row - top + sheetWindowRect.top) : place.screenRow;
+    editor.screenRow = inWindow ? std::int16_t(place.row - top + sheetWindowRect.top) : place.screenRow;
 }
 
 enum class Moment { before, after };
@@ -155,7 +158,7 @@ void apply(const Step& step, Moment moment) {
     }
     worksheet.lastRow = moment == Moment::before ? step.lastRowBefore : step.lastRowAfter;
     placeCursor(moment == Moment::before ? step.cursorBefore : step.cursorAfter);
-    stepOpen = false;
+    history.stepOpen = false;
     redrawCursorWindow();
     takeSnapshot();
 }
@@ -163,10 +166,7 @@ void apply(const Step& step, Moment moment) {
 }  // namespace
 
 void clearHistory() {
-    undoSteps.clear();
-    redoSteps.clear();
-    heldBytes = 0;
-    stepOpen = false;
+    history = History{};
 }
 
 void beginChange() {
@@ -175,7 +175,7 @@ void beginChange() {
 
 void endChange(ChangeKind kind) {
     const bool joins = joinsOpenStep(kind);
-    if (!joins) stepOpen = false;
+    if (!joins) history.stepOpen = false;
     if (sheetChanged()) {
         dropRedo();
         if (joins) growOpenStep();
@@ -186,21 +186,21 @@ void endChange(ChangeKind kind) {
 }
 
 void undo() {
-    if (undoSteps.empty()) return;
-    redoSteps.push_back(std::move(undoSteps.back()));
-    undoSteps.pop_back();
-    apply(redoSteps.back(), Moment::before);
+    if (history.undoSteps.empty()) return;
+    history.redoSteps.push_back(std::move(history.undoSteps.back()));
+    history.undoSteps.pop_back();
+    apply(history.redoSteps.back(), Moment::before);
 }
 
 void redo() {
-    if (redoSteps.empty()) return;
-    undoSteps.push_back(std::move(redoSteps.back()));
-    redoSteps.pop_back();
-    apply(undoSteps.back(), Moment::after);
+    if (history.redoSteps.empty()) return;
+    history.undoSteps.push_back(std::move(history.redoSteps.back()));
+    history.redoSteps.pop_back();
+    apply(history.undoSteps.back(), Moment::after);
 }
 
 std::size_t historyBytes() {
-    return heldBytes;
+    return history.heldBytes;
 }
 
 }  // namespace kritzl

@@ -37,8 +37,9 @@ constexpr Key tabKey = plain(9);
 constexpr Key enterKey = plain(13);
 constexpr Key escKey = plain(27);
 
-// What an action tells the loop of its screen.
-enum class Outcome { stay, leave };
+// What an action tells the loop of its screen: go on, leave the screen, or
+// leave it and end the program.
+enum class Outcome { stay, leave, quit };
 
 struct KeyAction {
     Key key;

@@ -50,12 +50,12 @@ TEST_P(BlockCopy, CopiesCellByCellAndSetsLastRow) {
     for (const Text& t : c.picture) write(t);
     std::uint8_t before[sheetRows][rowBytes];
     std::memcpy(before, worksheet.sheet, sizeof worksheet.sheet);
-    blockStartRow = std::int16_t(c.block.startRow);
-    blockStartCol = std::int16_t(c.block.startCol);
-    blockEndRow = std::int16_t(c.block.endRow);
-    blockEndCol = std::int16_t(c.block.endCol);
-    cursorRow = std::int16_t(c.cursorRow);
-    cursorCol = std::int16_t(c.cursorCol);
+    editor.blockStartRow = std::int16_t(c.block.startRow);
+    editor.blockStartCol = std::int16_t(c.block.startCol);
+    editor.blockEndRow = std::int16_t(c.block.endRow);
+    editor.blockEndCol = std::int16_t(c.block.endCol);
+    editor.cursorRow = std::int16_t(c.cursorRow);
+    editor.cursorCol = std::int16_t(c.cursorCol);
     worksheet.lastRow = std::int16_t(c.lastRowBefore);
 
     blockCopy();
@@ -68,8 +68,8 @@ TEST_P(BlockCopy, CopiesCellByCellAndSetsLastRow) {
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(after[row]), sheetCols), cells(row, 0, sheetCols))
             << "row " << row;
     EXPECT_EQ(worksheet.lastRow, c.lastRowAfter);
-    EXPECT_EQ(cursorRow, c.cursorRow);
-    EXPECT_EQ(cursorCol, c.cursorCol);
+    EXPECT_EQ(editor.cursorRow, c.cursorRow);
+    EXPECT_EQ(editor.cursorCol, c.cursorCol);
 }
 
 const CopyCase copyCases[] = {

@@ -21,9 +21,9 @@ const char* const menuRows[] = {
 };
 
 TEST_F(BlockScreen, MenuShowsTheCornerFieldsInNormalVideo) {
-    blockStartRow = 3;
-    blockEndCol = 9;
-    cursorCol = 12;
+    editor.blockStartRow = 3;
+    editor.blockEndCol = 9;
+    editor.cursorCol = 12;
     keys({27});
     blockScreen();
     const Grid& entry = shownAt(0);
@@ -35,8 +35,8 @@ TEST_F(BlockScreen, MenuShowsTheCornerFieldsInNormalVideo) {
         }
     }
     EXPECT_EQ(cursorAt(0), (CursorPos{5, 12}));
-    EXPECT_EQ(blockStartRow, 0);
-    EXPECT_EQ(blockEndCol, 0);
+    EXPECT_EQ(editor.blockStartRow, 0);
+    EXPECT_EQ(editor.blockEndCol, 0);
     EXPECT_EQ(currentAttr(), attrNormal);
 }
 
@@ -52,29 +52,29 @@ TEST_F(BlockScreen, EnterMarksStartAndEndInTurn) {
     EXPECT_EQ(rowText(lastShown(), 1, 53, 57), "70/00");
     EXPECT_EQ(rowText(lastShown(), 2, 53, 57), "71/79");
     EXPECT_EQ(rowText(shownAt(13), 1, 53, 57), "05/07");
-    EXPECT_EQ(blockStartRow, 70);
-    EXPECT_EQ(blockStartCol, 0);
-    EXPECT_EQ(blockEndRow, 71);
-    EXPECT_EQ(blockEndCol, 79);
+    EXPECT_EQ(editor.blockStartRow, 70);
+    EXPECT_EQ(editor.blockStartCol, 0);
+    EXPECT_EQ(editor.blockEndRow, 71);
+    EXPECT_EQ(editor.blockEndCol, 79);
     EXPECT_EQ(lastShown()[1][55].attr, attrNormal);
     EXPECT_EQ(lastShown()[2][53].attr, attrNormal);
     EXPECT_EQ(worksheet.lastRow, 71);
-    EXPECT_EQ(cursor(), (CursorPos{screenRow, 0}));
+    EXPECT_EQ(cursor(), (CursorPos{editor.screenRow, 0}));
     EXPECT_EQ(rowText(4, 73, 77), "70 00");
 }
 
 TEST_F(BlockScreen, CursorKeysMoveAndScrollWithoutDrawing) {
-    drawMode = 1;
-    penChar = drawChar = 205;
+    editor.drawMode = true;
+    editor.penChar = editor.drawChar = 205;
     for (int row = 0; row < 30; ++row) setSheetText(row, 0, "Zeile " + std::to_string(row));
     worksheet.lastRow = 29;
     redrawWindow(0);
     repeatKey(ext(keyDown), 20);  // past screen row 24: the window scrolls
     keys({9, 9, ext(keyShiftTab), ext(keyLeft), ext(keyUp), 27});
     blockScreen();
-    EXPECT_EQ(cursorRow, 19);
-    EXPECT_EQ(screenRow, 23);
-    EXPECT_EQ(cursorCol, 8);
+    EXPECT_EQ(editor.cursorRow, 19);
+    EXPECT_EQ(editor.screenRow, 23);
+    EXPECT_EQ(editor.cursorCol, 8);
     EXPECT_EQ(rowText(5, 0, 7), "Zeile 1 ");
     EXPECT_EQ(rowText(24, 0, 8), "Zeile 20 ");
     for (int row = 0; row < 30; ++row)
@@ -93,8 +93,8 @@ TEST_F(BlockScreen, AltF8CopiesTheMarkedBlockAndRedrawsTheWindow) {
     EXPECT_EQ(sheetText(5, 5, 7), "╚═╝");
     EXPECT_EQ(rowText(9, 0, 8), "     ╔═╗ ");
     EXPECT_EQ(rowText(10, 0, 8), "     ╚═╝ ");
-    EXPECT_EQ(cursorRow, 4);
-    EXPECT_EQ(cursorCol, 5);
+    EXPECT_EQ(editor.cursorRow, 4);
+    EXPECT_EQ(editor.cursorCol, 5);
     EXPECT_EQ(worksheet.lastRow, 5);
 }
 
@@ -115,8 +115,8 @@ TEST_F(BlockScreen, HelpIsLaidOverAndTheScreenComesBack) {
 TEST_F(BlockScreen, LeavingKeepsTheCornersAndGivesTheEditorMenuBack) {
     keys({ext(keyDown), 13, ext(keyRight), 13, 27});
     blockScreen();
-    EXPECT_EQ(blockStartRow, 1);
-    EXPECT_EQ(blockEndCol, 1);
+    EXPECT_EQ(editor.blockStartRow, 1);
+    EXPECT_EQ(editor.blockEndCol, 1);
     EXPECT_EQ(rowText(1, 1, 10), "An/Aus F10");
     EXPECT_EQ(rowText(4, 2, 4), "[ ]");
 }
@@ -126,8 +126,8 @@ TEST_F(BlockScreen, EnteringClearsTheCorners) {
     blockScreen();
     keys({27});
     blockScreen();
-    EXPECT_EQ(blockStartRow, 0);
-    EXPECT_EQ(blockEndCol, 0);
+    EXPECT_EQ(editor.blockStartRow, 0);
+    EXPECT_EQ(editor.blockEndCol, 0);
     EXPECT_EQ(rowText(lastShown(), 1, 53, 57), "00/00");
 }
 
@@ -135,9 +135,9 @@ class BlockFromTheEditor : public KritzlTest {};
 
 TEST_F(BlockFromTheEditor, AltF8BeforeAnyMarkCopiesCellZeroZero) {
     setSheetText(0, 0, "Q");
-    blockStartRow = 4;  // left from before: every editor entry clears the corners
-    blockEndRow = 6;
-    blockEndCol = 9;
+    editor.blockStartRow = 4;  // left from before: every editor entry clears the corners
+    editor.blockEndRow = 6;
+    editor.blockEndCol = 9;
     keys({ext(keyDown), ext(keyDown), ext(keyRight), ext(keyAltF8), 27});
     editorLoop();
     EXPECT_EQ(sheetText(2, 0, 2), " Q ");

@@ -35,9 +35,9 @@ void putOnSheet(int row, int col, const char* utf8) {
 
 // Places the cursor on a sheet cell as the editor would show it.
 void placeCursor(int row, int col) {
-    cursorRow = static_cast<std::int16_t>(row);
-    cursorCol = static_cast<std::int16_t>(col);
-    screenRow = static_cast<std::int16_t>(5 + row % 20);
+    editor.cursorRow = static_cast<std::int16_t>(row);
+    editor.cursorCol = static_cast<std::int16_t>(col);
+    editor.screenRow = static_cast<std::int16_t>(5 + row % 20);
 }
 
 int cellsHolding(std::uint8_t ch) {
@@ -113,13 +113,13 @@ TEST_P(Joints, StepWritesTheJoint) {
     putOnSheet(c.row, c.col - 1, c.left);
     putOnSheet(c.row, c.col + 1, c.right);
     placeCursor(c.row, c.col);
-    penChar = drawChar = code(c.pen);
+    editor.penChar = editor.drawChar = code(c.pen);
     drawStep(c.move);
     EXPECT_EQ(sheetText(c.row, c.col, c.col), c.expected);
-    EXPECT_EQ(drawChar, code(c.expected));
-    EXPECT_EQ(rowText(screenRow, c.col, c.col), c.expected);
-    EXPECT_EQ(cursorRow, c.row);
-    EXPECT_EQ(cursorCol, c.col);
+    EXPECT_EQ(editor.drawChar, code(c.expected));
+    EXPECT_EQ(rowText(editor.screenRow, c.col, c.col), c.expected);
+    EXPECT_EQ(editor.cursorRow, c.row);
+    EXPECT_EQ(editor.cursorCol, c.col);
 }
 
 const JointCase jointCases[] = {
@@ -174,7 +174,7 @@ TEST_F(Drawing, LinePensAlwaysFindABoxCharacter) {
                             putOnSheet(10, 9, c);
                             putOnSheet(10, 11, d);
                             placeCursor(10, 10);
-                            penChar = code(pen);
+                            editor.penChar = code(pen);
                             drawStep(move);
                             const int drawn = worksheet.sheet[10][10];
                             ASSERT_TRUE(drawn >= 179 && drawn <= 218)
@@ -375,8 +375,8 @@ TEST_P(PenKeys, ChoosesThePenAndSwitchesDrawingOn) {
     press(ext(GetParam().key));
     press(ext(keyDown));
     runEditor();
-    EXPECT_EQ(penChar, code(GetParam().pen));
-    EXPECT_EQ(drawMode, 1);
+    EXPECT_EQ(editor.penChar, code(GetParam().pen));
+    EXPECT_TRUE(editor.drawMode);
     EXPECT_EQ(rowText(4, 0, 13), std::string("╚═[") + GetParam().pen + "]Zeichnen═");
     EXPECT_EQ(sheetText(0, 0, 0), GetParam().drawnDown);
 }
@@ -416,7 +416,7 @@ TEST_F(Drawing, EachEditorEntryStartsWithDrawingOff) {
     runEditor();
     press(ext(keyRight));
     runEditor();
-    EXPECT_EQ(drawMode, 0);
+    EXPECT_FALSE(editor.drawMode);
     EXPECT_EQ(rowText(4, 2, 12), "[ ]════════");
     EXPECT_EQ(sheetText(0, 0, 0), " ");
 }

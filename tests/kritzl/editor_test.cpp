@@ -51,23 +51,23 @@ TEST_F(Editor, EntryDrawsMenuAndStatusLine) {
 
 TEST_F(Editor, EntryResetsCursorAndPensButKeepsTheSheet) {
     showRows(30);
-    cursorRow = 17;
-    screenRow = 9;
-    cursorCol = 40;
-    penChar = drawChar = lastTyped = 'x';
-    drawMode = savedFlag = 1;
-    blockStartRow = blockEndCol = 3;
+    editor.cursorRow = 17;
+    editor.screenRow = 9;
+    editor.cursorCol = 40;
+    editor.penChar = editor.drawChar = editor.lastTyped = 'x';
+    editor.drawMode = editor.savedFlag = true;
+    editor.blockStartRow = editor.blockEndCol = 3;
     run({});
-    EXPECT_EQ(cursorRow, 0);
-    EXPECT_EQ(screenRow, 5);
-    EXPECT_EQ(cursorCol, 0);
-    EXPECT_EQ(penChar, ' ');
-    EXPECT_EQ(drawChar, ' ');
-    EXPECT_EQ(lastTyped, ' ');
-    EXPECT_EQ(drawMode, 0);
-    EXPECT_EQ(savedFlag, 0);
-    EXPECT_EQ(blockStartRow, 0);
-    EXPECT_EQ(blockEndCol, 0);
+    EXPECT_EQ(editor.cursorRow, 0);
+    EXPECT_EQ(editor.screenRow, 5);
+    EXPECT_EQ(editor.cursorCol, 0);
+    EXPECT_EQ(editor.penChar, ' ');
+    EXPECT_EQ(editor.drawChar, ' ');
+    EXPECT_EQ(editor.lastTyped, ' ');
+    EXPECT_FALSE(editor.drawMode);
+    EXPECT_FALSE(editor.savedFlag);
+    EXPECT_EQ(editor.blockStartRow, 0);
+    EXPECT_EQ(editor.blockEndCol, 0);
     EXPECT_EQ(worksheet.lastRow, 29);
     EXPECT_EQ(sheetText(29, 0, 2), "r29");
 }
@@ -79,8 +79,8 @@ TEST_F(Editor, TypingOverwritesAndFollowsTheCursor) {
     EXPECT_EQ(worksheet.sheet[0][2], 3);   // control codes are typed like any character
     EXPECT_EQ(worksheet.sheet[0][3], 10);
     EXPECT_EQ(sheetText(0, 4, 5), "ef");
-    EXPECT_EQ(cursorCol, 4);
-    EXPECT_EQ(lastTyped, 10);
+    EXPECT_EQ(editor.cursorCol, 4);
+    EXPECT_EQ(editor.lastTyped, 10);
     EXPECT_EQ(rowText(5, 0, 1), "XY");
     EXPECT_EQ(rowText(4, 73, 77), "00 04");
 }
@@ -89,7 +89,7 @@ TEST_F(Editor, InsertModeShiftsTheRowAndShowsIns) {
     setSheetText(0, 0, "abc");
     worksheet.sheet[0][79] = 'z';
     run({ext(keyIns), 'X'});
-    EXPECT_EQ(insertMode, 1);
+    EXPECT_TRUE(editor.insertMode);
     EXPECT_EQ(rowText(4, 68, 70), "INS");
     EXPECT_EQ(sheetText(0, 0, 3), "Xabc");
     EXPECT_EQ(worksheet.sheet[0][79], ' ');
@@ -97,16 +97,16 @@ TEST_F(Editor, InsertModeShiftsTheRowAndShowsIns) {
     keys({ext(keyIns)});
     run({});
     EXPECT_EQ(rowText(4, 68, 70), "═══");
-    EXPECT_EQ(insertMode, 0);
+    EXPECT_FALSE(editor.insertMode);
 }
 
 TEST_F(Editor, EightiethCharacterMovesToTheNextRowAlsoInInsertMode) {
     keys({ext(keyIns), ext(keyEnd)});
     run({'a'});
     EXPECT_EQ(worksheet.sheet[0][79], 'a');
-    EXPECT_EQ(cursorRow, 1);
-    EXPECT_EQ(cursorCol, 0);
-    EXPECT_EQ(screenRow, 6);
+    EXPECT_EQ(editor.cursorRow, 1);
+    EXPECT_EQ(editor.cursorCol, 0);
+    EXPECT_EQ(editor.screenRow, 6);
     EXPECT_EQ(worksheet.lastRow, 1);
 }
 
@@ -116,10 +116,10 @@ TEST_F(Editor, TypingAtTheLastCellStaysOnRow71) {
     down(19);
     keys({ext(keyEnd)});
     run({'q', 13, ext(keyDown)});
-    EXPECT_EQ(cursorRow, 71);
-    EXPECT_EQ(cursorCol, 0);
+    EXPECT_EQ(editor.cursorRow, 71);
+    EXPECT_EQ(editor.cursorCol, 0);
     EXPECT_EQ(worksheet.sheet[71][79], 'q');
-    EXPECT_EQ(screenRow, 24);
+    EXPECT_EQ(editor.screenRow, 24);
 }
 
 TEST_F(Editor, BackspaceAndDelRemoveCharacters) {
@@ -128,7 +128,7 @@ TEST_F(Editor, BackspaceAndDelRemoveCharacters) {
     run({ext(keyRight), ext(keyRight), 8, ext(keyDel)});
     EXPECT_EQ(sheetText(0, 0, 3), "ad  ");
     EXPECT_EQ(rowText(5, 0, 3), "ad  ");
-    EXPECT_EQ(cursorCol, 1);
+    EXPECT_EQ(editor.cursorCol, 1);
 }
 
 struct MoveCase {
@@ -147,9 +147,9 @@ TEST_P(Moves, PlaceTheCursor) {
     showRows(c.rows);
     for (int k : c.keys) keys({k});
     run({});
-    EXPECT_EQ(cursorRow, c.cursorRow);
-    EXPECT_EQ(cursorCol, c.cursorCol);
-    EXPECT_EQ(screenRow, c.screenRow);
+    EXPECT_EQ(editor.cursorRow, c.cursorRow);
+    EXPECT_EQ(editor.cursorCol, c.cursorCol);
+    EXPECT_EQ(editor.screenRow, c.screenRow);
     EXPECT_EQ(worksheet.lastRow, c.lastRow);
     EXPECT_EQ(cursor(), (CursorPos{c.screenRow, c.cursorCol}));
 }
@@ -184,13 +184,13 @@ TEST_F(Editor, CtrlEndLeavesASheetOfOneRowOrNoneAlone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        resetProgram();
+        test::resetProgram();
         loadSheet(fileHolding(c.fileBytes).get());
         std::vector<std::string> before;
         for (int row = 0; row < sheetRows; ++row) before.push_back(sheetText(row));
         run({ext(keyCtrlEnd)});
         EXPECT_EQ(worksheet.lastRow, c.lastRow);
-        EXPECT_EQ(cursorRow, 0);
+        EXPECT_EQ(editor.cursorRow, 0);
         for (int row = 0; row < sheetRows; ++row) ASSERT_EQ(sheetText(row), before[row]) << row;
         EXPECT_EQ(rowText(5, 0, 5), sheetText(0, 0, 5));
     }
@@ -234,14 +234,14 @@ TEST_F(Editor, DownOnRow24ScrollsAndDrawsOnlyUsedRows) {
     showRows(22);
     down(20);
     run({});
-    EXPECT_EQ(cursorRow, 20);
-    EXPECT_EQ(screenRow, 24);
+    EXPECT_EQ(editor.cursorRow, 20);
+    EXPECT_EQ(editor.screenRow, 24);
     EXPECT_EQ(rowText(5, 0, 2), "r1 ");
     EXPECT_EQ(rowText(24, 0, 3), "r20 ");
 
     down(22);  // row 21 is the last used one; past it the rows come up blank
     run({});
-    EXPECT_EQ(cursorRow, 22);
+    EXPECT_EQ(editor.cursorRow, 22);
     EXPECT_EQ(worksheet.lastRow, 22);
     EXPECT_EQ(rowText(23, 0, 3), "r21 ");
     EXPECT_EQ(rowText(24, 0, 3), "    ");
@@ -252,8 +252,8 @@ TEST_F(Editor, UpOnRow5ScrollsBackDown) {
     down(25);
     press(keyUp, 21);
     run({});
-    EXPECT_EQ(cursorRow, 4);
-    EXPECT_EQ(screenRow, 5);
+    EXPECT_EQ(editor.cursorRow, 4);
+    EXPECT_EQ(editor.screenRow, 5);
     EXPECT_EQ(rowText(5, 0, 2), "r4 ");
     EXPECT_EQ(rowText(24, 0, 3), "r23 ");
 }
@@ -261,10 +261,10 @@ TEST_F(Editor, UpOnRow5ScrollsBackDown) {
 TEST_F(Editor, PagingKeysMoveTheWindow) {
     showRows(45);
     run({ext(keyPgDn)});
-    EXPECT_EQ(cursorRow, 20);
+    EXPECT_EQ(editor.cursorRow, 20);
     EXPECT_EQ(rowText(5, 0, 3), "r20 ");
     run({ext(keyPgDn), ext(keyPgDn), ext(keyPgUp)});  // each entry starts at row 0
-    EXPECT_EQ(cursorRow, 5);
+    EXPECT_EQ(editor.cursorRow, 5);
     EXPECT_EQ(rowText(5, 0, 2), "r5 ");
 }
 
@@ -290,7 +290,7 @@ protected:
             argv[argc] = storage[argc - 1].data();
             ++argc;
         }
-        resetProgram();
+        test::resetProgram();
         startProgram(argc, argv);
     }
     // A file in the test's own directory, by its full name.
@@ -310,7 +310,6 @@ TEST_F(Start, MissingFileShowsMessageOverTheEmptySheet) {
     EXPECT_EQ(currentAttr(), attrNormal);
     EXPECT_EQ(sheetText(0), std::string(80, ' '));
     EXPECT_EQ(worksheet.lastRow, 0);
-    EXPECT_EQ(runFlag, 'y');
 
     keys({'a', 27});  // typing writes over the message only where it types
     editorLoop();
@@ -336,7 +335,7 @@ TEST_F(Start, LoadsTheFileByItsFullNameAndKeepsWhatFitsOfIt) {
     EXPECT_EQ(rowText(5, 0, 5), "Hallo ");
     EXPECT_EQ(rowText(6, 0, 4), "Welt ");
     EXPECT_EQ(worksheet.lastRow, 1);
-    EXPECT_EQ(std::string(fileName), name.substr(0, 13));
+    EXPECT_EQ(std::string(editor.fileName), name.substr(0, 13));
 }
 
 TEST_F(Start, MoreThanOneArgumentLoadsNothing) {

@@ -61,17 +61,18 @@ TEST_F(FileMenu, ShowsTheMenuAndTheCreditsWithTheCursorHidden) {
 
 TEST_F(FileMenu, EscWithNothingToSaveEndsAtOnceOnABlankScreen) {
     struct Case {
-        int lastRow, savedFlag;
+        int lastRow;
+        bool savedFlag;
         const char* firstRow;
     };
-    for (Case c : {Case{-1, 0, ""}, Case{0, 0, ""}, Case{5, 1, "saved text"}}) {
+    for (Case c : {Case{-1, false, ""}, Case{0, false, ""}, Case{5, true, "saved text"}}) {
         resetProgram();
         setSheetText(0, 0, c.firstRow);
         worksheet.lastRow = static_cast<std::int16_t>(c.lastRow);
-        savedFlag = static_cast<std::int16_t>(c.savedFlag);
+        editor.savedFlag = c.savedFlag;
         keys({esc});
-        fileMenu();
-        EXPECT_EQ(runFlag, 'n');
+        const bool goesOn = fileMenu();
+        EXPECT_FALSE(goesOn);
         EXPECT_EQ(keysLeft(), 0u);
         EXPECT_FALSE(askedToSave());
         EXPECT_EQ(rowText(0), std::string(80, ' '));
@@ -94,12 +95,12 @@ TEST_P(UnsavedQuestion, JaKeepsTheWorksheetAndTheMenu) {
     drawPicture();
     writeFile("other.txt", "other\r\n");
     keys({GetParam().key, 'J', esc, 'n'});
-    fileMenu();
+    const bool goesOn = fileMenu();
     EXPECT_TRUE(askedToSave());
     EXPECT_EQ(sheetText(0, 0, 1), "ab");
     EXPECT_EQ(worksheet.lastRow, 2);
     EXPECT_EQ(keysLeft(), 0u) << "the menu read on after the answer";
-    EXPECT_EQ(runFlag, 'n');
+    EXPECT_FALSE(goesOn);
     int asked = firstShowing(8, 49, "*** Datei nicht gesichert ***");
     EXPECT_EQ(rowText(shownAt(asked + 1), 1), menuScreen[1]) << "the question's window is gone";
 }
@@ -109,13 +110,13 @@ TEST_P(UnsavedQuestion, NeinGoesOn) {
     writeFile("other.txt", "other\r\n");
     keys({GetParam().key, 'x', 'N'});
     if (GetParam().key == f2) keys({enter});  // picks other.txt
-    fileMenu();
+    const bool goesOn = fileMenu();
     EXPECT_TRUE(askedToSave());
     EXPECT_EQ(keysLeft(), 0u);
     if (GetParam().key == esc) {
-        EXPECT_EQ(runFlag, 'n');
+        EXPECT_FALSE(goesOn);
     } else {
-        EXPECT_EQ(runFlag, 'y');
+        EXPECT_TRUE(goesOn);
         EXPECT_EQ(sheetText(0, 0, 1), GetParam().key == f2 ? "ot" : "  ");
     }
 }
@@ -131,9 +132,9 @@ TEST_F(FileMenu, TextOnTheFirstRowAloneIsAskedAbout) {
     setSheetText(0, 79, "x");
     worksheet.lastRow = 0;
     keys({esc, 'N'});
-    fileMenu();
+    const bool goesOn = fileMenu();
     EXPECT_TRUE(askedToSave());
-    EXPECT_EQ(runFlag, 'n');
+    EXPECT_FALSE(goesOn);
 }
 
 TEST_F(FileMenu, OneTypedLineThenEscEscAsksBeforeTheProgramEnds) {
@@ -147,11 +148,11 @@ TEST_F(FileMenu, OneTypedLineThenEscEscAsksBeforeTheProgramEnds) {
 
 TEST_F(FileMenu, EnterStartsAnEmptyWorksheet) {
     drawPicture();
-    savedFlag = 1;
+    editor.savedFlag = true;
     keys({enter});
-    fileMenu();
+    const bool goesOn = fileMenu();
     EXPECT_EQ(keysLeft(), 0u);
-    EXPECT_EQ(runFlag, 'y');
+    EXPECT_TRUE(goesOn);
     EXPECT_EQ(worksheet.lastRow, 0);
     EXPECT_EQ(sheetText(0), std::string(80, ' '));
     EXPECT_EQ(sheetText(2), std::string(80, ' '));
@@ -160,22 +161,22 @@ TEST_F(FileMenu, EnterStartsAnEmptyWorksheet) {
 
 TEST_F(FileMenu, HelpOpensOverTheMenuAndEscRestoresIt) {
     keys({f1, 'x', esc, esc});
-    fileMenu();
+    const bool goesOn = fileMenu();
     EXPECT_EQ(rowText(shownAt(1), 4, 0, 1), "╔═");
     EXPECT_EQ(rowText(shownAt(1), 23, 78, 79), "═╝");
     EXPECT_TRUE(sameScreen(shownAt(3), shownAt(0)));
     EXPECT_EQ(cursorAt(3), (CursorPos{25, 0}));
-    EXPECT_EQ(runFlag, 'n');
+    EXPECT_FALSE(goesOn);
 }
 
 TEST_F(FileMenu, OtherKeysAreIgnored) {
     drawPicture();
     // An extended code 27 is not ESC.
     keys({'x', ext(27), ext(keyF3), ext(keyDown), 200, 1, esc, 'n'});
-    fileMenu();
+    const bool goesOn = fileMenu();
     EXPECT_EQ(keysLeft(), 0u);
     for (std::size_t i = 1; i < 6; ++i) EXPECT_TRUE(sameScreen(shownAt(i), shownAt(0))) << i;
-    EXPECT_EQ(runFlag, 'n');
+    EXPECT_FALSE(goesOn);
 }
 
 TEST_F(FileMenu, SaveWritesTheRowsAndLaterEscAsksNothing) {
@@ -183,12 +184,12 @@ TEST_F(FileMenu, SaveWritesTheRowsAndLaterEscAsksNothing) {
     keys({f10});
     typeName("pic.txt");
     keys({esc});
-    fileMenu();
+    const bool goesOn = fileMenu();
     EXPECT_EQ(readFile("pic.txt"), pictureBytes);
-    EXPECT_EQ(savedFlag, 1);
-    EXPECT_STREQ(fileName, "pic.txt");
+    EXPECT_TRUE(editor.savedFlag);
+    EXPECT_STREQ(editor.fileName, "pic.txt");
     EXPECT_FALSE(askedToSave());
-    EXPECT_EQ(runFlag, 'n');
+    EXPECT_FALSE(goesOn);
     int afterSave = static_cast<int>(script().shown.size()) - 1;
     EXPECT_TRUE(sameScreen(shownAt(afterSave), shownAt(0))) << "the name window closed";
 }
@@ -211,7 +212,7 @@ TEST_F(FileMenu, SaveOverAnExistingFileReplacesItOnJa) {
     keys({'j', esc});
     fileMenu();
     EXPECT_EQ(readFile("pic.txt"), pictureBytes);
-    EXPECT_EQ(savedFlag, 1);
+    EXPECT_TRUE(editor.savedFlag);
 }
 
 TEST_F(FileMenu, RefusedOverwriteKeepsTheFileAndTheFlag) {
@@ -222,7 +223,7 @@ TEST_F(FileMenu, RefusedOverwriteKeepsTheFileAndTheFlag) {
     keys({'N', 'x', esc, 'n'});
     fileMenu();
     EXPECT_EQ(readFile("pic.txt"), "old\r\n");
-    EXPECT_EQ(savedFlag, 0);
+    EXPECT_FALSE(editor.savedFlag);
     EXPECT_GE(firstShowing(8, 49, "  * Datei NICHT gesichert *"), 0);
     EXPECT_TRUE(askedToSave()) << "still unsaved";
     EXPECT_EQ(keysLeft(), 0u);
@@ -262,7 +263,7 @@ protected:
     }
     // The old file is untouched and the worksheet still counts as unsaved.
     void expectStillUnsaved() {
-        EXPECT_EQ(savedFlag, 0);
+        EXPECT_FALSE(editor.savedFlag);
         EXPECT_TRUE(askedToSave());
         EXPECT_EQ(keysLeft(), 0u);
         fileOps = systemFileOps;
@@ -313,7 +314,7 @@ TEST_F(FileMenu, FailedAppendToAPickedNameGetsAWindowForTheMessage) {
     ASSERT_GE(message, 0);
     EXPECT_EQ(rowText(shownAt(message), 13, 48, 79), "╚══════════════════════════════╝");
     EXPECT_TRUE(sameScreen(shownAt(message + 1), shownAt(0)));
-    EXPECT_EQ(savedFlag, 0);
+    EXPECT_FALSE(editor.savedFlag);
 }
 
 TEST_F(FileMenu, AppendAddsTheRowsWithoutAnyQuestion) {
@@ -322,11 +323,11 @@ TEST_F(FileMenu, AppendAddsTheRowsWithoutAnyQuestion) {
     keys({altF10});
     typeName("pic.txt");
     keys({esc});
-    fileMenu();
+    const bool goesOn = fileMenu();
     EXPECT_EQ(readFile("pic.txt"), "first\r\n\x1A" + pictureBytes);
-    EXPECT_EQ(savedFlag, 1);
+    EXPECT_TRUE(editor.savedFlag);
     EXPECT_EQ(keysLeft(), 0u);
-    EXPECT_EQ(runFlag, 'n');
+    EXPECT_FALSE(goesOn);
     // The menu's ESC is read with the cursor parked off the screen again.
     EXPECT_EQ(cursorAt(script().shown.size() - 1), (CursorPos{25, 0}));
 }
@@ -336,27 +337,27 @@ TEST_F(FileMenu, AppendCreatesAMissingFileAndCountsAsSaved) {
     keys({altF10});
     typeName("new.txt");
     keys({altF10, enter, esc});   // the new file is the only one listed
-    fileMenu();
+    const bool goesOn = fileMenu();
     EXPECT_EQ(readFile("new.txt"), pictureBytes + pictureBytes);
-    EXPECT_EQ(savedFlag, 1);
-    EXPECT_EQ(runFlag, 'n');
+    EXPECT_TRUE(editor.savedFlag);
+    EXPECT_FALSE(goesOn);
 }
 
 TEST_F(FileMenu, LoadReplacesTheWorksheetAndLeavesTheMenu) {
     writeFile("pic.txt", "line one\r\n\r\n  third\r\nfourth");
     drawPicture();
-    savedFlag = 1;
+    editor.savedFlag = true;
     keys({f2, enter});
-    fileMenu();
+    const bool goesOn = fileMenu();
     EXPECT_EQ(keysLeft(), 0u);
-    EXPECT_EQ(runFlag, 'y');
+    EXPECT_TRUE(goesOn);
     EXPECT_EQ(worksheet.lastRow, 3);
     EXPECT_EQ(sheetText(0, 0, 9), "line one  ");
     EXPECT_EQ(sheetText(2, 0, 7), "  third ");
     EXPECT_EQ(sheetText(3, 0, 6), "fourth ");
     EXPECT_EQ(rowText(5, 0, 7), "line one");
     EXPECT_EQ(rowText(1, 0, 10), std::string(11, ' ')) << "the menu is gone";
-    EXPECT_STREQ(fileName, "pic.txt");
+    EXPECT_STREQ(editor.fileName, "pic.txt");
 }
 
 TEST_F(FileMenu, LoadOfATypedNameThatCannotBeOpenedSaysSo) {
@@ -364,11 +365,11 @@ TEST_F(FileMenu, LoadOfATypedNameThatCannotBeOpenedSaysSo) {
     for (const char* name : {"missing.txt", "pictures"}) {
         resetProgram();
         drawPicture();
-        savedFlag = 1;
+        editor.savedFlag = true;
         keys({f2});
         typeName(name);
         keys({ext(keyF5), esc, 'n'});
-        fileMenu();
+        const bool goesOn = fileMenu();
         int message = firstShowing(8, 49, "*** Datei nicht vorhanden ***");
         ASSERT_GE(message, 0) << name;
         EXPECT_EQ(shownAt(message)[8][49].attr, attrNormal);
@@ -377,19 +378,19 @@ TEST_F(FileMenu, LoadOfATypedNameThatCannotBeOpenedSaysSo) {
         EXPECT_TRUE(sameScreen(shownAt(message + 1), shownAt(0)));
         EXPECT_EQ(sheetText(0, 0, 1), "ab");
         EXPECT_EQ(worksheet.lastRow, 2);
-        EXPECT_EQ(runFlag, 'n');
+        EXPECT_FALSE(goesOn);
         EXPECT_EQ(keysLeft(), 1u) << "nothing to save, so the last key stays unread";
     }
 }
 
 TEST_F(FileMenu, LoadFromAnEmptyListGetsAWindowForTheMessage) {
     keys({f2, enter, 'x', esc});
-    fileMenu();
+    const bool goesOn = fileMenu();
     int message = firstShowing(8, 49, "*** Datei nicht vorhanden ***");
     ASSERT_GE(message, 0);
     EXPECT_EQ(rowText(shownAt(message), 7, 48, 79), "╔══════════════════════════════╗");
     EXPECT_TRUE(sameScreen(shownAt(message + 1), shownAt(0)));
-    EXPECT_EQ(runFlag, 'n');
+    EXPECT_FALSE(goesOn);
 }
 
 TEST_F(FileMenu, SavedFileLoadsBackCellForCellAndSavesTheSameBytes) {

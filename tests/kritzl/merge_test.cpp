@@ -45,8 +45,8 @@ TEST_P(Merge, FillsTheMarkedRows) {
     const MergeCase& c = GetParam();
     for (const Row& r : c.form) setSheetText(r.row, 0, r.text);
     worksheet.lastRow = std::int16_t(c.lastRowBefore);
-    cursorRow = 1;
-    cursorCol = 4;
+    editor.cursorRow = 1;
+    editor.cursorCol = 4;
 
     File file = fileHolding(c.text);
     mergeFile(file.get());
@@ -56,8 +56,8 @@ TEST_P(Merge, FillsTheMarkedRows) {
     for (int row = 0; row < sheetRows; ++row) EXPECT_EQ(trimmed(sheetText(row)), expected[std::size_t(row)]) << "row " << row;
     EXPECT_EQ(worksheet.lastRow, c.lastRowAfter);
     for (int row = 0; row < screenRows; ++row) EXPECT_EQ(trimmed(rowText(row)), "") << "nothing is drawn";
-    EXPECT_EQ(cursorRow, 1);
-    EXPECT_EQ(cursorCol, 4);
+    EXPECT_EQ(editor.cursorRow, 1);
+    EXPECT_EQ(editor.cursorCol, 4);
 }
 
 // A row with these texts at these columns, blanks between them.
@@ -127,7 +127,7 @@ TEST_F(MergeEdges, FieldReachingColumn80DropsOneCharacterAndGoesOnAtTheNextStop)
 }
 
 TEST_F(MergeEdges, TwentiethFieldIsIgnored) {
-    for (int k = 0; k < tabStopCount; ++k) tabStops[k] = std::int16_t(4 * k);
+    for (int k = 0; k < tabStopCount; ++k) editor.tabStops[k] = std::int16_t(4 * k);
     File file = fileHolding("a$b$c$d$e$f$g$h$i$j$k$l$m$n$o$p$q$r$s$t");
     mergeFile(file.get());
     EXPECT_EQ(trimmed(sheetText(0)), "a   b   c   d   e   f   g   h   i   j   k   l   m   n   o   p   q   r   s");

@@ -245,7 +245,7 @@ protected:
 TEST_F(Overwrite, MissingFileIsWrittenWithoutAQuestion) {
     keys({'n'});
     Grid before = screenGrid();
-    EXPECT_EQ(confirmOverwrite("new.txt"), 0);
+    EXPECT_FALSE(overwriteRefused("new.txt"));
     EXPECT_EQ(keysLeft(), 1u);
     EXPECT_TRUE(sameScreen(screenGrid(), before));
 }
@@ -253,7 +253,7 @@ TEST_F(Overwrite, MissingFileIsWrittenWithoutAQuestion) {
 TEST_F(Overwrite, QuestionShowsAndJaGoesOn) {
     for (int yes : std::vector<int>{'J', 'j'}) {
         keys({yes});
-        EXPECT_EQ(confirmOverwrite("old.txt"), 0);
+        EXPECT_FALSE(overwriteRefused("old.txt"));
         const Grid& asked = shownAt(script().shown.size() - 1);
         EXPECT_EQ(rowText(asked, 8, 49, 78), "  * Datei existiert bereits * ");
         EXPECT_EQ(rowText(asked, 9, 49, 78), std::string(30, ' '));
@@ -270,7 +270,7 @@ TEST_F(Overwrite, QuestionShowsAndJaGoesOn) {
 TEST_F(Overwrite, EveryOtherKeyRefuses) {
     for (int key : std::vector<int>{'N', 'n', 27, 13, 'y', ext(keyF1), ext(74)}) {
         keys({key});
-        EXPECT_EQ(confirmOverwrite("old.txt"), 1) << key;
+        EXPECT_TRUE(overwriteRefused("old.txt")) << key;
         EXPECT_EQ(keysLeft(), 0u) << "an extended key is one key";
         EXPECT_EQ(rowText(8, 49, 78), "  * Datei NICHT gesichert *   ");
         EXPECT_EQ(rowText(10, 49, 78), std::string(30, ' '));
@@ -282,7 +282,7 @@ TEST_F(Overwrite, EveryOtherKeyRefuses) {
 TEST_F(Overwrite, DirectoryCountsAsExisting) {
     std::filesystem::create_directory("somedir");
     keys({'n'});
-    EXPECT_EQ(confirmOverwrite("somedir"), 1);
+    EXPECT_TRUE(overwriteRefused("somedir"));
 }
 
 class SaveFirst : public KritzlTest {};
@@ -290,14 +290,14 @@ class SaveFirst : public KritzlTest {};
 TEST_F(SaveFirst, WaitsForOneOfTheFourLettersAndRestoresTheScreen) {
     struct Case {
         std::vector<int> keys;
-        int result;
+        bool result;
     };
     const Case cases[] = {
-        {{'J'}, 1},
-        {{'j'}, 1},
-        {{'N'}, 0},
-        {{'n'}, 0},
-        {{'x', 13, 27, ext(74), ext(78), ext(keyF1), 'n'}, 0},
+        {{'J'}, true},
+        {{'j'}, true},
+        {{'N'}, false},
+        {{'n'}, false},
+        {{'x', 13, 27, ext(74), ext(78), ext(keyF1), 'n'}, false},
     };
     gotoCell(9, 50);
     putText("under the question");

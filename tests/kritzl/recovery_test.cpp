@@ -70,7 +70,7 @@ class RecoveryName : public RecoveryTest, public ::testing::WithParamInterface<N
 
 TEST_P(RecoveryName, IsBesideTheFileAndNeverOverwrites) {
     const NameCase& c = GetParam();
-    std::snprintf(fileName, sizeof fileName, "%s", c.fileName);
+    std::snprintf(editor.fileName, sizeof editor.fileName, "%s", c.fileName);
     fs::create_directory("sub");
     for (const std::string& e : c.existing) {
         auto arrow = e.find("->");
@@ -79,7 +79,7 @@ TEST_P(RecoveryName, IsBesideTheFileAndNeverOverwrites) {
     }
     drawSomething();
 
-    std::string path = writeRecoveryFile();
+    std::string path = writeRecoveryFile(worksheet);
 
     bool inHome = c.expected.starts_with("~/");
     fs::path expected = inHome ? home / c.expected.substr(2) : fs::path(c.expected);
@@ -103,19 +103,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecoveryName, ::testing::Values(
     caseName);
 
 TEST_F(RecoveryTest, HomeNamesAreNumberedToo) {
-    std::snprintf(fileName, sizeof fileName, "%s", "gone/b.txt");
+    std::snprintf(editor.fileName, sizeof editor.fileName, "%s", "gone/b.txt");
     writeFile((home / "b.txt.save").string(), "old");
     drawSomething();
-    EXPECT_EQ(writeRecoveryFile(), (home / "b.txt.save.1").string());
+    EXPECT_EQ(writeRecoveryFile(worksheet), (home / "b.txt.save.1").string());
     EXPECT_EQ(readFile((home / "b.txt.save").string()), "old");
 }
 
 TEST_F(RecoveryTest, NothingIsWrittenWithoutUnsavedWork) {
-    std::snprintf(fileName, sizeof fileName, "%s", "bild.txt");
-    EXPECT_EQ(writeRecoveryFile(), "") << "blank sheet";
+    std::snprintf(editor.fileName, sizeof editor.fileName, "%s", "bild.txt");
+    EXPECT_EQ(writeRecoveryFile(worksheet), "") << "blank sheet";
     drawSomething();
-    savedFlag = 1;
-    EXPECT_EQ(writeRecoveryFile(), "") << "saved sheet";
+    editor.savedFlag = true;
+    EXPECT_EQ(writeRecoveryFile(worksheet), "") << "saved sheet";
     recoverUnsavedWork();
     EXPECT_EQ(filesIn(work.path()), std::vector<std::string>{});
     EXPECT_EQ(filesIn(home), std::vector<std::string>{});
@@ -123,7 +123,7 @@ TEST_F(RecoveryTest, NothingIsWrittenWithoutUnsavedWork) {
 
 TEST_F(RecoveryTest, AFirstRowAloneIsUnsavedWork) {
     worksheet.sheet[0][79] = '!';
-    ASSERT_EQ(writeRecoveryFile(), "kritzl.save");
+    ASSERT_EQ(writeRecoveryFile(worksheet), "kritzl.save");
     EXPECT_EQ(readFile("kritzl.save"), std::string(79, ' ') + "!\r\n");
 }
 

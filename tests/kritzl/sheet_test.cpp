@@ -12,8 +12,8 @@ using namespace kritzl::test;
 class Sheet : public KritzlTest {
 protected:
     void placeCursor(int row, int onScreen) {
-        cursorRow = static_cast<std::int16_t>(row);
-        screenRow = static_cast<std::int16_t>(onScreen);
+        editor.cursorRow = static_cast<std::int16_t>(row);
+        editor.screenRow = static_cast<std::int16_t>(onScreen);
     }
 };
 
@@ -25,27 +25,27 @@ TEST_F(Sheet, StartStateIsBlankWithTerminatedRows) {
     EXPECT_EQ(worksheet.lastRow, 0);
     const std::int16_t start[tabStopCount] = {0, 9, 19, 29, 39, 49, 59, 69, 79, 79,
                                               79, 79, 79, 79, 79, 79, 79, 79, 79, 79};
-    for (int i = 0; i < tabStopCount; ++i) EXPECT_EQ(tabStops[i], start[i]) << i;
+    for (int i = 0; i < tabStopCount; ++i) EXPECT_EQ(editor.tabStops[i], start[i]) << i;
 }
 
 TEST_F(Sheet, ClearSheetEndsInsertMode) {
-    insertMode = 1;
+    editor.insertMode = true;
     setSheetText(3, 0, "x");
     clearSheet();
-    EXPECT_EQ(insertMode, 0);
+    EXPECT_FALSE(editor.insertMode);
     EXPECT_EQ(worksheet.sheet[3][0], ' ');
 }
 
 TEST_F(Sheet, PutCharOverwritesOrInsertsAndShowsTheRow) {
     setSheetText(0, 0, "abc");
     worksheet.sheet[0][79] = 'Z';
-    cursorCol = 1;
+    editor.cursorCol = 1;
     putChar('X');
     EXPECT_EQ(sheetText(0, 0, 3), "aXc ");
     EXPECT_EQ(rowText(5, 0, 3), " X  ");  // only the cell is drawn when overwriting
-    EXPECT_EQ(cursorCol, 1);
+    EXPECT_EQ(editor.cursorCol, 1);
 
-    insertMode = 1;
+    editor.insertMode = true;
     putChar('Y');
     EXPECT_EQ(sheetText(0, 0, 4), "aYXc ");
     EXPECT_EQ(rowText(5, 0, 4), "aYXc ");
@@ -80,21 +80,21 @@ class InsertLine : public Sheet, public ::testing::WithParamInterface<InsertCase
 
 std::string rowName(int row) { return ("r" + std::to_string(row) + "  ").substr(0, 3); }
 
-// The editor's cursor moves leave windowTop behind; the redraw must work out
+// The editor's cursor moves leave editor.windowTop behind; the redraw must work out
 // the window from the cursor.
 TEST_P(InsertLine, MovesRowsDownAndRedrawsTheWindow) {
     const InsertCase& c = GetParam();
     fillRows(c.rows);
     placeCursor(c.cursorRow, c.screenRow);
-    windowTop = 0;
+    editor.windowTop = 0;
     insertLine();
     EXPECT_EQ(worksheet.lastRow, c.rows);
-    EXPECT_EQ(cursorRow, c.cursorRow);
+    EXPECT_EQ(editor.cursorRow, c.cursorRow);
     EXPECT_EQ(sheetText(c.cursorRow - 1, 0, 2), rowName(c.cursorRow - 1));
     EXPECT_EQ(sheetText(c.cursorRow, 0, 2), "   ");
     for (int row = c.cursorRow; row < c.rows; ++row) ASSERT_EQ(sheetText(row + 1, 0, 2), rowName(row)) << row;
     const int top = c.cursorRow + 5 - c.screenRow;
-    EXPECT_EQ(windowTop, top);
+    EXPECT_EQ(editor.windowTop, top);
     EXPECT_EQ(rowText(5, 0, 2), top == c.cursorRow ? "   " : rowName(top));
     EXPECT_EQ(rowText(c.screenRow, 0, 2), "   ");
     EXPECT_EQ(rowText(c.screenRow + 1, 0, 2), rowName(c.cursorRow));
@@ -130,11 +130,11 @@ TEST_P(DeleteLine, RemovesRowAndKeepsCursorInUse) {
     placeCursor(c.cursorRow, c.screenRow);
     deleteLine();
     EXPECT_EQ(worksheet.lastRow, c.lastRowAfter);
-    EXPECT_EQ(cursorRow, c.cursorRowAfter);
-    EXPECT_EQ(screenRow, c.screenRowAfter);
+    EXPECT_EQ(editor.cursorRow, c.cursorRowAfter);
+    EXPECT_EQ(editor.screenRow, c.screenRowAfter);
     EXPECT_EQ(sheetText(c.rows - 1, 0, 2), "   ");
     EXPECT_EQ(rowText(5, 0, 2), c.screenRow5After);
-    EXPECT_EQ(windowTop, cursorRow + 5 - screenRow);
+    EXPECT_EQ(editor.windowTop, editor.cursorRow + 5 - editor.screenRow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DeleteLine, ::testing::Values(
@@ -171,9 +171,9 @@ TEST_P(Paging, MovesTheWindowAndKeepsTheScreenRow) {
         pageDown();
     else
         pageUp();
-    EXPECT_EQ(cursorRow, c.cursorRowAfter);
-    EXPECT_EQ(screenRow, c.screenRow);
-    int top = cursorRow + 5 - screenRow;
+    EXPECT_EQ(editor.cursorRow, c.cursorRowAfter);
+    EXPECT_EQ(editor.screenRow, c.screenRow);
+    int top = editor.cursorRow + 5 - editor.screenRow;
     EXPECT_EQ(top, c.windowTopAfter);
     EXPECT_EQ(rowText(5, 0, 2), ("r" + std::to_string(top) + "  ").substr(0, 3));
 }
@@ -193,7 +193,7 @@ TEST_F(Sheet, PagingAtTheEndsDoesNothing) {
     Grid before = screenGrid();
     pageDown();
     pageUp();
-    EXPECT_EQ(cursorRow, 3);
+    EXPECT_EQ(editor.cursorRow, 3);
     EXPECT_EQ(screenGrid(), before);
 }
 
@@ -203,8 +203,8 @@ TEST_F(Sheet, ShowPositionWritesTwoDigitsEach) {
         const char* text;
     } cases[] = {{7, 5, "07 05"}, {71, 79, "71 79"}, {0, 0, "00 00"}, {12, 3, "12 03"}};
     for (const auto& c : cases) {
-        cursorRow = static_cast<std::int16_t>(c.row);
-        cursorCol = static_cast<std::int16_t>(c.col);
+        editor.cursorRow = static_cast<std::int16_t>(c.row);
+        editor.cursorCol = static_cast<std::int16_t>(c.col);
         showPosition();
         EXPECT_EQ(rowText(4, 73, 77), c.text);
     }
@@ -218,18 +218,18 @@ TEST_F(Sheet, TabStopsFromTheStartTable) {
                  {false, 10, 9, 1}, {false, 5, 0, 0},   {false, 0, 0, 0},
                  {false, 79, 69, 7}};
     for (const auto& c : cases) {
-        cursorCol = static_cast<std::int16_t>(c.from);
+        editor.cursorCol = static_cast<std::int16_t>(c.from);
         int index = c.forward ? nextTabStop() : previousTabStop();
-        EXPECT_EQ(cursorCol, c.to) << c.from;
+        EXPECT_EQ(editor.cursorCol, c.to) << c.from;
         EXPECT_EQ(index, c.index) << c.from;
     }
 }
 
 TEST_F(Sheet, NextTabStopGoesToLastEntryWhenNoneIsRightOfCursor) {
-    for (int i = 0; i < tabStopCount; ++i) tabStops[i] = static_cast<std::int16_t>(i * 3);
-    cursorCol = 70;
+    for (int i = 0; i < tabStopCount; ++i) editor.tabStops[i] = static_cast<std::int16_t>(i * 3);
+    editor.cursorCol = 70;
     EXPECT_EQ(nextTabStop(), 19);
-    EXPECT_EQ(cursorCol, 57);
+    EXPECT_EQ(editor.cursorCol, 57);
 }
 
 TEST_F(Sheet, RedrawStopsARowAtALineFeedCell) {

@@ -82,7 +82,7 @@ TEST_F(TabScreen, TabChoosesTheStopThatEnterMoves) {
         {"entry 0 starts a new set", {ext(keyRight), ext(keyShiftTab), ext(keyRight), 13}, startingWith({1})},
     };
     for (const Case& c : cases) {
-        resetProgram();
+        test::resetProgram();
         script().queued.assign(c.keys.begin(), c.keys.end());
         keys({27});
         tabScreen();
@@ -242,7 +242,7 @@ TEST_F(TabsFromTheEditor, AltF2MergesIntoTheFormAndRedrawsTheWindow) {
     editorLoop();
     EXPECT_EQ(sheetText(3, 0, 20), "Ute      Berlin      ");
     EXPECT_EQ(rowText(8, 0, 20), "Ute      Berlin      ");
-    EXPECT_EQ(std::string(fileName), "liste.txt");
+    EXPECT_EQ(std::string(editor.fileName), "liste.txt");
     EXPECT_EQ(cursor(), (CursorPos{5, 0}));
 }
 

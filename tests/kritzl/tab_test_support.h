@@ -14,12 +14,12 @@ using Stops = std::array<int, tabStopCount>;
 
 inline Stops currentStops() {
     Stops stops{};
-    for (int k = 0; k < tabStopCount; ++k) stops[std::size_t(k)] = tabStops[k];
+    for (int k = 0; k < tabStopCount; ++k) stops[std::size_t(k)] = editor.tabStops[k];
     return stops;
 }
 
 inline void setStops(const Stops& stops) {
-    for (int k = 0; k < tabStopCount; ++k) tabStops[k] = std::int16_t(stops[std::size_t(k)]);
+    for (int k = 0; k < tabStopCount; ++k) editor.tabStops[k] = std::int16_t(stops[std::size_t(k)]);
 }
 
 // A table that starts with these stops and has 79 in the rest.

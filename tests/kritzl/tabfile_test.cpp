@@ -17,18 +17,18 @@ namespace {
 using namespace kritzl::test;
 
 TEST(TabLine, StartValuesReadAsTheTabFileHoldsThem) {
-    initTabStops();
+    editor = EditorState{};
     char line[tabLineLength + 1];
     writeTabLine(line);
     EXPECT_EQ(std::string(line), "00  09  19  29  39  49  59  69  79  79  79  79  79  79  79  79  79  79  79  79");
 }
 
 TEST(TabLine, OneFieldChangesOnlyItsTwoDigits) {
-    initTabStops();
+    editor = EditorState{};
     char line[tabLineLength + 1];
     writeTabLine(line);
-    tabStops[3] = 5;
-    tabStops[19] = 42;
+    editor.tabStops[3] = 5;
+    editor.tabStops[19] = 42;
     writeTabField(line, 3);
     writeTabField(line, 19);
     std::string expected = startLine;
@@ -42,7 +42,7 @@ TEST(TabLine, ReadBackGivesTheSameTable) {
     setStops(stops);
     char line[tabLineLength + 1];
     writeTabLine(line);
-    initTabStops();
+    editor = EditorState{};
     char read[tabLineLength + 1];
     File file = fileHolding(line);
     ASSERT_TRUE(readTabLine(file.get(), read));
@@ -64,7 +64,7 @@ constexpr int u = unusedTabStop;
 class WildTabFile : public ::testing::TestWithParam<WildFile> {};
 
 TEST_P(WildTabFile, EveryEntryEndsUpAColumn) {
-    initTabStops();
+    editor = EditorState{};
     char line[tabLineLength + 1];
     writeTabLine(line);
     File file = fileHolding(GetParam().bytes);

@@ -39,7 +39,7 @@ struct EditorState {
 };
 
 EditorState editorState() {
-    EditorState state{{}, worksheet.lastRow, {cursorRow, cursorCol}, screenRow, screenGrid()};
+    EditorState state{{}, worksheet.lastRow, {editor.cursorRow, editor.cursorCol}, editor.screenRow, screenGrid()};
     for (int row = 0; row < sheetRows; ++row) state.rows.push_back(sheetText(row));
     return state;
 }
@@ -208,9 +208,9 @@ TEST_F(Undo, TheCursorComesBackIntoViewWithTheWindow) {
     run({'X', ext(keyPgUp), ext(keyPgUp)});
     EXPECT_EQ(rowText(5, 0, 1), "r0");
     run({altZ});  // the entry put the cursor at the top; the step was on row 30
-    EXPECT_EQ(cursorRow, 30);
-    EXPECT_EQ(cursorCol, 0);
-    EXPECT_EQ(screenRow, 24) << "the window as it was when the cursor stood there";
+    EXPECT_EQ(editor.cursorRow, 30);
+    EXPECT_EQ(editor.cursorCol, 0);
+    EXPECT_EQ(editor.screenRow, 24) << "the window as it was when the cursor stood there";
     EXPECT_EQ(cursor(), (CursorPos{24, 0}));
     for (int row = 5; row <= 24; ++row) EXPECT_EQ(rowText(row), sheetText(row + 6)) << row;
 }
@@ -244,8 +244,8 @@ TEST_F(Undo, ANewChangeDropsWhatCouldBeRedone) {
 TEST_F(Undo, CursorMovesAfterAnUndoKeepTheRedo) {
     run({'a', 'b', altZ, down, down, right, ext(keyPgDn), altY});
     EXPECT_EQ(sheetText(0, 0, 2), "ab ");
-    EXPECT_EQ(cursorRow, 0);
-    EXPECT_EQ(cursorCol, 2);
+    EXPECT_EQ(editor.cursorRow, 0);
+    EXPECT_EQ(editor.cursorCol, 2);
     EXPECT_EQ(cursor(), (CursorPos{5, 2})) << "the window back at the top";
 }
 

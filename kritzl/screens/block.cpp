@@ -87,8 +87,7 @@ void enterBlockScreen() {
 
 void blockScreen() {
     enterBlockScreen();
-    while (sheetScreenKey(blockKeys) == Outcome::stay) {
-    }
+    runSheetScreen(blockKeys);
     restoreEditorKeyMenu();
 }
 

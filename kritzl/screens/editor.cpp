@@ -9,6 +9,7 @@
 #include "help.h"
 #include "keys.h"
 #include "screen.h"
+#include "screenloop.h"
 #include "sheet.h"
 #include "sheetfile.h"
 #include "sheetscreen.h"
@@ -53,7 +54,6 @@ void enter() {
     stepDown();
 }
 
-// Any plain key the table does not bind is a character for the sheet.
 void typeChar(int code) {
     putChar(static_cast<std::uint8_t>(code));
     editor.lastTyped = static_cast<std::uint8_t>(code);
@@ -97,8 +97,8 @@ void right() {
     ++editor.cursorCol;
 }
 
-template <int scanCode>
-void pen() { penKey(scanCode); }
+template <std::uint8_t code>
+void pen() { choosePen(code); }
 
 void editorHelp() {
     showEditorHelp();
@@ -129,65 +129,66 @@ void mergeIntoSheet() {
     redrawCursorWindow();
 }
 
-constexpr KeyAction editorKeys[] = {
-    {backspaceKey, stays<backspace>},
-    {tabKey, stays<nextTabStop>},
-    {enterKey, stays<enter>},
-    {escKey, leave},
-    {extended(keyShiftTab), stays<previousTabStop>},
-    {extended(keyF1), stays<editorHelp>},
-    {extended(keyF2), stays<pen<keyF2>>}, {extended(keyF3), stays<pen<keyF3>>},
-    {extended(keyF4), stays<pen<keyF4>>}, {extended(keyF5), stays<pen<keyF5>>},
-    {extended(keyF6), stays<pen<keyF6>>}, {extended(keyF7), stays<pen<keyF7>>},
-    {extended(keyF8), stays<pen<keyF8>>}, {extended(keyF9), stays<pen<keyF9>>},
-    {extended(keyF10), stays<pen<keyF10>>},
-    {extended(keyHome), stays<home>},
-    {extended(keyUp), stays<up>},
-    {extended(keyPgUp), stays<pageUp>},
-    {extended(keyLeft), stays<left>},
-    {extended(keyRight), stays<right>},
-    {extended(keyEnd), stays<end>},
-    {extended(keyDown), stays<down>},
-    {extended(keyPgDn), stays<pageDown>},
-    {extended(keyIns), stays<toggleInsert>},
-    {extended(keyDel), stays<deleteAtCursor>},
-    {extended(keyCtrlEnd), stays<removeRow>},
-    {extended(keyCtrlHome), stays<addRow>},
-    {extended(keyCtrlF10), stays<tabScreen>},
-    {extended(keyAltF2), stays<mergeIntoSheet>},
-    {extended(keyAltF8), stays<copyBlockHere>},
-    {extended(keyAltF10), stays<blockScreen>},
-    {extended(keyAltZ), stays<undo>},
-    {extended(keyAltY), stays<redo>},
+// An editor key's action, and how the change it makes joins the undo step
+// before it.
+struct EditorKey {
+    Key key;
+    Outcome (*action)();
+    ChangeKind kind;
 };
 
-bool isCursorMove(Key key) {
-    return key == extended(keyUp) || key == extended(keyDown) || key == extended(keyLeft) ||
-           key == extended(keyRight);
-}
+constexpr ChangeKind typing = ChangeKind::typing, drawing = ChangeKind::drawing, other = ChangeKind::other;
 
-// Decided before the key runs: F10 may switch drawing on or off.
-ChangeKind changeKind(Key key) {
-    if (key == backspaceKey || key == extended(keyDel)) return ChangeKind::typing;
-    if (!isExtended(key) && !boundTo(editorKeys, key)) return ChangeKind::typing;
-    if (editor.drawMode && isCursorMove(key)) return ChangeKind::drawing;
-    return ChangeKind::other;
-}
+// The cursor moves are drawing steps: with drawing off they change no cell.
+constexpr EditorKey editorKeys[] = {
+    {backspaceKey, stays<backspace>, typing},
+    {tabKey, stays<nextTabStop>, other},
+    {enterKey, stays<enter>, other},
+    {escKey, leave, other},
+    {extended(keyShiftTab), stays<previousTabStop>, other},
+    {extended(keyF1), stays<editorHelp>, other},
+    {extended(keyF2), stays<pen<singleLinePen>>, other},
+    {extended(keyF3), stays<pen<lightShadePen>>, other},
+    {extended(keyF4), stays<pen<doubleLinePen>>, other},
+    {extended(keyF5), stays<pen<mediumShadePen>>, other},
+    {extended(keyF6), stays<pen<lowerHalfPen>>, other},
+    {extended(keyF7), stays<pen<darkShadePen>>, other},
+    {extended(keyF8), stays<repeatPen>, other},
+    {extended(keyF9), stays<pen<fullBlockPen>>, other},
+    {extended(keyF10), stays<toggleDrawing>, other},
+    {extended(keyHome), stays<home>, other},
+    {extended(keyUp), stays<up>, drawing},
+    {extended(keyPgUp), stays<pageUp>, other},
+    {extended(keyLeft), stays<left>, drawing},
+    {extended(keyRight), stays<right>, drawing},
+    {extended(keyEnd), stays<end>, other},
+    {extended(keyDown), stays<down>, drawing},
+    {extended(keyPgDn), stays<pageDown>, other},
+    {extended(keyIns), stays<toggleInsert>, other},
+    {extended(keyDel), stays<deleteAtCursor>, typing},
+    {extended(keyCtrlEnd), stays<removeRow>, other},
+    {extended(keyCtrlHome), stays<addRow>, other},
+    {extended(keyCtrlF10), stays<tabScreen>, other},
+    {extended(keyAltF2), stays<mergeIntoSheet>, other},
+    {extended(keyAltF8), stays<copyBlockHere>, other},
+    {extended(keyAltF10), stays<blockScreen>, other},
+    {extended(keyAltZ), stays<undo>, other},
+    {extended(keyAltY), stays<redo>, other},
+};
 
-Outcome runEditorKey(Key key) {
-    if (const KeyAction* entry = boundTo(editorKeys, key)) return entry->action();
+// Any plain key the table does not bind is a character for the sheet.
+Outcome typeUnbound(Key key) {
     if (!isExtended(key)) typeChar(codeOf(key));
     return Outcome::stay;
 }
 
-// One key, and what it changed in the sheet as a step of the history.
-Outcome editorKey(Key key) {
-    const ChangeKind kind = changeKind(key);
-    beginChange();
-    const Outcome outcome = runEditorKey(key);
-    endChange(kind);
-    return outcome;
+// What the key changed in the sheet becomes a step of the history.
+void afterEditorKey(Key key, const EditorKey* entry) {
+    endChange(entry ? entry->kind : isExtended(key) ? other : typing);
+    refresh();
 }
+
+constexpr Screen<EditorKey> editorScreen{editorKeys, typeUnbound, afterEditorKey};
 
 // The command-line file, opened by its full name; editor.fileName keeps what fits.
 void loadStartFile(const char* path) {
@@ -234,11 +235,8 @@ void editorLoop() {
     resetEntryState();
     showPosition();
     setCursor(5, 0);
-    Outcome outcome;
-    do {
-        outcome = editorKey(readWholeKey());
-        refresh();
-    } while (outcome == Outcome::stay);
+    beginChange();
+    runScreen(editorScreen);
 }
 
 }  // namespace kritzl

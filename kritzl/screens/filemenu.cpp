@@ -8,6 +8,7 @@
 #include "prompts.h"
 #include "safesave.h"
 #include "screen.h"
+#include "screenloop.h"
 #include "sheet.h"
 #include "sheetfile.h"
 #include "sheetscreen.h"
@@ -119,10 +120,7 @@ constexpr KeyAction menuKeys[] = {
 
 bool fileMenu() {
     drawMenu();
-    Outcome outcome;
-    do outcome = runKey(menuKeys, readWholeKey());
-    while (outcome == Outcome::stay);
-    return outcome != Outcome::quit;
+    return runScreen(Screen<>{menuKeys}) != Outcome::quit;
 }
 
 }  // namespace kritzl

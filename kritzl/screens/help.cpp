@@ -11,6 +11,7 @@
 #include "helppages.h"
 #include "keys.h"
 #include "screen.h"
+#include "screenloop.h"
 
 namespace kritzl {
 namespace {
@@ -68,8 +69,7 @@ void runHelp(Rect rect, std::uint8_t attr, std::span<const PageRows> helpPages) 
     help.pages = helpPages;
     showPage(0);
     setCursor(hiddenCursorRow, 0);
-    while (runKey(helpKeys, readWholeKey()) == Outcome::stay) {
-    }
+    runScreen(Screen<>{helpKeys});
     closeWindow();
 }
 

@@ -6,6 +6,7 @@
 #include "cp437.h"
 #include "keys.h"
 #include "screen.h"
+#include "screenloop.h"
 #include "sheetfile.h"
 
 #include <cstring>
@@ -37,6 +38,7 @@ struct PromptState {
     std::int16_t listBar = 0;  // the row of the selection bar
     char* typedName = nullptr; // the caller's buffer that the name field fills
     int typedCount = 0;        // characters in the name field, 0..12
+    int firstCode = -1;        // the key that left the list for the name field; -1: none
 };
 PromptState prompt;
 
@@ -136,18 +138,18 @@ constexpr KeyAction listKeys[] = {
 };
 
 // A key of code 14..127 leaves the list for the name field.
-bool startsName(Key key) {
-    return !isExtended(key) && static_cast<signed char>(codeOf(key)) >= 14;
+Outcome startName(Key key) {
+    if (isExtended(key) || static_cast<signed char>(codeOf(key)) < 14) return Outcome::stay;
+    prompt.firstCode = codeOf(key);
+    return Outcome::leave;
 }
 
 // Runs the listing until Enter picks a name (result -1) or a key asks for
 // typing; that key's code is the result.
 int chooseFromList() {
-    for (;;) {
-        const Key key = readWholeKey();
-        if (startsName(key)) return codeOf(key);
-        if (runKey(listKeys, key) == Outcome::leave) return -1;
-    }
+    prompt.firstCode = -1;
+    runScreen(Screen<>{listKeys, startName});
+    return prompt.firstCode;
 }
 
 void openNameWindow() {
@@ -195,7 +197,7 @@ void typeName(int firstCode, char* name) {
     for (Key key = plain(firstCode);; ) {
         nameFieldKey(key);
         if (prompt.typedCount == maxNameLength) break;
-        key = readWholeKey();
+        key = readKey();
         if (key == enterKey) break;
     }
     name[prompt.typedCount] = 0;
@@ -211,7 +213,7 @@ void showNameMessage(bool windowOpen, const char* text) {
     if (!windowOpen) openNameWindow();
     windowText(text);
     setCursor(hiddenCursorRow, 0);
-    readWholeKey();
+    readKey();
 }
 
 }  // namespace
@@ -248,7 +250,7 @@ bool promptFileToWrite(char* name, SaveStatus (*write)(const char* name)) {
     promptFileName(1, name);
     bool written = false;
     if (overwriteRefused(name)) {
-        readWholeKey();
+        readKey();
     } else {
         const SaveStatus status = write(name);
         written = status == SaveStatus::ok;
@@ -278,7 +280,7 @@ bool overwriteRefused(const char* name) {
     windowText(exists.c_str());
     setAttr(attrNormal);
     appendWindowText(toCp437("      Überschreiben? (J/N)   ").c_str());
-    if (isYes(readWholeKey())) return false;
+    if (isYes(readKey())) return false;
     setAttr(attrInverse);
     clearWindow();
     windowText("  * Datei NICHT gesichert *");
@@ -294,7 +296,7 @@ bool askSaveFirst() {
     gotoCell(10, 49);
     putText("        Sichern (J/N)         ");
     Key key;
-    do key = readWholeKey();
+    do key = readKey();
     while (!isYes(key) && key != plain('N') && key != plain('n'));
     closeWindow();
     return isYes(key);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cp437.h"
+#include "screenloop.h"
 #include "sheet.h"
 
 namespace kritzl {
@@ -58,6 +59,16 @@ const KeyAction cursorKeys[] = {
     {extended(keyPgDn), stays<pageDown>},
 };
 
+// The screen's own table binds none of these.
+Outcome moveCursor(Key key) {
+    return runKey(cursorKeys, key);
+}
+
+void showCursorPlace(Key, const KeyAction*) {
+    showPosition();
+    setCursor(editor.screenRow, editor.cursorCol);
+}
+
 }  // namespace
 
 void showKeyMenuText(const char* text) {
@@ -105,14 +116,8 @@ void stepUp() {
     }
 }
 
-Outcome sheetScreenKey(std::span<const KeyAction> screenKeys) {
-    const Key key = readWholeKey();
-    const KeyAction* entry = boundTo(cursorKeys, key);
-    if (entry == nullptr) entry = boundTo(screenKeys, key);
-    const Outcome outcome = entry ? entry->action() : Outcome::stay;
-    showPosition();
-    setCursor(editor.screenRow, editor.cursorCol);
-    return outcome;
+Outcome runSheetScreen(std::span<const KeyAction> screenKeys) {
+    return runScreen(Screen<>{screenKeys, moveCursor, showCursorPlace});
 }
 
 }  // namespace kritzl

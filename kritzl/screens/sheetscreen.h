@@ -1,6 +1,6 @@
 // The sheet screen that the editor, the block and the tab screen share: the
 // key menu above, the sheet window below it, the cursor moves of one row, the
-// key loop step of the feature screens, and the editor's key menu that a
+// key loop of the feature screens, and the editor's key menu that a
 // feature screen gives back when it ends.
 #pragma once
 #include <span>
@@ -30,9 +30,10 @@ void showCursorRow();
 void stepDown();
 void stepUp();
 
-// Reads and handles one key of the block or the tab screen: the cursor keys
-// they share (Home, End, Left, Right, Up and Down without drawing, PgUp,
-// PgDn), else the screen's own table. Then the position field and the cursor.
-Outcome sheetScreenKey(std::span<const KeyAction> screenKeys);
+// Runs the block or the tab screen until a key leaves it: the screen's own
+// table, else the cursor keys they share (Home, End, Left, Right, Up and
+// Down without drawing, PgUp, PgDn); after each key the position field and
+// the cursor.
+Outcome runSheetScreen(std::span<const KeyAction> screenKeys);
 
 }  // namespace kritzl

@@ -139,8 +139,7 @@ void placeLine(int row, const char* line, int length) {
 
 void tabScreen() {
     enterTabScreen();
-    while (sheetScreenKey(tabKeys) == Outcome::stay) {
-    }
+    runSheetScreen(tabKeys);
     restoreEditorKeyMenu();
     redrawCursorWindow();
 }

@@ -1,4 +1,4 @@
-// Drawing mode: the pen keys, and the drawing step that writes the pen into
+// Drawing mode: the pens, and the drawing step that writes the pen into
 // the cell the cursor leaves, joining line pens into the lines around it.
 #include "draw.h"
 
@@ -91,21 +91,10 @@ constexpr bool setsUnique() {
 static_assert(tableInOrder());
 static_assert(setsUnique());
 
-constexpr std::uint8_t singleLine = 196;
-constexpr std::uint8_t doubleLine = 205;
-constexpr std::uint8_t lowerHalf = 220;
-constexpr std::uint8_t fullBlock = 219;
-
-struct Pen {
-    int scanCode;
-    std::uint8_t code;
-};
-
-// F8 and F10 are not here: F8 takes its pen from the keyboard, F10 none.
-constexpr Pen pens[] = {
-    {keyF2, singleLine}, {keyF3, 176}, {keyF4, doubleLine}, {keyF5, 177},
-    {keyF6, lowerHalf},  {keyF7, 178}, {keyF9, fullBlock},
-};
+constexpr std::uint8_t singleLine = singleLinePen;
+constexpr std::uint8_t doubleLine = doubleLinePen;
+constexpr std::uint8_t lowerHalf = lowerHalfPen;
+constexpr std::uint8_t fullBlock = fullBlockPen;
 
 constexpr int indicatorRow = 4;
 constexpr int indicatorCol = 5;
@@ -189,13 +178,13 @@ void drawingOff() {
     showIndicator(toCp437("════════"));  // the frame edge under the indicator
 }
 
+}  // namespace
+
 void choosePen(std::uint8_t code) {
     editor.penChar = code;
     editor.drawChar = code;
     drawingOn();
 }
-
-}  // namespace
 
 int neighbourStroke(Side side) {
     const int row = editor.cursorRow + rowSteps[index(side)];
@@ -213,20 +202,15 @@ void drawStep(Side direction) {
     putChar(ch);
 }
 
-void penKey(int scanCode) {
-    if (scanCode == keyF10) {
-        if (editor.drawMode) drawingOff();
-        else drawingOn();
-        return;
-    }
-    if (scanCode == keyF8) {
-        choosePen(editor.lastTyped);
-        // back onto the character just typed, so the pen starts there
-        if (editor.cursorCol > 0) --editor.cursorCol;
-        return;
-    }
-    for (const Pen& pen : pens)
-        if (pen.scanCode == scanCode) choosePen(pen.code);
+void repeatPen() {
+    choosePen(editor.lastTyped);
+    // back onto the character just typed, so the pen starts there
+    if (editor.cursorCol > 0) --editor.cursorCol;
+}
+
+void toggleDrawing() {
+    if (editor.drawMode) drawingOff();
+    else drawingOn();
 }
 
 }  // namespace kritzl

@@ -1,11 +1,12 @@
 // The key vocabulary of every screen: the codes by name, a key read whole as
 // a value of its own, and the tables that bind keys to actions.
 #pragma once
+#include <cstddef>
 #include <span>
 
 namespace kritzl {
 
-// Extended scan codes: readKey gives 0, then one of these.
+// Extended scan codes, as extended(scan) keys carry them.
 enum ExtendedKey : int {
     keyShiftTab = 15, keyAltY = 21, keyAltZ = 44,
     keyF1 = 59, keyF2 = 60, keyF3 = 61, keyF4 = 62, keyF5 = 63,
@@ -17,7 +18,7 @@ enum ExtendedKey : int {
 };
 
 // A key as a display delivers it: a plain code 1..255, or an extended key
-// as extendedCode(scan), which readKey hands on as 0 and then the scan code.
+// as extendedCode(scan).
 constexpr int extendedFlag = 0x100;
 constexpr int extendedCode(int scanCode) { return extendedFlag | scanCode; }
 
@@ -56,10 +57,17 @@ Outcome stays() {
 inline Outcome leave() { return Outcome::leave; }
 
 // The entry of the table bound to key; nullptr when the table has none.
-inline const KeyAction* boundTo(std::span<const KeyAction> table, Key key) {
-    for (const KeyAction& entry : table)
+// Entry is KeyAction or a table row with more columns after those two.
+template <class Entry>
+const Entry* boundTo(std::span<const Entry> table, Key key) {
+    for (const Entry& entry : table)
         if (entry.key == key) return &entry;
     return nullptr;
+}
+
+template <class Entry, std::size_t size>
+const Entry* boundTo(const Entry (&table)[size], Key key) {
+    return boundTo(std::span<const Entry>(table), key);
 }
 
 // Runs the action bound to key; a key the table lacks keeps the screen.

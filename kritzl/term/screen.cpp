@@ -31,7 +31,6 @@ std::uint8_t attr = attrNormal;  // the attribute of the next write
 int writeRow = 0, writeCol = 0;  // where putCell and putText write
 CursorPos cursor{0, 0};          // the hardware cursor
 std::vector<Window> windows;     // the open windows, the top one last
-int pendingScanCode = -1;        // readKey's second read of an extended key; -1: none
 bool colour = false;             // the display shows colours
 Display* display = nullptr;      // where the grid is shown and keys come from
 
@@ -155,7 +154,6 @@ void resetScreen() {
     windows.clear();
     attr = attrNormal;
     writeRow = writeCol = 0;
-    pendingScanCode = -1;
     fill(Rect{0, 0, screenRows - 1, screenCols - 1}, attrNormal);
     cursor = {0, 0};
 }
@@ -331,24 +329,9 @@ std::int16_t selectBar(std::int16_t& index, int action) {
     return done;
 }
 
-int readKey() {
-    if (pendingScanCode >= 0) {
-        int code = pendingScanCode;
-        pendingScanCode = -1;
-        return code;
-    }
+Key readKey() {
     display->show(grid, cursor.row, cursor.col);
-    int key = display->readRawKey();
-    if (key & extendedFlag) {
-        pendingScanCode = key & 0xFF;
-        return 0;
-    }
-    return key & 0xFF;
-}
-
-Key readWholeKey() {
-    const int key = readKey();
-    return key == 0 ? extended(readKey()) : plain(key);
+    return display->nextKey();
 }
 
 void echoChar(std::uint8_t ch) {

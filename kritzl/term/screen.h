@@ -38,8 +38,8 @@ public:
     virtual bool hasColours() = 0;
     // Makes the grid visible; the cursor is hidden when its row is outside 0..24.
     virtual void show(const Grid& grid, int cursorRow, int cursorCol) = 0;
-    // Waits for one key: a plain code, or extendedCode(scan).
-    virtual int readRawKey() = 0;
+    // Waits for one key.
+    virtual Key nextKey() = 0;
 };
 
 struct CursorPos {
@@ -49,8 +49,8 @@ struct CursorPos {
 
 // The display every later operation uses; the caller keeps it alive.
 void setDisplay(Display* display);
-// The layer's start state: no window open, attribute 0x07, nothing pending
-// in readKey, the grid blank and the cursor at (0, 0).
+// The layer's start state: no window open, attribute 0x07, the grid blank
+// and the cursor at (0, 0).
 void resetScreen();
 const Grid& screenGrid();
 const Cell& cellAt(int row, int col);
@@ -91,11 +91,8 @@ std::int16_t addLineTop(const char* text);
 enum BarMove : int { barToFirst = 0, barDown = 1, barUp = 2, barToLast = 99 };
 std::int16_t selectBar(std::int16_t& index, int action);
 
-// The key in two reads, as the PC keyboard gives it: a plain code, or 0 and
-// then the scan code.
-int readKey();
-// One key read whole.
-Key readWholeKey();
+// The grid shown, then one key read.
+Key readKey();
 void echoChar(std::uint8_t ch);
 
 }  // namespace kritzl

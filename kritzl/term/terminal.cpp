@@ -345,11 +345,11 @@ void TerminalDisplay::nextKeys() {
     if (!tooSmall) pending.insert(pending.end(), keys.begin(), keys.end());
 }
 
-int TerminalDisplay::readRawKey() {
+Key TerminalDisplay::nextKey() {
     while (pending.empty()) nextKeys();
-    int key = pending.front();
+    const int key = pending.front();
     pending.pop_front();
-    return key;
+    return Key(key);
 }
 
 }  // namespace kritzl

@@ -23,7 +23,7 @@ public:
 
     bool hasColours() override;
     void show(const Grid& grid, int cursorRow, int cursorCol) override;
-    int readRawKey() override;
+    Key nextKey() override;
 
 private:
     bool largeEnough() const;

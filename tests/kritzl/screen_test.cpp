@@ -196,29 +196,18 @@ TEST_F(ScreenLayer, WindowCursorStopsInsideTheFrame) {
     EXPECT_EQ(cursor(), (CursorPos{8, 19}));
 }
 
-TEST_F(ScreenLayer, ReadKeyShowsGridThenSplitsExtendedKeys) {
+TEST_F(ScreenLayer, ReadKeyShowsTheGridThenGivesOneWholeKey) {
     gotoCell(0, 0);
     putCell('s');
     setCursor(25, 0);
-    keys({'a', ext(keyF10), 0, 80});
-    EXPECT_EQ(readKey(), 'a');
-    EXPECT_EQ(readKey(), 0);
-    EXPECT_EQ(readKey(), keyF10);
-    EXPECT_EQ(readKey(), 0);
-    EXPECT_EQ(readKey(), keyDown);
+    keys({'a', ext(keyF10), ext(keyDown), 27});
+    EXPECT_EQ(readKey(), plain('a'));
+    EXPECT_EQ(readKey(), extended(keyF10));
+    EXPECT_EQ(readKey(), extended(keyDown));
+    EXPECT_EQ(readKey(), escKey);
     EXPECT_EQ(rowText(shownAt(0), 0, 0, 0), "s");
     EXPECT_EQ(cursorAt(0), (CursorPos{25, 0}));
-    EXPECT_EQ(script().shown.size(), 4u);  // the scan code of ext() needs no second read
-}
-
-TEST_F(ScreenLayer, ReadWholeKeyJoinsTheTwoReadsOfAnExtendedKey) {
-    keys({'a', ext(keyF10), 0, 80, 27});
-    EXPECT_EQ(readWholeKey(), plain('a'));
-    EXPECT_EQ(readWholeKey(), extended(keyF10));
-    EXPECT_EQ(readWholeKey(), extended(keyDown));
-    EXPECT_EQ(readWholeKey(), escKey);
-    EXPECT_EQ(readKey(), 27) << "nothing was left pending";
-    allowRunningOut();
+    EXPECT_EQ(script().shown.size(), 4u) << "one read, and one showing, per key";
 }
 
 TEST_F(ScreenLayer, EchoCharWritesInConsoleAttributeAtCursor) {
@@ -244,7 +233,7 @@ TEST_F(ScreenLayer, ClearScreenBlanksAllAndHomesCursor) {
 }
 
 TEST_F(ScreenLayer, RunningOutOfKeysFailsInsteadOfHanging) {
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(readKey(), 27);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(readKey(), escKey);
     EXPECT_THROW(readKey(), std::runtime_error);
     EXPECT_NONFATAL_FAILURE(expectScriptNotOverrun(), "after the script ran out");
     allowRunningOut();

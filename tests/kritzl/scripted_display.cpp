@@ -18,15 +18,15 @@ void ScriptedDisplay::show(const Grid& grid, int cursorRow, int cursorCol) {
     shownCursor.push_back(CursorPos{cursorRow, cursorCol});
 }
 
-int ScriptedDisplay::readRawKey() {
+Key ScriptedDisplay::nextKey() {
     if (queued.empty()) {
         if (++readsPastEnd > escapesPastEnd)
             throw std::runtime_error("the key script ran out and the program still reads keys");
-        return 27;
+        return escKey;
     }
-    int key = queued.front();
+    const int key = queued.front();
     queued.pop_front();
-    return key;
+    return Key(key);
 }
 
 void ScriptedDisplay::clear() {

@@ -52,7 +52,7 @@ public:
 
     bool hasColours() override { return colours; }
     void show(const Grid& grid, int cursorRow, int cursorCol) override;
-    int readRawKey() override;
+    Key nextKey() override;
 
     void clear();
     std::deque<int> queued;

@@ -14,8 +14,9 @@
 //   EXPECT_TRUE(s.waitForExit());  EXPECT_EQ(s.exitCode(), 0);
 //
 // Every wait pumps the program's output into the emulator and gives up after
-// a timeout (false); a wait that succeeds then reads on until the program has
-// been quiet for 50 ms, so the rest of the screen is there too. dump() is the
+// a timeout, or as soon as the program has ended and let go of the terminal
+// (false); a wait that succeeds then reads on until the program has been
+// quiet for 50 ms, so the rest of the screen is there too. dump() is the
 // screen as text for failure messages.
 #pragma once
 #include <vterm.h>
@@ -98,14 +99,19 @@ public:
 
 private:
     void pump(int waitMs);
+    void readOutput();
     void reap(bool block);
+    // The program has ended and its terminal has gone: nothing more can come.
+    bool over() const;
     void feedEmulator(const char* bytes, std::size_t len);
     static void output(const char* bytes, std::size_t len, void* user);
     static int moveCursor(VTermPos pos, VTermPos old, int visible, void* user);
     static int setTermProp(VTermProp prop, VTermValue* val, void* user);
 
     int master = -1;
+    bool hungUp = false;  // the program's side of the terminal is closed
     int childPid = -1;
+    int exitFd = -1;      // readable once the program has ended
     int status = -1;
     int rows, cols;
     VTerm* vt = nullptr;

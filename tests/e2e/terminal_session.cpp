@@ -24,8 +24,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Longer than the program's ESC delay and its wait for an Alt+key after it.
-constexpr int afterEscapeMs = 120;
 // Quiet time that ends a screen update the program was still sending.
 constexpr int settleMs = 50;
 
@@ -191,8 +189,6 @@ void TerminalSession::key(int k, int mod) {
 
 void TerminalSession::escape() {
     send("\033");
-    auto start = Clock::now();
-    while (elapsedMs(start) < afterEscapeMs) pump(10);
 }
 
 // Sleeps until the program writes or ends, or waitMs has passed, and reads

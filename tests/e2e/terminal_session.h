@@ -8,7 +8,8 @@
 //   s.key(VTERM_KEY_DOWN);                           // keys as xterm sends them
 //   s.key(VTERM_KEY_FUNCTION(10), VTERM_MOD_CTRL);   // Ctrl+F10
 //   s.send("\033[1;5H");                             // raw bytes
-//   s.escape();                                      // ESC, then waits past the ESC delay
+//   s.escape();                                      // ESC alone; wait for what it does
+//   ASSERT_TRUE(showsFileMenu(s)) << s.dump();        // before the next key
 //   ASSERT_TRUE(s.waitFor([&] { return s.row(5).starts_with("Hallo"); })) << s.dump();
 //   EXPECT_TRUE(s.inverse(5, 26));                   // shown black on grey (or reversed)
 //   EXPECT_TRUE(s.waitForExit());  EXPECT_EQ(s.exitCode(), 0);
@@ -63,7 +64,9 @@ public:
     void type(std::string_view utf8);
     // A VTermKey (VTERM_KEY_FUNCTION(n) included) with VTERM_MOD_* bits.
     void key(int key, int mod = VTERM_MOD_NONE);
-    // ESC alone, then long enough a wait that it cannot join the next key.
+    // ESC alone. The program takes it alone only once its ESC delay (25 ms)
+    // has passed with nothing after it; a key sent before then joins it as
+    // Alt+key. So wait for what the ESC does on the screen before sending more.
     void escape();
 
     bool waitFor(const std::function<bool()>& condition, int timeoutMs = 3000);

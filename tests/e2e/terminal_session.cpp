@@ -12,11 +12,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
-#include <thread>
 
 namespace kritzl::e2e {
 
@@ -73,30 +70,6 @@ int lightness(const VTermScreen* screen, VTermColor colour) {
 }
 
 }  // namespace
-
-TempDir::TempDir() {
-    char name[] = "/tmp/kritzl-e2e-XXXXXX";
-    if (mkdtemp(name) == nullptr) throw std::runtime_error("mkdtemp failed");
-    dir = name;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
-}
-
-std::string TempDir::write(const std::string& name, std::string_view bytes) const {
-    std::string path = dir + "/" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-}
-
-std::string TempDir::read(const std::string& name) const {
-    std::ifstream in(dir + "/" + name, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 TerminalSession::TerminalSession(const std::vector<std::string>& args, const std::string& workDir,
                                  SessionOptions options)

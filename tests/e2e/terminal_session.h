@@ -27,22 +27,11 @@
 #include <string_view>
 #include <vector>
 
+#include "temp_dir.h"
+
 namespace kritzl::e2e {
 
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return dir; }
-    // Writes a file in the directory; returns its full path.
-    std::string write(const std::string& name, std::string_view bytes) const;
-    std::string read(const std::string& name) const;
-
-private:
-    std::string dir;
-};
+using test::TempDir;
 
 struct SessionOptions {
     int rows = 25, cols = 80;

@@ -92,7 +92,7 @@ TEST(ConvertE2E, PictureSavedInTheEditorExportsAsItShowed) {
         for (int i = 0; i < 2; ++i) s.key(VTERM_KEY_DOWN);
         s.key(VTERM_KEY_FUNCTION(10));  // pen off
         ASSERT_TRUE(s.waitFor([&] { return s.row(6).find("╗") != std::string::npos; })) << s.dump();
-        s.settle();
+        ASSERT_TRUE(s.waitForText(4, "03 08", 73)) << s.dump();  // the last step drawn
         for (int r = 5; r < 9; ++r) shown.push_back(s.row(r));
         s.escape();
         ASSERT_TRUE(showsFileMenu(s)) << s.dump();
@@ -148,7 +148,6 @@ TEST(ConvertE2E, TerminalsThatCannotRunTheEditorAreRefusedUntouched) {
         options.term = c.term;
         TerminalSession s({"bild.txt"}, dir.path(), options);
         ASSERT_TRUE(s.waitForExit()) << s.dump();
-        s.settle(100);
         EXPECT_EQ(s.exitCode(), 1) << c.term;
         EXPECT_EQ(s.text(0, 0, 79).substr(0, c.message.size()), c.message) << s.dump();
         for (int r = 1; r < 25; ++r) EXPECT_EQ(s.row(r), std::string(80, ' ')) << c.term << s.dump();

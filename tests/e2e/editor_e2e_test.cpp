@@ -32,7 +32,6 @@ protected:
     void start(const std::vector<std::string>& args = {}, SessionOptions options = {}) {
         s = std::make_unique<TerminalSession>(args, dir.path(), options);
         ASSERT_TRUE(s->waitForText(4, "00 00", 73)) << s->dump();
-        s->settle();
     }
     // Types each line followed by Enter.
     void typeLines(int count) {
@@ -197,6 +196,8 @@ TEST_F(Kritzl, SmallTerminalShowsANoticeUntilLargeEnough) {
                                           SessionOptions{20, 80});
     ASSERT_TRUE(s->waitForText(0, "zu klein")) << s->dump();
     s->type("abc");  // not typed while nothing can be seen
+    // Nothing on the screen shows that the letters have been read, and the
+    // resize must come after them: a quiet spell is the only sign there is.
     s->settle();
     s->resize(25, 80);
     ASSERT_TRUE(s->waitForText(1, "An/Aus F10")) << s->dump();

@@ -20,7 +20,7 @@ TEST(FileMenuE2E, SavedPictureComesBackOnTheNextStart) {
         for (int i = 0; i < 3; ++i) s.key(VTERM_KEY_RIGHT);
         s.key(VTERM_KEY_DOWN);
         ASSERT_TRUE(s.waitFor([&] { return s.row(5).starts_with("Hallo═"); })) << s.dump();
-        s.settle();
+        ASSERT_TRUE(s.waitForText(4, "01 08", 73)) << s.dump();  // the last step drawn
         picture = s.row(5);
 
         s.escape();
@@ -38,9 +38,7 @@ TEST(FileMenuE2E, SavedPictureComesBackOnTheNextStart) {
 
     TerminalSession again({"bild.txt"}, dir.path());
     ASSERT_TRUE(startsEditor(again)) << again.dump();
-    ASSERT_TRUE(again.waitForText(5, "Hallo", 0)) << again.dump();
-    again.settle();
-    EXPECT_EQ(again.row(5), picture);
+    EXPECT_TRUE(again.waitFor([&] { return again.row(5) == picture; })) << picture << again.dump();
 }
 
 TEST(FileMenuE2E, TextTypedAfterLoadingAnEmptyFileIsSaved) {

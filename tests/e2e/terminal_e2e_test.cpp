@@ -36,8 +36,7 @@ class Colours : public ::testing::TestWithParam<bool> {};
 TEST_P(Colours, AreTheFixedGreyAndBlack) {
     TempDir dir;
     TerminalSession s({"missing.txt"}, dir.path(), SessionOptions{.lightTheme = GetParam()});
-    ASSERT_TRUE(startsEditor(s)) << s.dump();
-    s.settle();
+    ASSERT_TRUE(s.waitForText(5, "*** Datei nicht vorhanden ***", 26)) << s.dump();
     EXPECT_TRUE(colours(s, 0, 0, grey, black));     // the frame
     EXPECT_TRUE(colours(s, 5, 0, grey, black));     // the sheet
     EXPECT_TRUE(colours(s, 24, 79, grey, black));
@@ -82,7 +81,7 @@ TEST(Waiting, ForTheRestOfAnEscSequenceJoinsItsPieces) {
         s.send(split.rest);
         ASSERT_TRUE(s.waitForText(4, split.position, 73)) << split.rest << s.dump();
     }
-    s.settle();
+    // Keys are taken in order: a piece taken for a key of its own would show by now.
     EXPECT_EQ(s.text(5, 0, 3), "    ") << "a piece was typed";
     EXPECT_TRUE(s.waitForText(1, "An/Aus F10", 1)) << "a piece opened the file menu";
 }
@@ -106,13 +105,17 @@ TEST(Waiting, EscWithALetterIsAltOnlyWhenTheyArriveTogether) {
     TempDir dir;
     TerminalSession s({}, dir.path());
     ASSERT_TRUE(startsEditor(s)) << s.dump();
-    s.send("\033z\033Y");  // Alt+Z, Alt+Y: undo and redo, with nothing to undo
-    s.settle();
+    // Alt+Z, Alt+Y: undo and redo, with nothing to undo, so nothing shows;
+    // the letter after them shows they have been read.
+    s.send("\033z\033Ya");
+    ASSERT_TRUE(s.waitForText(4, "00 01", 73)) << s.dump();
+    EXPECT_EQ(s.text(5, 0, 1), "a ");
     EXPECT_TRUE(s.waitForText(1, "An/Aus F10", 1)) << s.dump();
-    EXPECT_EQ(s.text(5, 0, 1), "  ");
     s.escape();
-    s.type("z");
     ASSERT_TRUE(showsFileMenu(s)) << s.dump();
+    s.type("z");  // a key the file menu ignores: its next ESC asks about the typed letter
+    s.escape();
+    ASSERT_TRUE(s.waitForText(8, "*** Datei nicht gesichert ***", 49)) << s.dump();
 }
 
 std::string recoveryLine(const TempDir& dir, const std::string& name) {

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,11 +12,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
-#include <thread>
 
 namespace kritzl::e2e {
 
@@ -23,8 +21,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Longer than the program's ESC delay and its wait for an Alt+key after it.
-constexpr int afterEscapeMs = 120;
 // Quiet time that ends a screen update the program was still sending.
 constexpr int settleMs = 50;
 
@@ -75,30 +71,6 @@ int lightness(const VTermScreen* screen, VTermColor colour) {
 
 }  // namespace
 
-TempDir::TempDir() {
-    char name[] = "/tmp/kritzl-e2e-XXXXXX";
-    if (mkdtemp(name) == nullptr) throw std::runtime_error("mkdtemp failed");
-    dir = name;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
-}
-
-std::string TempDir::write(const std::string& name, std::string_view bytes) const {
-    std::string path = dir + "/" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-}
-
-std::string TempDir::read(const std::string& name) const {
-    std::ifstream in(dir + "/" + name, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 TerminalSession::TerminalSession(const std::vector<std::string>& args, const std::string& workDir,
                                  SessionOptions options)
     : rows(options.rows), cols(options.cols) {
@@ -138,6 +110,8 @@ TerminalSession::TerminalSession(const std::vector<std::string>& args, const std
     }
     if (childPid < 0) throw std::runtime_error("fork failed");
     if (childPid == 0) runChild(args, workDir, options);
+    exitFd = static_cast<int>(syscall(SYS_pidfd_open, childPid, 0));  // glibc 2.36 declares no C++ wrapper
+    if (exitFd < 0) throw std::runtime_error("pidfd_open failed");
 }
 
 TerminalSession::~TerminalSession() {
@@ -146,6 +120,7 @@ TerminalSession::~TerminalSession() {
         reap(true);
     }
     if (master >= 0) close(master);
+    close(exitFd);
     vterm_free(vt);
 }
 
@@ -187,28 +162,30 @@ void TerminalSession::key(int k, int mod) {
 
 void TerminalSession::escape() {
     send("\033");
-    auto start = Clock::now();
-    while (elapsedMs(start) < afterEscapeMs) pump(10);
 }
 
+// Sleeps until the program writes or ends, or waitMs has passed, and reads
+// one piece of what it wrote. Once the terminal has hung up (no one holds it
+// any more: read gives EIO, and poll reports the hang-up at once for ever
+// after) it is left out, and only the program's end is waited for.
 void TerminalSession::pump(int waitMs) {
-    if (master < 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
-        reap(false);
-        return;
-    }
-    pollfd fd{master, POLLIN, 0};
-    if (poll(&fd, 1, waitMs) <= 0) {
-        reap(false);
-        return;
-    }
+    pollfd fds[2];
+    nfds_t count = 0;
+    const bool terminalOpen = master >= 0 && !hungUp;
+    if (terminalOpen) fds[count++] = {master, POLLIN, 0};
+    if (childPid > 0) fds[count++] = {exitFd, POLLIN, 0};
+    if (poll(fds, count, waitMs) <= 0) return;
+    if (childPid > 0 && fds[count - 1].revents != 0) reap(false);
+    if (terminalOpen && fds[0].revents != 0) readOutput();
+}
+
+void TerminalSession::readOutput() {
     char buffer[4096];
     ssize_t n = ::read(master, buffer, sizeof buffer);
-    if (n > 0) {
+    if (n > 0)
         feedEmulator(buffer, static_cast<std::size_t>(n));
-    } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
-        reap(true);  // EIO: the program has closed the terminal
-    }
+    else if (n == 0 || (errno != EINTR && errno != EAGAIN))
+        hungUp = true;
 }
 
 void TerminalSession::feedEmulator(const char* bytes, std::size_t len) {
@@ -224,6 +201,10 @@ void TerminalSession::reap(bool block) {
     childPid = -1;
 }
 
+bool TerminalSession::over() const {
+    return childPid <= 0 && (master < 0 || hungUp);
+}
+
 bool TerminalSession::waitFor(const std::function<bool()>& condition, int timeoutMs) {
     auto start = Clock::now();
     for (;;) {
@@ -231,7 +212,7 @@ bool TerminalSession::waitFor(const std::function<bool()>& condition, int timeou
             settle(settleMs);  // the rest of the same screen update
             return true;
         }
-        if (elapsedMs(start) > timeoutMs) return false;
+        if (over() || elapsedMs(start) > timeoutMs) return false;  // nothing more can come
         pump(20);
     }
 }
@@ -248,28 +229,21 @@ bool TerminalSession::waitForText(int r, std::string_view wanted, int col, int t
 
 void TerminalSession::settle(int quietMs, int timeoutMs) {
     auto start = Clock::now();
-    while (elapsedMs(start) < timeoutMs && master >= 0) {
-        pollfd fd{master, POLLIN, 0};
-        if (poll(&fd, 1, quietMs) <= 0) return;
-        pump(0);
+    while (!over() && elapsedMs(start) < timeoutMs) {
+        const std::size_t before = received;
+        pump(quietMs);
+        if (received == before) return;  // quiet, hung up, or just ended
     }
 }
 
 bool TerminalSession::waitForExit(int timeoutMs) {
     auto start = Clock::now();
     while (childPid > 0) {
-        if (elapsedMs(start) > timeoutMs) return false;
-        pump(20);
-        reap(false);
+        const long left = timeoutMs - elapsedMs(start);
+        if (left < 0) return false;
+        pump(static_cast<int>(left));
     }
-    while (master >= 0) {  // what it wrote last, up to the close
-        pollfd fd{master, POLLIN, 0};
-        if (poll(&fd, 1, 0) <= 0) break;
-        char buffer[4096];
-        ssize_t n = ::read(master, buffer, sizeof buffer);
-        if (n <= 0) break;
-        feedEmulator(buffer, static_cast<std::size_t>(n));
-    }
+    settle(0);  // what it wrote last, up to the close
     return true;
 }
 

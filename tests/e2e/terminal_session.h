@@ -8,14 +8,16 @@
 //   s.key(VTERM_KEY_DOWN);                           // keys as xterm sends them
 //   s.key(VTERM_KEY_FUNCTION(10), VTERM_MOD_CTRL);   // Ctrl+F10
 //   s.send("\033[1;5H");                             // raw bytes
-//   s.escape();                                      // ESC, then waits past the ESC delay
+//   s.escape();                                      // ESC alone; wait for what it does
+//   ASSERT_TRUE(showsFileMenu(s)) << s.dump();        // before the next key
 //   ASSERT_TRUE(s.waitFor([&] { return s.row(5).starts_with("Hallo"); })) << s.dump();
 //   EXPECT_TRUE(s.inverse(5, 26));                   // shown black on grey (or reversed)
 //   EXPECT_TRUE(s.waitForExit());  EXPECT_EQ(s.exitCode(), 0);
 //
 // Every wait pumps the program's output into the emulator and gives up after
-// a timeout (false); a wait that succeeds then reads on until the program has
-// been quiet for 50 ms, so the rest of the screen is there too. dump() is the
+// a timeout, or as soon as the program has ended and let go of the terminal
+// (false); a wait that succeeds then reads on until the program has been
+// quiet for 50 ms, so the rest of the screen is there too. dump() is the
 // screen as text for failure messages.
 #pragma once
 #include <vterm.h>
@@ -25,22 +27,11 @@
 #include <string_view>
 #include <vector>
 
+#include "temp_dir.h"
+
 namespace kritzl::e2e {
 
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return dir; }
-    // Writes a file in the directory; returns its full path.
-    std::string write(const std::string& name, std::string_view bytes) const;
-    std::string read(const std::string& name) const;
-
-private:
-    std::string dir;
-};
+using test::TempDir;
 
 struct SessionOptions {
     int rows = 25, cols = 80;
@@ -62,7 +53,9 @@ public:
     void type(std::string_view utf8);
     // A VTermKey (VTERM_KEY_FUNCTION(n) included) with VTERM_MOD_* bits.
     void key(int key, int mod = VTERM_MOD_NONE);
-    // ESC alone, then long enough a wait that it cannot join the next key.
+    // ESC alone. The program takes it alone only once its ESC delay (25 ms)
+    // has passed with nothing after it; a key sent before then joins it as
+    // Alt+key. So wait for what the ESC does on the screen before sending more.
     void escape();
 
     bool waitFor(const std::function<bool()>& condition, int timeoutMs = 3000);
@@ -98,14 +91,19 @@ public:
 
 private:
     void pump(int waitMs);
+    void readOutput();
     void reap(bool block);
+    // The program has ended and its terminal has gone: nothing more can come.
+    bool over() const;
     void feedEmulator(const char* bytes, std::size_t len);
     static void output(const char* bytes, std::size_t len, void* user);
     static int moveCursor(VTermPos pos, VTermPos old, int visible, void* user);
     static int setTermProp(VTermProp prop, VTermValue* val, void* user);
 
     int master = -1;
+    bool hungUp = false;  // the program's side of the terminal is closed
     int childPid = -1;
+    int exitFd = -1;      // readable once the program has ended
     int status = -1;
     int rows, cols;
     VTerm* vt = nullptr;

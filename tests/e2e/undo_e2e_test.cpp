@@ -33,8 +33,8 @@ TEST(UndoE2E, BoxAndDeletedRowUndoneTwiceRedoneOnceAndSaved) {
 
     // ESC and a z typed after it are the file menu and a key it ignores.
     s.escape();
+    ASSERT_TRUE(showsFileMenu(s)) << s.dump();
     s.type("z");
-    ASSERT_TRUE(s.waitForText(1, "Sichern auf Datei:", 1)) << s.dump();
     s.key(VTERM_KEY_FUNCTION(10));
     ASSERT_TRUE(s.waitForText(5, "╔═════════════╗", 65)) << s.dump();
     s.type("box.txt");

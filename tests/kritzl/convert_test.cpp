@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "convert.h"
@@ -20,7 +21,7 @@ const std::string boxText = "┌─┐\n└─┘\n";
 
 class Conversion : public KritzlTest {
 protected:
-    TempDirectory dir;
+    TempDir dir{TempDir::enter};
     File in = fileHolding("");
     std::string said, complained;
 

@@ -280,7 +280,7 @@ class Start : public KritzlTest {
 protected:
     char* argv[4] = {program, nullptr, nullptr, nullptr};
     char program[8] = "kritzl";
-    TempDirectory dir;
+    TempDir dir{TempDir::enter};
 
     void startWith(std::initializer_list<std::string> args) {
         static std::string storage[3];
@@ -296,7 +296,7 @@ protected:
     // A file in the test's own directory, by its full name.
     std::string tempFile(const std::string& name, const std::string& bytes) {
         writeFile(name, bytes);
-        return (dir.path() / name).string();
+        return dir.file(name);
     }
 };
 

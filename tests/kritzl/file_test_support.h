@@ -1,53 +1,30 @@
-// Test support for the file dialogs and the file menu: a fresh directory to
-// work in (the prompt lists the current directory and the file menu opens
-// names relative to it), file contents, streams that hold given bytes, and
-// writes that fail for the save seam.
+// Test support for the file dialogs and the file menu: a directory to work in
+// (the prompt lists the current directory and the file menu opens names
+// relative to it), file contents, streams that hold given bytes, and writes
+// that fail for the save seam.
 #pragma once
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <unistd.h>
 #include <vector>
 
 #include <dirent.h>
 
 #include "safesave.h"
+#include "temp_dir.h"
 
 namespace kritzl::test {
 
-class TempDirectory {
-public:
-    TempDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kritzl-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(path_);
-    }
-    ~TempDirectory() {
-        std::error_code ignored;
-        std::filesystem::current_path(previous_, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDirectory(const TempDirectory&) = delete;
-    TempDirectory& operator=(const TempDirectory&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_, previous_;
-};
-
 // The directory of a test that may swap in failing system calls behind
 // fileOps: the system's own are back when the test ends.
-class FileWorkspace : public TempDirectory {
+class FileWorkspace : public TempDir {
 public:
-    FileWorkspace() = default;
+    FileWorkspace() : TempDir(enter) {}
     ~FileWorkspace() { fileOps = systemFileOps; }
     FileWorkspace(const FileWorkspace&) = delete;
     FileWorkspace& operator=(const FileWorkspace&) = delete;

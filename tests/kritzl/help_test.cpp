@@ -1,56 +1,135 @@
-// The help windows: their pages, rectangles and attributes, the keys they
-// answer, and the screen they give back.
+// The help windows: every page against its golden screen, the attributes
+// they open in, the keys they answer, and the screen they give back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
-#include "cp437.h"
+#include "block.h"
+#include "editor.h"
+#include "filemenu.h"
 #include "help.h"
 #include "named_cases.h"
 #include "scripted_display.h"
+#include "tabs.h"
 
 namespace kritzl::test {
 namespace {
 
 class Help : public KritzlTest {};
 
-// A text that only one page has, where that page puts it.
-struct PageMark {
-    int row, col;
-    const char* text;
+// A golden screen: golden/NAME.txt holds the 25 rows as the user sees them,
+// golden/NAME.attr.txt their attributes, '#' inverse and '.' normal. With
+// KRITZL_GOLDEN_UPDATE set, the test writes them from what the program shows
+// instead (and fails, so that they are read before they are committed).
+std::string goldenPath(const std::string& name, const char* layer) {
+    return std::string(KRITZL_GOLDEN_DIR) + "/" + name + layer;
+}
+
+std::string screenText(const Grid& grid) {
+    std::string text;
+    for (int row = 0; row < screenRows; ++row) text += rowText(grid, row) + "\n";
+    return text;
+}
+
+std::string attributeText(const Grid& grid) {
+    std::string text;
+    for (int row = 0; row < screenRows; ++row) {
+        for (int col = 0; col < screenCols; ++col) text += grid[row][col].attr == attrInverse ? '#' : '.';
+        text += '\n';
+    }
+    return text;
+}
+
+std::string readGolden(const std::string& name, const char* layer) {
+    std::ifstream in(goldenPath(name, layer), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+        out.push_back(text.substr(at, end - at));
+    return out;
+}
+
+bool updatingGolden() { return std::getenv("KRITZL_GOLDEN_UPDATE") != nullptr; }
+
+void expectGolden(const std::string& name, const char* layer, const std::string& shown) {
+    if (updatingGolden()) {
+        std::ofstream(goldenPath(name, layer), std::ios::binary) << shown;
+        ADD_FAILURE() << "wrote " << goldenPath(name, layer) << ": check it by eye";
+        return;
+    }
+    EXPECT_EQ(shown, readGolden(name, layer)) << goldenPath(name, layer);
+}
+
+// The help page's window, rows top..bottom of its golden screen, stands there.
+::testing::AssertionResult showsPage(const Grid& grid, Rect rect, const std::string& page) {
+    const std::vector<std::string> golden = lines(readGolden(page, ".txt"));
+    if (golden.size() != static_cast<std::size_t>(screenRows))
+        return ::testing::AssertionFailure() << "no golden screen " << goldenPath(page, ".txt");
+    for (int row = rect.top; row <= rect.bottom; ++row)
+        if (rowText(grid, row) != golden[row])
+            return ::testing::AssertionFailure() << "row " << row << " is not page " << page << "'s:\n"
+                                                 << rowText(grid, row) << "\n" << golden[row];
+    return ::testing::AssertionSuccess();
+}
+
+// Each page as the user reaches it: the keys from the screen it helps with,
+// and the key read at which the page is up.
+struct UserView {
+    const char* name;  // the golden screen
+    void (*screen)();
+    std::vector<int> script;
+    std::size_t pageShownAt;
 };
+
+void PrintTo(const UserView& v, std::ostream* os) { *os << v.name; }
+
+const UserView userViews[] = {
+    {"help_editor1", editorLoop, {ext(keyF1), 27, 27}, 1},
+    {"help_editor2", editorLoop, {ext(keyF1), ext(keyF1), 27, 27}, 2},
+    {"help_filemenu", fileMenu, {ext(keyF1), 27, 27}, 1},
+    {"help_block", editorLoop, {ext(keyAltF10), ext(keyF1), 27, 27, 27}, 2},
+    {"help_tab", editorLoop, {ext(keyCtrlF10), ext(keyF1), 27, 27, 27}, 2},
+};
+
+class HelpPages : public Help, public ::testing::WithParamInterface<UserView> {};
+
+TEST_P(HelpPages, LookAsTheirGoldenScreens) {
+    const UserView& v = GetParam();
+    for (int key : v.script) keys({key});
+    v.screen();
+    ASSERT_GT(script().shown.size(), v.pageShownAt);
+    const Grid& page = shownAt(v.pageShownAt);
+    expectGolden(v.name, ".txt", screenText(page));
+    expectGolden(v.name, ".attr.txt", attributeText(page));
+    EXPECT_EQ(cursorAt(v.pageShownAt).row, 25);
+}
+
+INSTANTIATE_TEST_SUITE_P(Help, HelpPages, ::testing::ValuesIn(userViews), caseName);
 
 struct HelpWindow {
     const char* name;
     void (*show)();
     Rect rect;
     std::uint8_t interior;
-    PageMark firstPage;
-    PageMark secondPage;  // text nullptr: the window has one page
+    const char* firstPage;
+    const char* secondPage;  // nullptr: the window has one page
 };
 
 void PrintTo(const HelpWindow& c, std::ostream* os) { *os << c.name; }
 
 const HelpWindow helpWindows[] = {
-    {"Editor", showEditorHelp, {7, 0, 22, 79}, attrInverse,
-     {8, 13, "Die EASCII-Grafiken werden mit dem Cursor gezeichnet."}, {11, 2, "☺  1     ☻  2"}},
-    {"FileMenu", showFileMenuHelp, {4, 0, 23, 79}, attrNormal, {5, 2, "F10:    Die"}, {}},
-    {"Block", showBlockHelp, {7, 0, 18, 79}, attrInverse, {8, 2, "CR:     Die"}, {}},
-    {"Tab", showTabHelp, {7, 0, 23, 79}, attrInverse, {8, 2, "CR :  Die"}, {}},
+    {"Editor", showEditorHelp, {7, 0, 22, 79}, attrInverse, "help_editor1", "help_editor2"},
+    {"FileMenu", showFileMenuHelp, {4, 0, 23, 79}, attrNormal, "help_filemenu", nullptr},
+    {"Block", showBlockHelp, {7, 0, 18, 79}, attrInverse, "help_block", nullptr},
+    {"Tab", showTabHelp, {7, 0, 23, 79}, attrInverse, "help_tab", nullptr},
 };
-
-// The page with the mark stands in the window, every interior row with a
-// blank first and last column, so no row of it is longer or shorter than
-// the window is wide.
-::testing::AssertionResult showsPage(const Grid& grid, Rect rect, PageMark mark) {
-    const int cells = static_cast<int>(toCp437(mark.text).size());
-    if (rowText(grid, mark.row, mark.col, mark.col + cells - 1) != mark.text)
-        return ::testing::AssertionFailure() << "no \"" << mark.text << "\" on row " << mark.row;
-    for (int row = rect.top + 1; row < rect.bottom; ++row)
-        if (grid[row][rect.left + 1].ch != ' ' || grid[row][rect.right - 1].ch != ' ')
-            return ::testing::AssertionFailure() << "row " << row << " does not keep its margins";
-    return ::testing::AssertionSuccess();
-}
 
 // Something on every cell, in both attributes, to see it come back.
 void fillScreen() {
@@ -64,7 +143,9 @@ void fillScreen() {
 
 class HelpWindows : public Help, public ::testing::WithParamInterface<HelpWindow> {};
 
-TEST_P(HelpWindows, OpensFramedOverTheScreenWithTheCursorHidden) {
+// The frame is drawn in whatever attribute was current, the interior in the
+// window's own; every interior cell is written, no end marker among them.
+TEST_P(HelpWindows, FrameTakesTheCurrentAttributeAndThePageFillsTheInterior) {
     const HelpWindow& w = GetParam();
     const std::uint8_t before = w.interior == attrInverse ? attrNormal : attrInverse;
     setAttr(before);
@@ -73,12 +154,6 @@ TEST_P(HelpWindows, OpensFramedOverTheScreenWithTheCursorHidden) {
 
     const Grid& open = shownAt(0);
     EXPECT_EQ(cursorAt(0).row, 25);
-    EXPECT_EQ(rowText(open, w.rect.top), "╔" + repeated("═", 78) + "╗");
-    EXPECT_EQ(rowText(open, w.rect.bottom), "╚" + repeated("═", 78) + "╝");
-    for (int row = w.rect.top + 1; row < w.rect.bottom; ++row) {
-        EXPECT_EQ(rowText(open, row, 0, 0), "║");
-        EXPECT_EQ(rowText(open, row, 79, 79), "║");
-    }
     for (int row = w.rect.top; row <= w.rect.bottom; ++row)
         for (int col = 0; col < screenCols; ++col) {
             const bool edge = row == w.rect.top || row == w.rect.bottom || col == 0 || col == 79;
@@ -86,10 +161,6 @@ TEST_P(HelpWindows, OpensFramedOverTheScreenWithTheCursorHidden) {
             ASSERT_NE(open[row][col].ch, 0) << "end marker inside the page at " << row << "," << col;
         }
     EXPECT_TRUE(showsPage(open, w.rect, w.firstPage));
-    EXPECT_EQ(rowText(open, w.rect.top - 1), std::string(80, ' '));
-    if (w.rect.bottom < 24) {
-        EXPECT_EQ(rowText(open, w.rect.bottom + 1), std::string(80, ' '));
-    }
 }
 
 TEST_P(HelpWindows, EscGivesTheScreenBackCellForCell) {
@@ -118,7 +189,7 @@ TEST_P(HelpWindows, OnlyF1TurnsAndOnlyWhereThereAreTwoPages) {
         EXPECT_TRUE(sameScreen(shownAt(read), shownAt(0))) << "after key " << read;
         EXPECT_EQ(cursorAt(read).row, 25);
     }
-    if (w.secondPage.text) {
+    if (w.secondPage) {
         EXPECT_TRUE(showsPage(shownAt(afterFirstF1), w.rect, w.secondPage));
     } else {
         EXPECT_TRUE(sameScreen(shownAt(afterFirstF1), shownAt(0)));
@@ -129,80 +200,6 @@ TEST_P(HelpWindows, OnlyF1TurnsAndOnlyWhereThereAreTwoPages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Help, HelpWindows, ::testing::ValuesIn(helpWindows), caseName);
-
-// Labels, descriptions and footers where the pages put them.
-struct Placed {
-    const char* window;
-    void (*show)();
-    int f1Presses;  // which page
-    int row, col;   // screen position of the text
-    const char* text;
-};
-
-const Placed placedItems[] = {
-    {"editor", showEditorHelp, 0, 8, 13, "Die EASCII-Grafiken werden mit dem Cursor gezeichnet."},
-    {"editor", showEditorHelp, 0, 10, 2, "F2 ... F9 : Auswahl"},
-    {"editor", showEditorHelp, 0, 11, 2, "F8        : "},
-    {"editor", showEditorHelp, 0, 12, 12, "  Grafikzeichen"},
-    {"editor", showEditorHelp, 0, 14, 2, "F10       : "},
-    {"editor", showEditorHelp, 0, 15, 2, "Löschen   : "},
-    {"editor", showEditorHelp, 0, 16, 2, "AltF10    : "},
-    {"editor", showEditorHelp, 0, 17, 2, "CtrlF10   : "},
-    {"editor", showEditorHelp, 0, 19, 2, "Home/End  : "},
-    {"editor", showEditorHelp, 0, 19, 41, " PgUp/PgDn : "},
-    {"editor", showEditorHelp, 0, 20, 2, "CtrlHome  : "},
-    {"editor", showEditorHelp, 0, 20, 41, " CtrlEnd   : "},
-    {"editor", showEditorHelp, 0, 21, 2, "Tab       : ± 10 Spalten"},
-    {"editor", showEditorHelp, 0, 21, 53, " zurück: ESC   weiter: F1 "},
-    {"editor", showEditorHelp, 1, 11, 2, "☺  1     ☻  2     ♥  3     ♦  4     ♣  5     ♠  6 "},
-    {"editor", showEditorHelp, 1, 12, 2, "♂  11    ♀  12 "},
-    {"editor", showEditorHelp, 1, 13, 2, "♫  14    ☼  15    ►  16    ◄  17    ↕  18    ‼  19 "},
-    {"editor", showEditorHelp, 1, 14, 2, "▬  22    ↨  23    ↑  24    ↓  25 "},
-    {"editor", showEditorHelp, 1, 15, 2, "∟  28    ↔  29    ▲  30    ▼  31 "},
-    {"editor", showEditorHelp, 1, 16, 2, "▄  220   ▌  221   ▐  222   ▀  223   ≡  240   ■  254 "},
-    {"editor", showEditorHelp, 1, 21, 55, " Ende: ESC   zurück: F1 "},
-    {"file menu", showFileMenuHelp, 0, 5, 2, "F10:    Die"},
-    {"file menu", showFileMenuHelp, 0, 8, 2, "AltF10: Die"},
-    {"file menu", showFileMenuHelp, 0, 12, 2, "F2:     Eine"},
-    {"file menu", showFileMenuHelp, 0, 17, 9, " ===>  kritzl  datei.ext  <=== "},
-    {"file menu", showFileMenuHelp, 0, 19, 2, "CR:     Zurück"},
-    {"file menu", showFileMenuHelp, 0, 22, 66, " zurück: ESC "},
-    {"block", showBlockHelp, 0, 8, 2, "CR:     Die"},
-    {"block", showBlockHelp, 0, 14, 2, "AltF8:  Der"},
-    {"block", showBlockHelp, 0, 17, 66, " zurück: ESC "},
-    {"tab", showTabHelp, 0, 8, 2, "CR :  Die"},
-    {"tab", showTabHelp, 0, 11, 2, "F10:  Die"},
-    {"tab", showTabHelp, 0, 14, 2, "F2 :  So"},
-    {"tab", showTabHelp, 0, 18, 2, "AltF2 :  Grafiken"},
-    {"tab", showTabHelp, 0, 19, 7, " Beispiel"},
-    {"tab", showTabHelp, 0, 22, 66, " zurück: ESC "},
-};
-
-TEST_F(Help, LabelsDescriptionsAndFootersStandInTheirColumns) {
-    for (const Placed& item : placedItems) {
-        resetProgram();
-        for (int i = 0; i < item.f1Presses; ++i) keys({ext(keyF1)});
-        keys({27});
-        item.show();
-        const int cells = static_cast<int>(toCp437(item.text).size());
-        EXPECT_EQ(rowText(shownAt(item.f1Presses), item.row, item.col, item.col + cells - 1), item.text)
-            << item.window << " help, row " << item.row << ", column " << item.col;
-    }
-}
-
-// Row 3 of the second page begins: glyph of 1 at column 2, "1" at column 5,
-// glyph of 2 at column 11; the glyphs are their own bytes on the screen.
-TEST_F(Help, SpecialCharactersShowAsTheirOwnBytes) {
-    keys({ext(keyF1), 27});
-    showEditorHelp();
-    const Grid& page2 = shownAt(1);
-    EXPECT_EQ(page2[11][2].ch, 1);
-    EXPECT_EQ(page2[11][5].ch, '1');
-    EXPECT_EQ(page2[11][11].ch, 2);
-    EXPECT_EQ(page2[11][14].ch, '2');
-    EXPECT_EQ(page2[16][2].ch, 220);
-    EXPECT_EQ(page2[16][47].ch, 254);
-}
 
 TEST_F(Help, EditorHelpAlwaysOpensOnPageOne) {
     keys({ext(keyF1), 27});

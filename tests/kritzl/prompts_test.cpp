@@ -25,7 +25,7 @@ constexpr int listRows = 18;
 
 class Prompt : public KritzlTest {
 protected:
-    TempDirectory dir;
+    TempDir dir{TempDir::enter};
     char name[fileNameSize] = "unchanged";
 
     // Creates files "f000" .. and gives them in the order the list shows them.

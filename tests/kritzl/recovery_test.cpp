@@ -26,8 +26,8 @@ namespace fs = std::filesystem;
 // A home directory of the test's own, so that no real one is written to.
 class RecoveryTest : public KritzlTest {
 protected:
-    TempDirectory work;
-    fs::path home = work.path() / "home";
+    TempDir work{TempDir::enter};
+    fs::path home = fs::path(work.path()) / "home";
     std::string previousHome = std::getenv("HOME") ? std::getenv("HOME") : "";
 
     void SetUp() override {

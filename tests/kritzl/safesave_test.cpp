@@ -80,17 +80,13 @@ int runAsUser(const fs::path& dir, int (*steps)()) {
 
 class OrdinaryUser : public ::testing::Test {
 protected:
-    fs::path dir;
+    TempDir dir;
 
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kritzl-user-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
         if (geteuid() == 0) {
-            ASSERT_EQ(chown(dir.c_str(), nobody, nobody), 0);
+            ASSERT_EQ(chown(dir.path().c_str(), nobody, nobody), 0);
         }
     }
-    void TearDown() override { fs::remove_all(dir); }
 };
 
 int saveOverOwnWriteProtectedFile() {
@@ -107,17 +103,17 @@ int saveOverOwnWritableFile() {
 // The directory may be written, so only the file's own protection stops a
 // rename from replacing it.
 TEST_F(OrdinaryUser, WriteProtectedFileIsLeftAlone) {
-    EXPECT_EQ(runAsUser(dir, saveOverOwnWriteProtectedFile), static_cast<int>(SaveStatus::openFailed));
-    EXPECT_EQ(readFile((dir / "pic.txt").string()), "kept");
+    EXPECT_EQ(runAsUser(dir.path(), saveOverOwnWriteProtectedFile), static_cast<int>(SaveStatus::openFailed));
+    EXPECT_EQ(readFile(dir.file("pic.txt")), "kept");
     struct stat info;
-    ASSERT_EQ(stat((dir / "pic.txt").c_str(), &info), 0);
+    ASSERT_EQ(stat(dir.file("pic.txt").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0444u);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary file stays";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1) << "no temporary file stays";
 }
 
 TEST_F(OrdinaryUser, OwnWritableFileIsReplaced) {
-    EXPECT_EQ(runAsUser(dir, saveOverOwnWritableFile), static_cast<int>(SaveStatus::ok));
-    EXPECT_EQ(readFile((dir / "pic.txt").string()), picture);
+    EXPECT_EQ(runAsUser(dir.path(), saveOverOwnWritableFile), static_cast<int>(SaveStatus::ok));
+    EXPECT_EQ(readFile(dir.file("pic.txt")), picture);
 }
 
 TEST_F(SafeSave, RootSavingAnotherUsersFileKeepsOwnerGroupAndMode) {

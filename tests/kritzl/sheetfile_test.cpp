@@ -205,7 +205,7 @@ std::FILE* openOrFail(const char* name) {
 }
 
 TEST(OpenForReading, TakesRegularFilesAndLinksToThemOnly) {
-    TempDirectory dir;
+    TempDir dir{TempDir::enter};
     writeFile("pic.txt", "Hallo\r\n");
     std::filesystem::create_symlink("pic.txt", "link");
     std::filesystem::create_directory("dir");

@@ -217,7 +217,7 @@ TEST_F(TabScreen, HelpIsLaidOverAndTheWindowIsRedrawn) {
 
 class TabsFromTheEditor : public KritzlTest {
 protected:
-    TempDirectory dir;
+    TempDir dir{TempDir::enter};
 };
 
 TEST_F(TabsFromTheEditor, CtrlF10RunsTheTabScreenAndRestoresTheEditor) {

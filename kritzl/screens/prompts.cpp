@@ -198,6 +198,13 @@ void typeName(int firstCode, char* name) {
     name[typedCount] = 0;
 }
 
+// A question or a message waits for a key; the mouse answers neither.
+Key readKeyboardKey() {
+    Key key = readWholeKey();
+    while (isMouse(key)) key = readWholeKey();
+    return key;
+}
+
 bool isYes(Key key) {
     return key == plain('J') || key == plain('j');
 }
@@ -208,7 +215,7 @@ void showNameMessage(bool windowOpen, const char* text) {
     if (!windowOpen) openNameWindow();
     windowText(text);
     setCursor(hiddenCursorRow, 0);
-    readWholeKey();
+    readKeyboardKey();
 }
 
 }  // namespace
@@ -245,7 +252,7 @@ bool promptFileToWrite(char* name, SaveStatus (*write)(const char* name)) {
     promptFileName(1, name);
     bool written = false;
     if (confirmOverwrite(name) == 1) {
-        readWholeKey();
+        readKeyboardKey();
     } else {
         const SaveStatus status = write(name);
         written = status == SaveStatus::ok;
@@ -275,7 +282,7 @@ std::int16_t confirmOverwrite(const char* name) {
     windowText(exists.c_str());
     setAttr(attrNormal);
     appendWindowText(toCp437("      Überschreiben? (J/N)   ").c_str());
-    if (isYes(readWholeKey())) return 0;
+    if (isYes(readKeyboardKey())) return 0;
     setAttr(attrInverse);
     clearWindow();
     windowText("  * Datei NICHT gesichert *");

@@ -331,24 +331,36 @@ std::int16_t selectBar(std::int16_t& index, int action) {
     return done;
 }
 
+namespace {
+
+Key displayKey() {
+    display->show(grid, cursor.row, cursor.col);
+    return Key(display->readRawKey());
+}
+
+}  // namespace
+
 int readKey() {
     if (pendingScanCode >= 0) {
         int code = pendingScanCode;
         pendingScanCode = -1;
         return code;
     }
-    display->show(grid, cursor.row, cursor.col);
-    int key = display->readRawKey();
-    if (key & extendedFlag) {
-        pendingScanCode = key & 0xFF;
+    Key key = displayKey();
+    while (isMouse(key)) key = displayKey();  // the PC's two reads have no form for the mouse
+    if (isExtended(key)) {
+        pendingScanCode = codeOf(key);
         return 0;
     }
-    return key & 0xFF;
+    return codeOf(key);
 }
 
 Key readWholeKey() {
-    const int key = readKey();
-    return key == 0 ? extended(readKey()) : plain(key);
+    if (pendingScanCode < 0) {
+        const Key key = displayKey();
+        if (key != plain(0)) return key;  // 0: the display gives the two reads itself
+    }
+    return extended(readKey());
 }
 
 void echoChar(std::uint8_t ch) {

@@ -38,7 +38,7 @@ public:
     virtual bool hasColours() = 0;
     // Makes the grid visible; the cursor is hidden when its row is outside 0..24.
     virtual void show(const Grid& grid, int cursorRow, int cursorCol) = 0;
-    // Waits for one key: a plain code, or extendedCode(scan).
+    // Waits for one key: a plain code, extendedCode(scan), or a mouse key.
     virtual int readRawKey() = 0;
 };
 
@@ -92,9 +92,9 @@ enum BarMove : int { barToFirst = 0, barDown = 1, barUp = 2, barToLast = 99 };
 std::int16_t selectBar(std::int16_t& index, int action);
 
 // The key in two reads, as the PC keyboard gives it: a plain code, or 0 and
-// then the scan code.
+// then the scan code. Mouse events are passed over.
 int readKey();
-// One key read whole.
+// One key read whole; mouse events come this way only (see MouseEvent).
 Key readWholeKey();
 void echoChar(std::uint8_t ch);
 

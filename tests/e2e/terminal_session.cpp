@@ -213,6 +213,7 @@ void TerminalSession::pump(int waitMs) {
 
 void TerminalSession::feedEmulator(const char* bytes, std::size_t len) {
     received += len;
+    writtenBytes.append(bytes, len);
     vterm_input_write(vt, bytes, len);
 }
 

@@ -18,6 +18,8 @@ constexpr const char* help =
     "\n"
     "  -h, --help             diese Hilfe zeigen\n"
     "  -V, --version          die Versionsnummer zeigen\n"
+    "  --no-mouse             die Maus nicht verwenden (sie bleibt dem Terminal,\n"
+    "                         etwa zum Markieren von Text)\n"
     "  --to-utf8 DATEI        das Bild als UTF-8-Text ausgeben\n"
     "  --from-utf8 TEXTDATEI  UTF-8-Text als Bilddatei ausgeben (Codepage 437)\n"
     "  -o AUSGABE             in die Datei AUSGABE schreiben statt auf die\n"
@@ -84,6 +86,8 @@ Command parseCommandLine(const std::vector<std::string_view>& args) {
             return only(Action::help);
         } else if (arg == "-V" || arg == "--version") {
             return only(Action::version);
+        } else if (arg == "--no-mouse") {
+            command.mouse = false;
         } else if (arg == "--to-utf8" || arg == "--from-utf8") {
             if (isConversion(command.action)) return refused("nur eine Umwandlung auf einmal");
             command.action = arg == "--to-utf8" ? Action::toUtf8 : Action::fromUtf8;

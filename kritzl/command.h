@@ -17,6 +17,7 @@ struct Command {
     std::optional<std::string> file;    // DATEI or TEXTDATEI; "-" reads standard input
     std::optional<std::string> output;  // -o AUSGABE, else standard output
     std::string error;                  // German, for Action::usageError
+    bool mouse = true;                  // false after --no-mouse: the editor leaves the mouse to the terminal
 };
 
 // The program's standard streams, which tests replace with files.

@@ -17,7 +17,7 @@
 
 namespace {
 
-int edit(char* program, const std::optional<std::string>& file) {
+int edit(char* program, const kritzl::Command& command) {
     const std::string refusal =
         kritzl::terminalRefusal(isatty(STDIN_FILENO), isatty(STDOUT_FILENO), std::getenv("TERM"));
     if (!refusal.empty()) {
@@ -25,10 +25,11 @@ int edit(char* program, const std::optional<std::string>& file) {
         return kritzl::exitFailure;
     }
     kritzl::useUtf8Locale();
-    kritzl::TerminalDisplay terminal(kritzl::recoverUnsavedWork);
+    kritzl::TerminalDisplay terminal(kritzl::recoverUnsavedWork, command.mouse);
     kritzl::setDisplay(&terminal);
     // Start-up takes the file as the one argument after the program's name,
     // whatever options and "--" stood around it.
+    const std::optional<std::string>& file = command.file;
     std::string name = file.value_or("");
     char* startArgs[] = {program, name.data(), nullptr};
     kritzl::startProgram(file ? 2 : 1, startArgs);
@@ -41,5 +42,5 @@ int edit(char* program, const std::optional<std::string>& file) {
 int main(int argc, char** argv) {
     const kritzl::Command command = kritzl::parseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
     if (command.action != kritzl::Action::edit) return kritzl::runWithoutTerminal(command, {stdin, stdout, stderr});
-    return edit(argv[0], command.file);
+    return edit(argv[0], command);
 }

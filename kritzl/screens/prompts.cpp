@@ -203,6 +203,13 @@ void typeName(int firstCode, char* name) {
     name[prompt.typedCount] = 0;
 }
 
+// A question or a message waits for a key; the mouse answers neither.
+Key readKeyboardKey() {
+    Key key = readKey();
+    while (isMouse(key)) key = readKey();
+    return key;
+}
+
 bool isYes(Key key) {
     return key == plain('J') || key == plain('j');
 }
@@ -213,7 +220,7 @@ void showNameMessage(bool windowOpen, const char* text) {
     if (!windowOpen) openNameWindow();
     windowText(text);
     setCursor(hiddenCursorRow, 0);
-    readKey();
+    readKeyboardKey();
 }
 
 }  // namespace
@@ -250,7 +257,7 @@ bool promptFileToWrite(char* name, SaveStatus (*write)(const char* name)) {
     promptFileName(1, name);
     bool written = false;
     if (overwriteRefused(name)) {
-        readKey();
+        readKeyboardKey();
     } else {
         const SaveStatus status = write(name);
         written = status == SaveStatus::ok;
@@ -280,7 +287,7 @@ bool overwriteRefused(const char* name) {
     windowText(exists.c_str());
     setAttr(attrNormal);
     appendWindowText(toCp437("      Überschreiben? (J/N)   ").c_str());
-    if (isYes(readKey())) return false;
+    if (isYes(readKeyboardKey())) return false;
     setAttr(attrInverse);
     clearWindow();
     windowText("  * Datei NICHT gesichert *");

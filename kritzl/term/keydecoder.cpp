@@ -3,6 +3,9 @@
 
 #include <curses.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "cp437.h"
 #include "screen.h"
 
@@ -75,9 +78,26 @@ int plainCode(std::uint32_t ch) {
     return unicodeToCp437(ch);
 }
 
+bool isPrintable(TermEvent e) {
+    return e.kind == TermEvent::text && e.value >= 0x20 && e.value <= 0x7E;
+}
+
+// The first field of an SGR report: bits 4, 8 and 16 are Shift, Alt and
+// Ctrl, which change nothing; 32 marks a move with the button held, 64 the
+// wheel. Numbers this long are no report.
+constexpr int modifierBits = 4 | 8 | 16;
+constexpr int leftButton = 0, leftDrag = 32, wheelUpButton = 64, wheelDownButton = 65;
+constexpr int fieldLimit = 10000;
+constexpr int x10ReportBytes = 3;
+
+bool onScreen(int row, int col) {
+    return row >= 0 && row < screenRows && col >= 0 && col < screenCols;
+}
+
 }  // namespace
 
-KeyDecoder::KeyDecoder(int ctrlHomeCode, int ctrlEndCode) : ctrlHome(ctrlHomeCode), ctrlEnd(ctrlEndCode) {}
+KeyDecoder::KeyDecoder(int ctrlHomeCode, int ctrlEndCode, MouseStart mouseStart)
+    : ctrlHome(ctrlHomeCode), ctrlEnd(ctrlEndCode), mouseStart(mouseStart) {}
 
 int KeyDecoder::pcKey(int cursesCode) const {
     if (cursesCode == KEY_BACKSPACE) return 8;
@@ -95,6 +115,8 @@ void KeyDecoder::feed(TermEvent event, std::vector<int>& keys) {
     case State::idle: idle(event, keys); break;
     case State::afterEsc: afterEsc(event, keys); break;
     case State::sequence: sequence(event, keys); break;
+    case State::sgrReport: sgrReport(event, keys); break;
+    case State::x10Report: x10Report(event, keys); break;
     case State::composing: composing(event, keys); break;
     case State::composingAfterEsc: composingAfterEsc(event, keys); break;
     }
@@ -104,6 +126,9 @@ int KeyDecoder::waitMs() const {
     switch (state) {
     case State::idle: return -1;
     case State::composing: return composePauseMs;
+    case State::sequence:
+    case State::sgrReport:
+    case State::x10Report: return sequencePauseMs;
     default: return escFollowMs;
     }
 }
@@ -116,6 +141,9 @@ void KeyDecoder::idle(TermEvent event, std::vector<int>& keys) {
             return;
         }
         code = plainCode(event.value);
+    } else if (event.kind == TermEvent::key && event.value == KEY_MOUSE) {
+        startReport(event);
+        return;
     } else if (event.kind == TermEvent::key) {
         code = pcKey(static_cast<int>(event.value));
     }
@@ -136,6 +164,9 @@ void KeyDecoder::afterEsc(TermEvent event, std::vector<int>& keys) {
         ss3 = event.value == 'O';
         sequenceLength = 0;
         state = State::sequence;
+    } else if (event.kind == TermEvent::key && event.value == KEY_MOUSE) {
+        keys.push_back(esc);  // ESC, and a click within the ESC delay
+        startReport(event);
     } else if (altLetterScan(event) >= 0) {
         keys.push_back(extendedCode(altLetterScan(event)));
     } else if (event.kind == TermEvent::key) {
@@ -147,15 +178,99 @@ void KeyDecoder::afterEsc(TermEvent event, std::vector<int>& keys) {
 }
 
 void KeyDecoder::sequence(TermEvent event, std::vector<int>& keys) {
-    bool printable = event.kind == TermEvent::text && event.value >= 0x20 && event.value <= 0x7E;
-    if (!printable) {
+    if (!isPrintable(event)) {
         state = State::idle;
         idle(event, keys);
+        return;
+    }
+    if (!ss3 && sequenceLength == 0 && (event.value == '<' || event.value == 'M')) {
+        startReport(event);
         return;
     }
     bool linuxPrefix = !ss3 && sequenceLength == 0 && event.value == '[';  // ESC [ [ A
     ++sequenceLength;
     if (ss3 || (!linuxPrefix && event.value >= 0x40)) state = State::idle;
+}
+
+// Its start, ESC [ < or ESC [ M, is read: as text, or as KEY_MOUSE.
+void KeyDecoder::startReport(TermEvent event) {
+    const bool sgr = event.kind == TermEvent::key ? mouseStart == MouseStart::sgr : event.value == '<';
+    if (!sgr) {
+        x10Left = x10ReportBytes;
+        state = State::x10Report;
+        return;
+    }
+    std::fill(std::begin(fields), std::end(fields), 0);
+    fieldCount = 1;
+    fieldEmpty = true;
+    malformed = false;
+    state = State::sgrReport;
+}
+
+// Parameters run on to a final byte, as in any CSI sequence; a report cut
+// off by anything else is dropped and that event taken as itself.
+void KeyDecoder::sgrReport(TermEvent event, std::vector<int>& keys) {
+    if (!isPrintable(event)) {
+        state = State::idle;
+        idle(event, keys);
+        return;
+    }
+    const std::uint32_t ch = event.value;
+    if (ch >= 0x40) {
+        state = State::idle;
+        if ((ch == 'M' || ch == 'm') && !malformed && !fieldEmpty && fieldCount == reportFields)
+            endSgrReport(ch == 'm', keys);
+    } else if (ch >= '0' && ch <= '9') {
+        int& field = fields[fieldCount - 1];
+        field = field * 10 + static_cast<int>(ch - '0');
+        fieldEmpty = false;
+        if (field >= fieldLimit) {
+            malformed = true;
+            field = 0;
+        }
+    } else if (ch == ';' && !fieldEmpty && fieldCount < reportFields) {
+        ++fieldCount;
+        fieldEmpty = true;
+    } else {
+        malformed = true;
+    }
+}
+
+// Only a press on the screen holds the button, so that every drag and
+// release delivered belongs to a press delivered.
+void KeyDecoder::endSgrReport(bool release, std::vector<int>& keys) {
+    using Kind = MouseEvent::Kind;
+    const int button = fields[0] & ~modifierBits;
+    const int col = fields[1] - 1, row = fields[2] - 1;
+    const bool inside = onScreen(row, col);
+    if (button == leftButton) {
+        const bool wasHeld = buttonHeld;
+        buttonHeld = !release && inside;
+        if (inside && (!release || wasHeld)) deliver({release ? Kind::release : Kind::press, row, col}, keys);
+    } else if (release) {
+        return;  // drags and the wheel have no release of their own
+    } else if (button == leftDrag) {
+        if (buttonHeld && inside && (row != lastRow || col != lastCol)) deliver({Kind::drag, row, col}, keys);
+    } else if ((button == wheelUpButton || button == wheelDownButton) && inside) {
+        deliver({button == wheelUpButton ? Kind::wheelUp : Kind::wheelDown, row, col}, keys);
+    }
+}
+
+void KeyDecoder::deliver(MouseEvent event, std::vector<int>& keys) {
+    lastRow = event.row;
+    lastCol = event.col;
+    keys.push_back(static_cast<int>(mouseKey(event)));
+}
+
+// X10 reports are not asked for; a terminal that sends them anyway has its
+// three bytes dropped rather than typed.
+void KeyDecoder::x10Report(TermEvent event, std::vector<int>& keys) {
+    if (event.kind != TermEvent::text) {
+        state = State::idle;
+        idle(event, keys);
+    } else if (--x10Left == 0) {
+        state = State::idle;
+    }
 }
 
 void KeyDecoder::endComposing(std::vector<int>& keys) {

@@ -1,9 +1,11 @@
 // Terminal input into PC key codes: what the terminal display reads (ncurses
-// characters and key codes, and pauses) goes in; plain codes and extended
-// keys (extendedCode(scan), as screen.h defines) come out.
+// characters and key codes, and pauses) goes in; plain codes, extended keys
+// (extendedCode(scan)) and mouse keys (mouseKey, as keys.h defines) come out.
 #pragma once
 #include <cstdint>
 #include <vector>
+
+#include "keys.h"
 
 namespace kritzl {
 
@@ -17,7 +19,12 @@ class KeyDecoder {
 public:
     // The ncurses codes of Ctrl+Home and Ctrl+End differ between terminfo
     // entries; the terminal looks them up and hands them in (0: none).
-    KeyDecoder(int ctrlHomeCode = 0, int ctrlEndCode = 0);
+    //
+    // ncurses gives KEY_MOUSE for the start of a mouse report that the
+    // terminfo entry names (kmous): ESC [ < for an SGR report, whose rest
+    // then comes as text, or ESC [ M for an X10 one.
+    enum class MouseStart { sgr, x10 };
+    KeyDecoder(int ctrlHomeCode = 0, int ctrlEndCode = 0, MouseStart mouseStart = MouseStart::x10);
 
     // Appends to keys the PC keys that this event completes.
     void feed(TermEvent event, std::vector<int>& keys);
@@ -29,13 +36,26 @@ public:
     // an ESC, so only what it delivered with it counts.
     static constexpr int escFollowMs = 0;
     static constexpr int composePauseMs = 1000; // Alt+digits end after this pause
+    // Past ESC [ it is no lone ESC any more: the rest of a key sequence or a
+    // mouse report split over a slow link is waited for this long, then dropped.
+    static constexpr int sequencePauseMs = 500;
 
+    // Mouse reports: SGR ones (ESC [ < b ; x ; y M, m for a release) become
+    // mouse keys with the guarantees MouseEvent states. Dropped without a
+    // key: malformed or cut-off reports, buttons other than the left one and
+    // the wheel, cells outside 80 x 25, a drag or a release with no press
+    // before it, a drag to the cell of the event before, X10 reports.
 private:
-    enum class State { idle, afterEsc, sequence, composing, composingAfterEsc };
+    enum class State { idle, afterEsc, sequence, sgrReport, x10Report, composing, composingAfterEsc };
 
     void idle(TermEvent event, std::vector<int>& keys);
     void afterEsc(TermEvent event, std::vector<int>& keys);
     void sequence(TermEvent event, std::vector<int>& keys);
+    void startReport(TermEvent event);
+    void sgrReport(TermEvent event, std::vector<int>& keys);
+    void x10Report(TermEvent event, std::vector<int>& keys);
+    void endSgrReport(bool release, std::vector<int>& keys);
+    void deliver(MouseEvent event, std::vector<int>& keys);
     void composing(TermEvent event, std::vector<int>& keys);
     void composingAfterEsc(TermEvent event, std::vector<int>& keys);
     void endComposing(std::vector<int>& keys);
@@ -46,6 +66,17 @@ private:
     int sequenceLength = 0;
     bool ss3 = false;      // the sequence began ESC O, so one more byte ends it
     int ctrlHome, ctrlEnd;
+    MouseStart mouseStart;
+
+    // The SGR report being read: its numbers so far.
+    static constexpr int reportFields = 3;
+    int fields[reportFields] = {};
+    int fieldCount = 0;      // fields begun
+    bool fieldEmpty = true;  // the current field has no digit yet
+    bool malformed = false;  // read on to its final byte, then dropped
+    int x10Left = 0;         // bytes of an X10 report still to skip
+    bool buttonHeld = false; // the left button went down and not yet up
+    int lastRow = -1, lastCol = -1;  // the cell of the last mouse key
 };
 
 }  // namespace kritzl

@@ -2,6 +2,7 @@
 // a value of its own, and the tables that bind keys to actions.
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <span>
 
 namespace kritzl {
@@ -31,6 +32,37 @@ constexpr Key extended(int scanCode) { return Key(extendedCode(scanCode)); }
 constexpr bool isExtended(Key key) { return (int(key) & extendedFlag) != 0; }
 // The code of a plain key, the scan code of an extended one.
 constexpr int codeOf(Key key) { return int(key) & 0xFF; }
+
+// A mouse event on the 80 x 25 screen, as the key decoder guarantees it:
+// the left button's press, its moves while held (each to another cell than
+// the event before) and its release, and the wheel's notches. A drag or a
+// release always follows a press; a press may come without a release (the
+// button went up outside the screen, or the release was lost), and then
+// starts a new gesture.
+struct MouseEvent {
+    enum class Kind : int { press, drag, release, wheelUp, wheelDown };
+    Kind kind;
+    int row, col;  // screen row 0..24, column 0..79
+    bool operator==(const MouseEvent&) const = default;
+};
+
+// A mouse event travels as a key: extended, so that no screen takes it for a
+// typed character, with scan code 0, which no key has, and the event in the
+// bits above. A table binds it only when it names that very event.
+constexpr int mouseFlag = 0x200;
+constexpr int mouseKindShift = 10, mouseRowShift = 13, mouseColShift = 18;
+
+constexpr Key mouseKey(MouseEvent event) {
+    return Key(extendedFlag | mouseFlag | int(event.kind) << mouseKindShift | event.row << mouseRowShift |
+               event.col << mouseColShift);
+}
+constexpr bool isMouse(Key key) { return (int(key) & mouseFlag) != 0; }
+constexpr std::optional<MouseEvent> mouseEvent(Key key) {
+    if (!isMouse(key)) return std::nullopt;
+    const int bits = int(key);
+    return MouseEvent{MouseEvent::Kind((bits >> mouseKindShift) & 0x7), (bits >> mouseRowShift) & 0x1F,
+                      (bits >> mouseColShift) & 0x7F};
+}
 
 // The plain codes that are keys rather than characters.
 constexpr Key backspaceKey = plain(8);

@@ -71,7 +71,7 @@ int wakePipe[2] = {-1, -1};
 struct sigaction cursesResize {};  // ncurses' own SIGWINCH handler, which we chain to
 termios savedTermios;
 bool termiosSaved = false;
-std::string restoreBytes;  // reset attributes, show the cursor, leave the alternate screen
+std::string restoreBytes;  // reset attributes, show the cursor, leave the alternate screen, end mouse tracking
 
 void wakeUp() {
     int saved = errno;
@@ -93,11 +93,25 @@ void onResize(int sig) {
     wakeUp();
 }
 
-void restoreFromSignal() {
-    if (!restoreBytes.empty()) {
-        ssize_t ignored = write(STDOUT_FILENO, restoreBytes.data(), restoreBytes.size());
-        (void)ignored;
+// Button-event tracking (1002: moves only while a button is held, so an idle
+// program is never woken) with SGR coordinates (1006). ncurses' own mouse
+// support is left off: it would ask for X10 reports (1000) where the entry
+// describes those, and knows no drags.
+const char mouseTrackingOn[] = "\033[?1002h\033[?1006h";
+const char mouseTrackingOff[] = "\033[?1006l\033[?1002l";
+
+void writeAll(const char* bytes, std::size_t size) {
+    while (size > 0) {
+        ssize_t written = write(STDOUT_FILENO, bytes, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
     }
+}
+
+void restoreFromSignal() {
+    writeAll(restoreBytes.data(), restoreBytes.size());
     if (termiosSaved) tcsetattr(STDIN_FILENO, TCSANOW, &savedTermios);
 }
 
@@ -157,6 +171,13 @@ int extendedKeyCode(const char* capability, const char* xtermBytes, int privateC
     return code > 0 ? code : 0;
 }
 
+// ncurses gives KEY_MOUSE for the entry's mouse key: the start of an SGR
+// report in xterm's entries, of an X10 one in tmux's and screen's.
+KeyDecoder::MouseStart mouseStart(const char* mouseKeyBytes) {
+    const bool sgr = mouseKeyBytes != nullptr && std::strcmp(mouseKeyBytes, "\033[<") == 0;
+    return sgr ? KeyDecoder::MouseStart::sgr : KeyDecoder::MouseStart::x10;
+}
+
 void setUpColours() {
     if (!has_colors()) return;
     start_color();
@@ -189,7 +210,7 @@ void useUtf8Locale() {
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
-TerminalDisplay::TerminalDisplay(void (*beforeEnd)()) : beforeEnd(beforeEnd) {
+TerminalDisplay::TerminalDisplay(void (*beforeEnd)(), bool mouseWanted) : beforeEnd(beforeEnd) {
     openWakePipe();
     installSignalHandlers();
     termiosSaved = tcgetattr(STDIN_FILENO, &savedTermios) == 0;
@@ -205,8 +226,15 @@ TerminalDisplay::TerminalDisplay(void (*beforeEnd)()) : beforeEnd(beforeEnd) {
     setUpColours();
     collectRestoreBytes();
     bindKeySequences();
+    const char* mouseKeyBytes = capabilityString("kmous");
+    // A terminal whose entry has no mouse key sends no reports.
+    mouseTracking = mouseWanted && mouseKeyBytes != nullptr;
+    if (mouseTracking) {
+        restoreBytes += mouseTrackingOff;
+        writeAll(mouseTrackingOn, sizeof mouseTrackingOn - 1);
+    }
     decoder = KeyDecoder(extendedKeyCode("kHOM5", "\033[1;5H", privateCtrlHome),
-                         extendedKeyCode("kEND5", "\033[1;5F", privateCtrlEnd));
+                         extendedKeyCode("kEND5", "\033[1;5F", privateCtrlEnd), mouseStart(mouseKeyBytes));
     forgetShown(shown);
     tooSmall = !largeEnough();
     if (tooSmall) showTooSmallNotice();
@@ -214,6 +242,7 @@ TerminalDisplay::TerminalDisplay(void (*beforeEnd)()) : beforeEnd(beforeEnd) {
 
 TerminalDisplay::~TerminalDisplay() {
     endwin();
+    if (mouseTracking) writeAll(mouseTrackingOff, sizeof mouseTrackingOff - 1);
 }
 
 bool TerminalDisplay::hasColours() {

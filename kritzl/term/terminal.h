@@ -15,8 +15,10 @@ public:
     // Takes over the terminal; the terminal is restored by the destructor,
     // and also when a termination or crash signal arrives. A termination
     // signal, or a terminal that goes away (which ends the program as a
-    // hangup does), runs beforeEnd once the terminal is given back.
-    explicit TerminalDisplay(void (*beforeEnd)() = nullptr);
+    // hangup does), runs beforeEnd once the terminal is given back. With
+    // mouseWanted, and a terminal that reports the mouse, the left button
+    // and the wheel arrive as mouse keys; tracking ends on every way out.
+    explicit TerminalDisplay(void (*beforeEnd)() = nullptr, bool mouseWanted = true);
     ~TerminalDisplay() override;
     TerminalDisplay(const TerminalDisplay&) = delete;
     TerminalDisplay& operator=(const TerminalDisplay&) = delete;
@@ -42,6 +44,7 @@ private:
     int cursorRow = 0, cursorCol = 0;
     bool tooSmall = false;
     bool colours = false;
+    bool mouseTracking = false;  // the terminal was asked for mouse reports
     bool terminalLost = false;  // the terminal hung up or its descriptor went bad
     int emptyReadies = 0;       // waits that found input ready but no byte to read, since a character last came
     void (*beforeEnd)();

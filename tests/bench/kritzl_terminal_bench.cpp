@@ -1,6 +1,7 @@
 // kritzl on a pseudo-terminal: bytes written per key for a mixed script,
 // against the changed-cell minimum of the same screens, per kind of key;
-// the wakeups of one idle second; how long a lone ESC takes to act.
+// the wakeups of one idle second (with mouse tracking on, where the terminal
+// has it); how long a lone ESC takes to act.
 //
 //   build/tests/bench/kritzl_terminal_bench              # the kritzl built here
 //   KRITZL=/path/to/kritzl build/tests/bench/kritzl_terminal_bench
@@ -191,8 +192,16 @@ double loneEscMs(TerminalSession& s) {
 struct Figures {
     std::map<std::string, Tally> perKind;
     long wakeups = 0;
+    bool mouseTracking = false;  // during the idle second
     double escMs = 0;
 };
+
+bool mouseTrackingOn(const TerminalSession& s) {
+    const std::string& written = s.written();
+    const auto on = written.rfind("\033[?1002h\033[?1006h");
+    const auto off = written.rfind("\033[?1006l\033[?1002l");
+    return on != std::string::npos && (off == std::string::npos || off < on);
+}
 
 Figures measure() {
     TempDir dir;
@@ -204,6 +213,7 @@ Figures measure() {
     Figures f;
     f.perKind = bytesPerKey(s, paletteOf(s));
     f.wakeups = idleWakeups(s);
+    f.mouseTracking = mouseTrackingOn(s);
     f.escMs = loneEscMs(s);
     return f;
 }
@@ -229,6 +239,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("IdleSecond", [](benchmark::State& s) {
         for (auto _ : s) benchmark::DoNotOptimize(figures.wakeups);
         s.counters["wakeups"] = static_cast<double>(figures.wakeups);
+        s.counters["mouseTracking"] = figures.mouseTracking ? 1 : 0;
     })->Iterations(1);
     benchmark::RegisterBenchmark("LoneEsc", [](benchmark::State& s) {
         for (auto _ : s) benchmark::DoNotOptimize(figures.escMs);

@@ -190,6 +190,7 @@ void TerminalSession::readOutput() {
 
 void TerminalSession::feedEmulator(const char* bytes, std::size_t len) {
     received += len;
+    writtenBytes.append(bytes, len);
     vterm_input_write(vt, bytes, len);
 }
 

@@ -85,6 +85,8 @@ public:
     VTerm* emulator() const { return vt; }
     // Every byte the program has written to the terminal so far.
     std::size_t bytesReceived() const { return received; }
+    // Those bytes themselves, for what the emulator keeps to itself (modes).
+    const std::string& written() const { return writtenBytes; }
     // How often the program has been switched out so far; every wakeup of
     // a sleeping process is one.
     long contextSwitches() const;
@@ -113,6 +115,7 @@ private:
     bool cursorShown = true;
     bool altScreenOn = false;
     std::size_t received = 0;
+    std::string writtenBytes;
 };
 
 // Steps through kritzl's own screens that several tests take.

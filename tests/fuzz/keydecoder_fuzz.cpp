@@ -1,6 +1,9 @@
 // The key decoder on any stream of terminal events: every key it gives is a
-// PC code (1..255, or an extended scan code 1..255), and two pauses at the
-// end leave nothing pending.
+// PC code (1..255, or an extended scan code 1..255) or a mouse key on the
+// screen, the mouse keys keep their promises (a drag or a release only while
+// a press holds, a drag always to a new cell), and two pauses at the end
+// leave nothing pending.
+#include <optional>
 #include <vector>
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -17,14 +20,21 @@ namespace {
 constexpr int cursesKeyFirst = 0401;
 constexpr int cursesKeyLast = 0777;
 
+// What SGR and X10 mouse reports are made of.
+constexpr char reportBytes[] = "\x1b[<M;m0123456789";
+
 TermEvent nextEvent(FuzzedDataProvider& input) {
-    switch (input.ConsumeIntegralInRange(0, 3)) {
+    switch (input.ConsumeIntegralInRange(0, 4)) {
     case 0:
         return {TermEvent::pause, 0};
     case 1:
         return {TermEvent::key, input.ConsumeIntegralInRange<std::uint32_t>(cursesKeyFirst, cursesKeyLast)};
     case 2:
         return {TermEvent::text, input.ConsumeIntegralInRange<std::uint32_t>(0, 0x10FFFF)};
+    case 3: {
+        const auto i = input.ConsumeIntegralInRange<std::size_t>(0, sizeof reportBytes - 2);
+        return {TermEvent::text, static_cast<std::uint32_t>(reportBytes[i])};
+    }
     default:  // ASCII, where the escape sequences and digits are
         return {TermEvent::text, input.ConsumeIntegralInRange<std::uint32_t>(0, 127)};
     }
@@ -35,13 +45,34 @@ bool isPcKey(int key) {
     return code != 0 && (key == code || key == extendedCode(code));
 }
 
+// The mouse keys in the order they came, against the promises of MouseEvent.
+class MouseStream {
+public:
+    void check(MouseEvent e) {
+        using Kind = MouseEvent::Kind;
+        fuzz::require(e.row >= 0 && e.row < screenRows && e.col >= 0 && e.col < screenCols, "on the screen");
+        fuzz::require(e.kind <= Kind::wheelDown, "a kind of mouse event");
+        if (e.kind == Kind::drag || e.kind == Kind::release) fuzz::require(held, "only while a press holds");
+        if (e.kind == Kind::drag) fuzz::require(e.row != row || e.col != col, "a drag to a new cell");
+        if (e.kind == Kind::press) held = true;
+        if (e.kind == Kind::release) held = false;
+        row = e.row;
+        col = e.col;
+    }
+
+private:
+    bool held = false;
+    int row = -1, col = -1;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     const int ctrlHome = input.ConsumeBool() ? input.ConsumeIntegralInRange(cursesKeyFirst, cursesKeyLast) : 0;
     const int ctrlEnd = input.ConsumeBool() ? input.ConsumeIntegralInRange(cursesKeyFirst, cursesKeyLast) : 0;
-    KeyDecoder decoder(ctrlHome, ctrlEnd);
+    const auto mouseStart = input.ConsumeBool() ? KeyDecoder::MouseStart::sgr : KeyDecoder::MouseStart::x10;
+    KeyDecoder decoder(ctrlHome, ctrlEnd, mouseStart);
     std::vector<int> keys;
     while (input.remaining_bytes() > 0) {
         decoder.feed(nextEvent(input), keys);
@@ -50,6 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     decoder.feed({TermEvent::pause, 0}, keys);
     decoder.feed({TermEvent::pause, 0}, keys);
     fuzz::require(decoder.waitMs() == -1, "nothing is pending after a long pause");
-    for (int key : keys) fuzz::require(isPcKey(key), "every key is a PC code");
+    MouseStream mouse;
+    for (int key : keys) {
+        if (const std::optional<MouseEvent> event = mouseEvent(Key(key)))
+            mouse.check(*event);
+        else
+            fuzz::require(isPcKey(key), "every key is a PC code");
+    }
     return 0;
 }

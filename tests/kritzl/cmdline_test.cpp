@@ -104,11 +104,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, Arguments, ::testing::Values(
              {}, exitFailure, "", "kritzl: /nonexistent/bild.txt: Datei nicht vorhanden\n"}),
     caseName);
 
+TEST(NoMouse, LeavesTheMouseOffForTheEditorWhereverItStands) {
+    struct Case {
+        std::vector<std::string_view> args;
+        bool mouse;
+        std::optional<std::string> file;
+    };
+    for (const Case& c : {Case{{}, true, {}}, Case{{"--no-mouse"}, false, {}},
+                          Case{{"bild.txt", "--no-mouse"}, false, "bild.txt"},
+                          Case{{"--no-mouse", "--", "--no-mouse"}, false, "--no-mouse"},
+                          Case{{"--", "--no-mouse"}, true, "--no-mouse"}}) {
+        const Command command = parseCommandLine(c.args);
+        EXPECT_EQ(command.action, Action::edit);
+        EXPECT_EQ(command.mouse, c.mouse) << c.args.size();
+        EXPECT_EQ(command.file, c.file);
+    }
+}
+
 TEST(UsageText, NamesEveryOptionAndPointsToF1AndTheManualPage) {
     File in = fileHolding(""), out = fileHolding(""), err = fileHolding("");
     runWithoutTerminal(parseCommandLine({"--help"}), {in.get(), out.get(), err.get()});
     const std::string help = contentsOf(out.get());
-    for (const char* option : {"-h, --help", "-V, --version", "--to-utf8 DATEI", "--from-utf8 TEXTDATEI",
+    for (const char* option : {"-h, --help", "-V, --version", "--no-mouse", "--to-utf8 DATEI", "--from-utf8 TEXTDATEI",
                                "-o AUSGABE", "--  ", "Ein - als DATEI"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(help.find("Tasten: F1"), std::string::npos);

@@ -93,7 +93,7 @@ void PrintTo(const UserView& v, std::ostream* os) { *os << v.name; }
 const UserView userViews[] = {
     {"help_editor1", editorLoop, {ext(keyF1), 27, 27}, 1},
     {"help_editor2", editorLoop, {ext(keyF1), ext(keyF1), 27, 27}, 2},
-    {"help_filemenu", fileMenu, {ext(keyF1), 27, 27}, 1},
+    {"help_filemenu", [] { fileMenu(); }, {ext(keyF1), 27, 27}, 1},
     {"help_block", editorLoop, {ext(keyAltF10), ext(keyF1), 27, 27, 27}, 2},
     {"help_tab", editorLoop, {ext(keyCtrlF10), ext(keyF1), 27, 27, 27}, 2},
 };

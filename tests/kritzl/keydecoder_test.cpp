@@ -34,16 +34,26 @@ struct Case {
     const char* name;
     std::vector<TermEvent> events;
     std::vector<int> keys;
+    // What KEY_MOUSE starts: xterm's entries name the SGR report's start.
+    KeyDecoder::MouseStart mouseStart = KeyDecoder::MouseStart::x10;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 int x(int scan) { return extendedCode(scan); }
 
+using Kind = MouseEvent::Kind;
+int mouse(Kind kind, int row, int col) { return static_cast<int>(mouseKey({kind, row, col})); }
+int press(int row, int col) { return mouse(Kind::press, row, col); }
+int drag(int row, int col) { return mouse(Kind::drag, row, col); }
+int release(int row, int col) { return mouse(Kind::release, row, col); }
+
+constexpr auto sgr = KeyDecoder::MouseStart::sgr;
+
 class Decoding : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Decoding, GivesThePcKeys) {
-    KeyDecoder decoder(ctrlHomeCode, ctrlEndCode);
+    KeyDecoder decoder(ctrlHomeCode, ctrlEndCode, GetParam().mouseStart);
     std::vector<int> keys;
     for (const TermEvent& e : GetParam().events) decoder.feed(e, keys);
     EXPECT_EQ(keys, GetParam().keys);
@@ -66,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Decoding, ::testing::Values(
     Case{"ModifiedFunctionKeys", {keyCode(KEY_F(34)), keyCode(KEY_F(50)), keyCode(KEY_F(56)), keyCode(KEY_F(58)), keyCode(KEY_F(13))},
          {x(103), x(105), x(111), x(113), x(84)}},
     Case{"CtrlHomeAndEndByRunTimeCode", {keyCode(ctrlHomeCode), keyCode(ctrlEndCode)}, {x(119), x(117)}},
-    Case{"UnknownKeyCodeIgnored", {keyCode(KEY_F(11)), keyCode(KEY_MOUSE), typed('a')}, {'a'}},
+    Case{"UnknownKeyCodeIgnored", {keyCode(KEY_F(11)), keyCode(KEY_PRINT), typed('a')}, {'a'}},
     Case{"LoneEscAfterPause", {typed(27), pause, typed('a')}, {27, 'a'}},
     Case{"EscEscIsTwoEscapes", {typed(27), typed(27), pause}, {27, 27}},
     Case{"AltDigitsEndedByNextKey", text(U"\x1b" "1\x1b" "9\x1b" "6a"), {196, 'a'}},
@@ -87,6 +97,68 @@ INSTANTIATE_TEST_SUITE_P(Cases, Decoding, ::testing::Values(
     Case{"EscThenCursorKeyIgnored", {typed(27), keyCode(KEY_UP), typed('a')}, {'a'}}),
     test::caseName);
 
+// SGR mouse reports as tmux and screen deliver them (all text) and as xterm's
+// entry makes ncurses deliver them (KEY_MOUSE for ESC [ <, then text).
+INSTANTIATE_TEST_SUITE_P(Mouse, Decoding, ::testing::Values(
+    Case{"PressDragsRelease", text(U"\x1b[<0;1;1M\x1b[<32;2;1M\x1b[<32;2;2M\x1b[<0;2;2m"),
+         {press(0, 0), drag(0, 1), drag(1, 1), release(1, 1)}},
+    Case{"ScreenCorner", text(U"\x1b[<0;80;25M\x1b[<0;80;25m"), {press(24, 79), release(24, 79)}},
+    Case{"Wheel", text(U"\x1b[<64;3;4M\x1b[<65;3;4M"), {mouse(Kind::wheelUp, 3, 2), mouse(Kind::wheelDown, 3, 2)}},
+    Case{"ShiftAltCtrlChangeNothing", text(U"\x1b[<16;5;5M\x1b[<44;6;5M\x1b[<8;6;5m"),
+         {press(4, 4), drag(4, 5), release(4, 5)}},
+    Case{"KeyMouseStartsAnSgrReport", std::vector{keyCode(KEY_MOUSE)} + text(U"0;10;5M") + std::vector{keyCode(KEY_MOUSE)} + text(U"0;10;5ma"),
+         {press(4, 9), release(4, 9), 'a'}, sgr},
+    Case{"EscThenKeyMouseIsEscAndTheReport", std::vector{typed(27), keyCode(KEY_MOUSE)} + text(U"0;1;1M"),
+         {27, press(0, 0)}, sgr},
+    Case{"ReportEndsAltDigits", text(U"\x1b" "6\x1b" "5\x1b[<0;1;1M"), {'A', press(0, 0)}},
+    Case{"ReportBetweenKeys", text(U"a\x1b[<0;3;6Mb"), {'a', press(5, 2), 'b'}},
+    Case{"OtherButtonsIgnored",
+         text(U"\x1b[<1;1;1M\x1b[<1;1;1m\x1b[<2;1;1M\x1b[<2;1;1m\x1b[<33;2;1M\x1b[<34;2;1M\x1b[<35;2;1M"
+              "\x1b[<66;1;1M\x1b[<67;1;1M\x1b[<128;1;1M\x1b[<129;1;1m\x1b[<3;1;1Ma"),
+         {'a'}},
+    Case{"OutsideTheScreenIgnored",
+         text(U"\x1b[<0;81;1M\x1b[<0;1;26M\x1b[<0;0;1M\x1b[<0;1;0M\x1b[<64;81;1M\x1b[<65;200;100Ma"), {'a'}},
+    Case{"MalformedIgnored",
+         text(U"\x1b[<0;1Ma\x1b[<0;1;1;1Mb\x1b[<;1;1Mc\x1b[<0;;1Md\x1b[<0;1;Me\x1b[<0:1;1Mf"
+              "\x1b[<99999;1;1Mg\x1b[<0;1;99999Mh\x1b[<0;1;1Xi\x1b[<0;1;1?Mj\x1b[<<0;1;1Mk\x1b[<Ml"),
+         {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l'}},
+    Case{"CutOffByAPauseDropped", text(U"\x1b[<0;5") + std::vector{pause} + text(U"a"), {'a'}},
+    Case{"CutOffByAKeyDropped", text(U"\x1b[<0;5") + std::vector{keyCode(KEY_UP)}, {x(keyUp)}},
+    Case{"CutOffByANewReport", text(U"\x1b[<0;5\x1b[<0;1;1M"), {press(0, 0)}},
+    Case{"CutOffAfterKeyMouse", std::vector{keyCode(KEY_MOUSE), pause, typed('a')}, {'a'}, sgr},
+    Case{"ReleaseWithoutPressDropped", text(U"\x1b[<0;1;1m\x1b[<0;1;1M\x1b[<0;1;1m\x1b[<0;1;1m"),
+         {press(0, 0), release(0, 0)}},
+    Case{"DragWithoutPressDropped", text(U"\x1b[<32;1;1M\x1b[<0;1;1M\x1b[<0;1;1m\x1b[<32;2;1M"),
+         {press(0, 0), release(0, 0)}},
+    Case{"PressWithoutReleaseIsANewPress", text(U"\x1b[<0;1;1M\x1b[<32;2;1M\x1b[<0;3;3M\x1b[<0;3;3m"),
+         {press(0, 0), drag(0, 1), press(2, 2), release(2, 2)}},
+    Case{"PressOutsideHoldsNothing", text(U"\x1b[<0;1;1M\x1b[<0;90;1M\x1b[<32;5;1M\x1b[<0;5;1m"), {press(0, 0)}},
+    Case{"ReleaseOutsideEndsTheHold", text(U"\x1b[<0;1;1M\x1b[<32;90;1M\x1b[<0;90;1m\x1b[<32;5;1M\x1b[<0;5;1m"),
+         {press(0, 0)}},
+    Case{"DragToTheSameCellDropped", text(U"\x1b[<0;2;2M\x1b[<32;2;2M\x1b[<32;3;2M\x1b[<32;3;2M\x1b[<0;3;2m"),
+         {press(1, 1), drag(1, 2), release(1, 2)}},
+    Case{"ReleaseOfDragOrWheelIgnored", text(U"\x1b[<0;1;1M\x1b[<32;2;1m\x1b[<64;2;1m\x1b[<0;1;1m"),
+         {press(0, 0), release(0, 0)}},
+    Case{"X10ReportsDropped", std::vector{keyCode(KEY_MOUSE)} + text(U" !!\x1b[M#!!a"), {'a'}}),
+    test::caseName);
+
+TEST(MouseKeys, CarryTheirEventAndAreNoKeyOfTheKeyboard) {
+    const MouseEvent events[] = {{Kind::press, 0, 0}, {Kind::drag, 24, 79}, {Kind::release, 12, 40},
+                                 {Kind::wheelUp, 5, 1}, {Kind::wheelDown, 24, 0}};
+    for (const MouseEvent& e : events) {
+        const Key key = mouseKey(e);
+        EXPECT_EQ(mouseEvent(key), e);
+        EXPECT_TRUE(isExtended(key)) << "no screen types it";
+        EXPECT_EQ(codeOf(key), 0) << "no extended key has scan code 0";
+        for (int code = 0; code < 256; ++code) {
+            EXPECT_NE(key, plain(code));
+            EXPECT_NE(key, extended(code));
+        }
+    }
+    EXPECT_EQ(mouseEvent(plain('a')), std::nullopt);
+    EXPECT_EQ(mouseEvent(extended(keyF10)), std::nullopt);
+}
+
 TEST(KeyDecoderWaits, ForAnAltKeyOnlyBrieflyAndForMoreDigitsLonger) {
     KeyDecoder decoder;
     std::vector<int> keys;
@@ -96,6 +168,25 @@ TEST(KeyDecoderWaits, ForAnAltKeyOnlyBrieflyAndForMoreDigitsLonger) {
     decoder.feed(typed('4'), keys);
     EXPECT_EQ(decoder.waitMs(), KeyDecoder::composePauseMs);
     EXPECT_TRUE(keys.empty());
+}
+
+TEST(KeyDecoderWaits, ForTheRestOfASplitMouseReport) {
+    struct Split {
+        std::vector<TermEvent> start;
+        std::u32string rest;
+        KeyDecoder::MouseStart mouseStart;
+    };
+    for (const Split& split : {Split{text(U"\x1b["), U"<0;1;1M", KeyDecoder::MouseStart::x10},
+                               Split{text(U"\x1b[<0;1"), U";1M", KeyDecoder::MouseStart::x10},
+                               Split{{keyCode(KEY_MOUSE)}, U"0;1;1M", sgr}}) {
+        KeyDecoder decoder(0, 0, split.mouseStart);
+        std::vector<int> keys;
+        for (const TermEvent& e : split.start) decoder.feed(e, keys);
+        EXPECT_EQ(decoder.waitMs(), KeyDecoder::sequencePauseMs);
+        for (const TermEvent& e : text(split.rest)) decoder.feed(e, keys);
+        EXPECT_EQ(keys, std::vector{press(0, 0)});
+        EXPECT_EQ(decoder.waitMs(), -1);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,166 @@
+// The mouse in the pty: tracking switched on at start and off on every way
+// out, and reports, whole or in pieces, that never type anything.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "terminal_session.h"
+
+namespace kritzl::e2e {
+namespace {
+
+const std::string trackingOn = "\033[?1002h\033[?1006h";
+const std::string trackingOff = "\033[?1006l\033[?1002l";
+const char* const mouseTerminals[] = {"xterm-256color", "tmux-256color", "screen-256color"};
+
+void pause(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+SessionOptions onTerminal(const std::string& term) {
+    SessionOptions options;
+    options.term = term;
+    return options;
+}
+
+// Tracking is off once the last switch-off follows the last switch-on.
+bool trackingEnded(const std::string& written) {
+    const auto off = written.rfind(trackingOff);
+    return off != std::string::npos && off > written.rfind(trackingOn);
+}
+
+// No mouse mode at all: neither ours nor X10 (1000) nor any-motion (1003).
+bool noMouseMode(const std::string& written) {
+    for (const char* mode : {"\033[?1000", "\033[?1002", "\033[?1003", "\033[?1006"})
+        if (written.find(mode) != std::string::npos) return false;
+    return true;
+}
+
+TEST(MouseTracking, IsButtonEventsWithSgrReportsAndNothingElse) {
+    for (const char* term : mouseTerminals) {
+        TempDir dir;
+        TerminalSession s({}, dir.path(), onTerminal(term));
+        ASSERT_TRUE(startsEditor(s)) << term << s.dump();
+        EXPECT_NE(s.written().find(trackingOn), std::string::npos) << term;
+        for (const char* other : {"\033[?1000h", "\033[?1003h", "\033[?1000;", "\033[?1006;1000h"})
+            EXPECT_EQ(s.written().find(other), std::string::npos) << term << " wrote " << other + 1;
+    }
+}
+
+struct WayOut {
+    const char* name;
+    std::function<void(TerminalSession&)> take;
+};
+
+TEST(MouseTracking, EndsOnEveryWayOut) {
+    const WayOut ways[] = {
+        {"Ende", [](TerminalSession& s) { s.escape(); ASSERT_TRUE(showsFileMenu(s)); s.escape(); }},
+        {"SIGTERM", [](TerminalSession& s) { s.signal(SIGTERM); }},
+        {"SIGHUP", [](TerminalSession& s) { s.signal(SIGHUP); }},
+        {"SIGINT", [](TerminalSession& s) { s.signal(SIGINT); }},
+        {"SIGQUIT", [](TerminalSession& s) { s.signal(SIGQUIT); }},
+        {"crash", [](TerminalSession& s) { s.signal(SIGSEGV); }},
+    };
+    for (const WayOut& way : ways) {
+        TempDir dir;
+        TerminalSession s({}, dir.path());
+        ASSERT_TRUE(startsEditor(s)) << way.name << s.dump();
+        ASSERT_FALSE(trackingEnded(s.written())) << way.name;
+        way.take(s);
+        ASSERT_TRUE(s.waitForExit()) << way.name << s.dump();
+        EXPECT_TRUE(trackingEnded(s.written())) << way.name;
+    }
+}
+
+TEST(MouseTracking, StaysOffWithNoMouseAndWhereTerminfoKnowsNoMouse) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* term;
+    };
+    for (const Case& c : {Case{{"--no-mouse"}, "xterm-256color"}, Case{{"--no-mouse"}, "tmux-256color"},
+                          Case{{}, "vt100"}}) {
+        TempDir dir;
+        TerminalSession s(c.args, dir.path(), onTerminal(c.term));
+        ASSERT_TRUE(startsEditor(s)) << c.term << s.dump();
+        s.escape();
+        ASSERT_TRUE(showsFileMenu(s)) << c.term << s.dump();
+        s.escape();
+        ASSERT_TRUE(s.waitForExit()) << c.term << s.dump();
+        EXPECT_EQ(s.exitCode(), 0) << c.term;
+        EXPECT_TRUE(noMouseMode(s.written())) << c.term;
+    }
+}
+
+// Reports of every kind, good and bad, at cells that hold nothing.
+const char* const reports[] = {
+    "\033[<0;10;7M", "\033[<32;11;7M", "\033[<32;12;8M", "\033[<0;12;8m",  // a drag
+    "\033[<64;3;9M", "\033[<65;3;9M",                                       // the wheel
+    "\033[<2;20;10M", "\033[<2;20;10m", "\033[<1;5;5M",                     // right and middle
+    "\033[<0;81;7M", "\033[<0;5;26M", "\033[<0;5;26m",                      // beyond 80 x 25
+    "\033[<0;7m", "\033[<32;4;4M", "\033[<0;1;1;1M", "\033[<0:5;5M",         // malformed, unpaired
+    "\033[<0;10;7M",                                                        // a press never released
+};
+
+// The sheet shows only what was typed, and the editor still has the keys.
+void expectOnlyTyped(TerminalSession& s, const std::string& what) {
+    s.type("a");
+    ASSERT_TRUE(s.waitForText(5, "a", 0)) << what << s.dump();
+    s.settle();
+    EXPECT_EQ(s.row(5), "a" + std::string(79, ' ')) << what << s.dump();
+    for (int row = 6; row < 25; ++row) EXPECT_EQ(s.row(row), std::string(80, ' ')) << what << " row " << row;
+    EXPECT_TRUE(startsEditor(s)) << what << s.dump();
+    EXPECT_EQ(s.cursorRow(), 5);
+    EXPECT_EQ(s.cursorCol(), 1);
+}
+
+TEST(MouseReports, TypeNothingOnAnyTerminal) {
+    for (const char* term : mouseTerminals) {
+        TempDir dir;
+        TerminalSession s({}, dir.path(), onTerminal(term));
+        ASSERT_TRUE(startsEditor(s)) << term << s.dump();
+        for (const char* report : reports) s.send(report);
+        expectOnlyTyped(s, term);
+    }
+}
+
+// A slow link cuts a report anywhere past its ESC: the rest is waited for.
+TEST(MouseReports, SplitOverSeveralReadsTypeNothing) {
+    const struct {
+        const char* first;
+        const char* rest;
+    } splits[] = {{"\033[", "<0;10;7M"}, {"\033[<", "0;10;7m"}, {"\033[<32;1", "1;7M"},
+                  {"\033[<0;11;7", "m"}, {"\033[<64;3", ";9M"}};
+    for (const char* term : mouseTerminals) {
+        TempDir dir;
+        TerminalSession s({}, dir.path(), onTerminal(term));
+        ASSERT_TRUE(startsEditor(s)) << term << s.dump();
+        for (const auto& split : splits) {
+            s.send(split.first);
+            pause(100);  // well past the ESC delay
+            s.send(split.rest);
+        }
+        expectOnlyTyped(s, term);
+    }
+}
+
+// Button-event tracking sends nothing while no button is held, so an idle
+// editor is never woken.
+TEST(MouseTracking, LeavesAnIdleEditorAsleep) {
+    for (const char* term : mouseTerminals) {
+        TempDir dir;
+        TerminalSession s({}, dir.path(), onTerminal(term));
+        ASSERT_TRUE(startsEditor(s)) << term << s.dump();
+        ASSERT_NE(s.written().find(trackingOn), std::string::npos) << term;
+        s.settle();
+        const long before = s.contextSwitches();
+        pause(1000);
+        EXPECT_EQ(s.contextSwitches() - before, 0) << term;
+    }
+}
+
+}  // namespace
+}  // namespace kritzl::e2e

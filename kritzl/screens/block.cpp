@@ -2,15 +2,12 @@
 // copying that rectangle to the cursor, cell by cell and clipped at the edges.
 #include "block.h"
 
-#include "cp437.h"
 #include "help.h"
 #include "keys.h"
 #include "screen.h"
 #include "sheet.h"
 #include "sheetscreen.h"
 #include "undo.h"
-
-#include <string>
 
 namespace kritzl {
 
@@ -22,13 +19,17 @@ constexpr int cornerFieldCol = 53;
 constexpr int startFieldRow = 1;
 constexpr int endFieldRow = 2;
 
-const std::string& blockMenuText() {
-    static const std::string text = toCp437(
-        " Blockanfang/-ende markieren  CR       Blockanfang: 00/00            Hilfe F1 "
-        " markierten Block kopieren    AltF8    Blockende  : 00/00                     "
-        "                                                                   zurück ESC ");
-    return text;
-}
+constexpr MenuItem blockMenu[] = {
+    {"Blockanfang/-ende markieren  CR", 1, 2, enterKey},
+    {"Hilfe F1", 1, 70, extended(keyF1)},
+    {"markierten Block kopieren    AltF8", 2, 2, extended(keyAltF8)},
+    {"zurück ESC", 3, 68, escKey},
+};
+
+// The corner fields' labels stand in the inverse menu before them.
+constexpr int cornerLabelCol = 40;
+constexpr const char* startLabel = "Blockanfang: ";
+constexpr const char* endLabel = "Blockende  : ";
 
 void putTwoDigits(int value) {
     const char digits[3] = {char('0' + value / 10), char('0' + value % 10), 0};
@@ -56,6 +57,15 @@ void markCorner() {
     }
 }
 
+// The corner fields stand out in normal video from the inverse menu.
+void showCornerField(int fieldRow, const char* label) {
+    setAttr(attrInverse);
+    gotoCell(fieldRow, cornerLabelCol);
+    putText(label);
+    setAttr(attrNormal);
+    putText("00/00");
+}
+
 void blockHelp() {
     showBlockHelp();
     setAttr(attrNormal);
@@ -74,16 +84,17 @@ constexpr KeyAction blockKeys[] = {
 void enterBlockScreen() {
     editor.blockStartRow = editor.blockStartCol = editor.blockEndRow = editor.blockEndCol = 0;
     blockScreenState.nextCorner = Corner::start;
-    showKeyMenuText(blockMenuText().c_str());
-    // The corner fields stand out in normal video from the inverse menu.
-    gotoCell(startFieldRow, cornerFieldCol);
-    putText("00/00");
-    gotoCell(endFieldRow, cornerFieldCol);
-    putText("00/00");
+    showKeyMenu(blockMenu);
+    showCornerField(startFieldRow, startLabel);
+    showCornerField(endFieldRow, endLabel);
     setCursor(editor.screenRow, editor.cursorCol);
 }
 
 }  // namespace
+
+std::span<const MenuItem> blockMenuItems() { return blockMenu; }
+
+bool blockScreenBinds(Key key) { return sheetScreenBinds(blockKeys, key); }
 
 void blockScreen() {
     enterBlockScreen();

@@ -1,10 +1,17 @@
 // Block marking and copying.
 #pragma once
+#include <span>
+
+#include "keys.h"
+#include "menu.h"
 
 namespace kritzl {
 
 // The block screen; it gives the editor's key menu back when it ends.
 void blockScreen();
+// The block screen's key menu as drawn, and whether the screen binds a key.
+std::span<const MenuItem> blockMenuItems();
+bool blockScreenBinds(Key key);
 // Copies the marked block to the cursor in the sheet; draws nothing.
 void blockCopy();
 // Alt+F8 in the editor and in the block screen: blockCopy, then the window

@@ -207,6 +207,8 @@ void loadStartFile(const char* path) {
 
 }  // namespace
 
+bool editorBinds(Key key) { return boundTo(editorKeys, key) != nullptr; }
+
 void resetProgram() {
     resetScreen();
     clearCells(worksheet);

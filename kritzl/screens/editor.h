@@ -1,5 +1,6 @@
 // Program start, the outer loop and the editor screen with its key loop.
 #pragma once
+#include "keys.h"
 
 namespace kritzl {
 
@@ -13,5 +14,7 @@ void startProgram(int argc, char** argv);
 // Editor and file menu in turn until the file menu ends the program.
 void outerLoop();
 void editorLoop();
+// True when the editor's table binds key (every other key types or does nothing).
+bool editorBinds(Key key);
 
 }  // namespace kritzl

@@ -21,11 +21,14 @@ namespace kritzl {
 
 namespace {
 
-// The three interior rows of the menu frame, 78 columns each, as they read.
-constexpr const char* menuRows =
-    "Sichern auf Datei:             F10                                  Hilfe  F1 "
-    "Anhängen an bestehende Datei:  AltF10                                         "
-    "Bearbeiten einer vorh. Datei:  F2      neues Arbeitsfenster:  CR    Ende  ESC ";
+constexpr MenuItem menuItems[] = {
+    {"Sichern auf Datei:             F10", 1, 1, extended(keyF10)},
+    {"Hilfe  F1", 1, 69, extended(keyF1)},
+    {"Anhängen an bestehende Datei:  AltF10", 2, 1, extended(keyAltF10)},
+    {"Bearbeiten einer vorh. Datei:  F2", 3, 1, extended(keyF2)},
+    {"neues Arbeitsfenster:  CR", 3, 40, enterKey},
+    {"Ende  ESC", 3, 69, escKey},
+};
 
 constexpr const char* authorLine =
     " kritzl, ein Zeichenprogramm für den Textbildschirm. Autor: das kritzl-Team";
@@ -43,7 +46,7 @@ void drawMenu() {
     clearScreen();
     setAttr(attrNormal);
     drawDoubleFrame(keyMenuRect);
-    frameText(keyMenuRect, toCp437(menuRows).c_str());
+    frameText(keyMenuRect, frameItemsText(menuItems, keyMenuRect).c_str());
     gotoCell(22, 0);
     putText((padded(authorLine, authorWidth) + padded(buildLine, buildWidth)).c_str());
     setCursor(hiddenCursorRow, 0);
@@ -117,6 +120,10 @@ constexpr KeyAction menuKeys[] = {
 };
 
 }  // namespace
+
+std::span<const MenuItem> fileMenuItems() { return menuItems; }
+
+bool fileMenuBinds(Key key) { return boundTo(menuKeys, key) != nullptr; }
 
 bool fileMenu() {
     drawMenu();

@@ -34,29 +34,68 @@ static_assert(fills(fileMenuHelpRect, fileMenuHelpPage.size()));
 static_assert(fills(blockHelpRect, blockHelpPage.size()));
 static_assert(fills(tabHelpRect, tabHelpPage.size()));
 
-constexpr PageRows editorPages[] = {editorHelpKeys, editorHelpCharacters};
-constexpr PageRows fileMenuPages[] = {fileMenuHelpPage};
-constexpr PageRows blockPages[] = {blockHelpPage};
-constexpr PageRows tabPages[] = {tabHelpPage};
+// Each footer stands on its window's last interior row.
+constexpr MenuItem editorKeysFooter[] = {
+    {"zurück: ESC", 21, 54, escKey},
+    {"weiter: F1", 21, 68, extended(keyF1)},
+};
+constexpr MenuItem editorCharactersFooter[] = {
+    {"Ende: ESC", 21, 56, escKey},
+    {"zurück: F1", 21, 68, extended(keyF1)},
+};
+constexpr MenuItem fileMenuHelpFooter[] = {{"zurück: ESC", 22, 67, escKey}};
+constexpr MenuItem blockHelpFooter[] = {{"zurück: ESC", 17, 67, escKey}};
+constexpr MenuItem tabHelpFooter[] = {{"zurück: ESC", 22, 67, escKey}};
 
-// The open help window's pages and the one it shows; runHelp sets both as
-// it opens the window.
+struct HelpPage {
+    PageRows rows;
+    std::span<const MenuItem> footer;
+};
+
+constexpr HelpPage editorPages[] = {{editorHelpKeys, editorKeysFooter},
+                                    {editorHelpCharacters, editorCharactersFooter}};
+constexpr HelpPage fileMenuPages[] = {{fileMenuHelpPage, fileMenuHelpFooter}};
+constexpr HelpPage blockPages[] = {{blockHelpPage, blockHelpFooter}};
+constexpr HelpPage tabPages[] = {{tabHelpPage, tabHelpFooter}};
+
+struct HelpScreen {
+    Rect rect;
+    std::uint8_t attr;
+    std::span<const HelpPage> pages;
+};
+
+// In the order of HelpWindow.
+constexpr HelpScreen helpScreens[] = {
+    {editorHelpRect, attrInverse, editorPages},
+    {fileMenuHelpRect, attrNormal, fileMenuPages},
+    {blockHelpRect, attrInverse, blockPages},
+    {tabHelpRect, attrInverse, tabPages},
+};
+
+const HelpScreen& screenOf(HelpWindow window) { return helpScreens[static_cast<std::size_t>(window)]; }
+
+// The open help window and the page it shows; runHelp sets both as it opens
+// the window.
 struct HelpState {
-    std::span<const PageRows> pages;
+    const HelpScreen* open = nullptr;
     std::size_t shownPage = 0;
 };
 HelpState help;
 
 void showPage(std::size_t page) {
     help.shownPage = page;
+    const HelpPage& shown = help.open->pages[page];
     std::string text;
-    for (std::string_view row : help.pages[page]) text += toCp437(row);
+    for (std::string_view row : shown.rows) text += toCp437(row);
+    const Rect rect = help.open->rect;
+    placeItems(text, shown.footer, rect.top + 1, rect.left + 1, helpPageWidth);
     windowText(text.c_str());
 }
 
 // F1 turns to the next page; with a single page it has nothing to turn to.
 void turnPage() {
-    if (help.pages.size() > 1) showPage((help.shownPage + 1) % help.pages.size());
+    const std::size_t count = help.open->pages.size();
+    if (count > 1) showPage((help.shownPage + 1) % count);
 }
 
 constexpr KeyAction helpKeys[] = {
@@ -64,23 +103,38 @@ constexpr KeyAction helpKeys[] = {
     {escKey, leave},
 };
 
-void runHelp(Rect rect, std::uint8_t attr, std::span<const PageRows> helpPages) {
-    if (openWindow(rect, doubleFrameStyle, attr) != done) return;
-    help.pages = helpPages;
+void runHelp(HelpWindow window) {
+    const HelpScreen& screen = screenOf(window);
+    if (openWindow(screen.rect, doubleFrameStyle, screen.attr) != done) return;
+    help.open = &screen;
     showPage(0);
     setCursor(hiddenCursorRow, 0);
     runScreen(Screen<>{helpKeys});
+    help.open = nullptr;
     closeWindow();
 }
 
 }  // namespace
 
-void showEditorHelp() { runHelp(editorHelpRect, attrInverse, editorPages); }
+std::size_t helpPageCount(HelpWindow window) { return screenOf(window).pages.size(); }
 
-void showFileMenuHelp() { runHelp(fileMenuHelpRect, attrNormal, fileMenuPages); }
+std::span<const MenuItem> helpFooterItems(HelpWindow window, std::size_t page) {
+    return screenOf(window).pages[page].footer;
+}
 
-void showBlockHelp() { runHelp(blockHelpRect, attrInverse, blockPages); }
+std::span<const MenuItem> shownHelpFooter() {
+    if (!help.open) return {};
+    return help.open->pages[help.shownPage].footer;
+}
 
-void showTabHelp() { runHelp(tabHelpRect, attrInverse, tabPages); }
+bool helpBinds(Key key) { return boundTo(helpKeys, key) != nullptr; }
+
+void showEditorHelp() { runHelp(HelpWindow::editor); }
+
+void showFileMenuHelp() { runHelp(HelpWindow::fileMenu); }
+
+void showBlockHelp() { runHelp(HelpWindow::block); }
+
+void showTabHelp() { runHelp(HelpWindow::tab); }
 
 }  // namespace kritzl

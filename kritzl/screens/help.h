@@ -1,7 +1,22 @@
 // The help windows of the editor, the file menu, the block and the tab screen.
 #pragma once
+#include <cstddef>
+#include <span>
+
+#include "keys.h"
+#include "menu.h"
 
 namespace kritzl {
+
+enum class HelpWindow { editor, fileMenu, block, tab };
+
+// A help window's pages (0, 1, ...) and each page's footer as drawn.
+std::size_t helpPageCount(HelpWindow window);
+std::span<const MenuItem> helpFooterItems(HelpWindow window, std::size_t page);
+// The footer of the help page open now; empty while no help window is open.
+std::span<const MenuItem> shownHelpFooter();
+// True when a help window binds key.
+bool helpBinds(Key key);
 
 void showEditorHelp();
 void showFileMenuHelp();

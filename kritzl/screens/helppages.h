@@ -1,6 +1,7 @@
 // The help pages: constant texts, one string per window row, each exactly as
-// wide as a help window's interior. Written in UTF-8 so that they stay
-// readable here; they are turned into code page 437 when shown.
+// wide as a help window's interior; the footers are help.cpp's menu items.
+// Written in UTF-8 so that they stay readable here; they are turned into
+// code page 437 when shown.
 #pragma once
 #include <array>
 #include <string_view>
@@ -24,7 +25,7 @@ inline constexpr std::array<std::string_view, 14> editorHelpKeys = {
     "                                                                              ",
     " Home/End  : Zeilenanfang/-ende          PgUp/PgDn : Blättern                 ",
     " CtrlHome  : Zeile einfügen              CtrlEnd   : Zeile löschen            ",
-    " Tab       : ± 10 Spalten                            zurück: ESC   weiter: F1 ",
+    " Tab       : ± 10 Spalten                                                     ",
 };
 
 // The editor help, page 2: the special characters that Alt and the
@@ -43,7 +44,7 @@ inline constexpr std::array<std::string_view, 14> editorHelpCharacters = {
     " Die Zeichen 7 bis 10, 13, 26 und 27 sind nicht verwendbar, da sie als        ",
     " Steuerzeichen dienen. Zeichen unter 32 sind zugleich Steuerzeichen für       ",
     " den Drucker und können beim Ausdrucken unerwünschte Folgen haben.            ",
-    "                                                       Ende: ESC   zurück: F1 ",
+    "                                                                              ",
 };
 
 // The file-menu help.
@@ -65,7 +66,7 @@ inline constexpr std::array<std::string_view, 18> fileMenuHelpPage = {
     " CR:     Zurück in das (leere!) Arbeitsfenster. Wer an einer Grafik           ",
     "         weiterarbeiten will, speichert sie vorher mit F10 und holt sie       ",
     "         danach mit F2 zurück.                                                ",
-    "                                                                  zurück: ESC ",
+    "                                                                              ",
 };
 
 // The block-screen help.
@@ -79,7 +80,7 @@ inline constexpr std::array<std::string_view, 10> blockHelpPage = {
     " AltF8:  Der markierte Block wird ab der aktuellen Cursorposition             ",
     "         eingefügt, soweit es die Größe des Arbeitsblatts (72 Zeilen zu       ",
     "         80 Spalten) erlaubt. Diese Funktion lässt sich auch im               ",
-    "         Hauptprogramm aufrufen.                                  zurück: ESC ",
+    "         Hauptprogramm aufrufen.                                              ",
 };
 
 // The tab-stop-screen help.
@@ -98,7 +99,7 @@ inline constexpr std::array<std::string_view, 15> tabHelpPage = {
     "       Beispiel in Formulare). Das Dollarzeichen ($) markiert die Zeilen für  ",
     "       diese Mischfunktion; im Mischtext springt es zur nächsten              ",
     "       Tabulatorposition. Auch diese Funktion lässt sich im                   ",
-    "       Hauptprogramm aufrufen.                                    zurück: ESC ",
+    "       Hauptprogramm aufrufen.                                                ",
 };
 
 }  // namespace kritzl

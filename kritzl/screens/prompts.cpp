@@ -214,6 +214,31 @@ bool isYes(Key key) {
     return key == plain('J') || key == plain('j');
 }
 
+bool isNo(Key key) {
+    return key == plain('N') || key == plain('n');
+}
+
+// The questions' answer lines, 30 cells from column 49 of row 10, with
+// their "(J/N)" made of the two answers.
+constexpr int answerRow = 10;
+constexpr int answerLeft = 49;
+constexpr int answerWidth = 30;
+
+constexpr MenuItem overwriteAnswers[] = {
+    {"J", answerRow, 71, plain('J')},
+    {"N", answerRow, 73, plain('N')},
+};
+constexpr MenuItem saveFirstAnswers[] = {
+    {"J", answerRow, 66, plain('J')},
+    {"N", answerRow, 68, plain('N')},
+};
+
+std::string answerLine(const char* utf8, std::span<const MenuItem> answers) {
+    std::string line = toCp437(utf8);
+    placeItems(line, answers, answerRow, answerLeft, answerWidth);
+    return line;
+}
+
 // A name picked from the list leaves no window open, so a message about it
 // gets a name window of its own.
 void showNameMessage(bool windowOpen, const char* text) {
@@ -224,6 +249,12 @@ void showNameMessage(bool windowOpen, const char* text) {
 }
 
 }  // namespace
+
+std::span<const MenuItem> overwriteQuestionItems() { return overwriteAnswers; }
+
+std::span<const MenuItem> saveFirstQuestionItems() { return saveFirstAnswers; }
+
+bool answersQuestion(Key key) { return isYes(key) || isNo(key); }
 
 std::int16_t promptFileName(int mode, char* name) {
     setCursor(hiddenCursorRow, 0);
@@ -286,7 +317,7 @@ bool overwriteRefused(const char* name) {
     clearWindow();
     windowText(exists.c_str());
     setAttr(attrNormal);
-    appendWindowText(toCp437("      Überschreiben? (J/N)   ").c_str());
+    appendWindowText(answerLine("      Überschreiben? ( / )   ", overwriteAnswers).c_str());
     if (isYes(readKeyboardKey())) return false;
     setAttr(attrInverse);
     clearWindow();
@@ -300,11 +331,11 @@ bool askSaveFirst() {
     setAttr(attrNormal);
     gotoCell(8, 49);
     putText("*** Datei nicht gesichert *** ");
-    gotoCell(10, 49);
-    putText("        Sichern (J/N)         ");
+    gotoCell(answerRow, answerLeft);
+    putText(answerLine("        Sichern ( / )         ", saveFirstAnswers).c_str());
     Key key;
     do key = readKey();
-    while (!isYes(key) && key != plain('N') && key != plain('n'));
+    while (!isYes(key) && !isNo(key));
     closeWindow();
     return isYes(key);
 }

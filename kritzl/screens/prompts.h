@@ -4,7 +4,10 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <span>
 
+#include "keys.h"
+#include "menu.h"
 #include "safesave.h"
 #include "screen.h"
 
@@ -34,5 +37,11 @@ void showSaveFailure(bool windowOpen, SaveStatus status);
 bool overwriteRefused(const char* name);
 // True when the user wants to save first; false: the worksheet may go.
 bool askSaveFirst();
+
+// The answers "J" and "N" of the two questions as drawn, and whether a key
+// is one of the answers (in either case).
+std::span<const MenuItem> overwriteQuestionItems();
+std::span<const MenuItem> saveFirstQuestionItems();
+bool answersQuestion(Key key);
 
 }  // namespace kritzl

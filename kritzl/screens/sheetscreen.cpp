@@ -2,9 +2,6 @@
 // with the window scrolling at its edges, and the feature screens' key step.
 #include "sheetscreen.h"
 
-#include <string>
-
-#include "cp437.h"
 #include "screenloop.h"
 #include "sheet.h"
 
@@ -12,41 +9,21 @@ namespace kritzl {
 
 namespace {
 
-constexpr int menuWidth = 78;
-
-struct MenuItem {
-    int row, col;
-    const char* text;  // UTF-8, as it reads on the screen
+constexpr MenuItem editorMenu[] = {
+    {"An/Aus F10", 1, 1, extended(keyF10)},
+    {"─ F2", 1, 17, extended(keyF2)},
+    {"═ F4", 1, 27, extended(keyF4)},
+    {"▄ F6", 1, 37, extended(keyF6)},
+    {"Wdhg F8", 1, 47, extended(keyF8)},
+    {"Hilfe  F1", 1, 69, extended(keyF1)},
+    {"░ F3", 2, 17, extended(keyF3)},
+    {"▒ F5", 2, 27, extended(keyF5)},
+    {"▓ F7", 2, 37, extended(keyF7)},
+    {"█ F9", 2, 47, extended(keyF9)},
+    {"Block-Markieren AltF10", 3, 1, extended(keyAltF10)},
+    {"Tab-Belegung/Mischen  CtrlF10", 3, 27, extended(keyCtrlF10)},
+    {"Ende  ESC", 3, 69, escKey},
 };
-
-constexpr MenuItem editorMenuItems[] = {
-    {1, 1, "An/Aus F10"},
-    {1, 17, "─ F2"},
-    {1, 27, "═ F4"},
-    {1, 37, "▄ F6"},
-    {1, 47, "Wdhg F8"},
-    {1, 69, "Hilfe  F1"},
-    {2, 17, "░ F3"},
-    {2, 27, "▒ F5"},
-    {2, 37, "▓ F7"},
-    {2, 47, "█ F9"},
-    {3, 1, "Block-Markieren AltF10"},
-    {3, 27, "Tab-Belegung/Mischen  CtrlF10"},
-    {3, 69, "Ende  ESC"},
-};
-
-// The 234 characters that fill the menu's three interior rows exactly.
-const std::string& editorMenuText() {
-    static const std::string text = [] {
-        std::string t(3 * menuWidth, ' ');
-        for (const MenuItem& item : editorMenuItems) {
-            std::string cp = toCp437(item.text);
-            t.replace((item.row - 1) * menuWidth + item.col - 1, cp.size(), cp);
-        }
-        return t;
-    }();
-    return text;
-}
 
 const KeyAction cursorKeys[] = {
     {extended(keyHome), [] { editor.cursorCol = 0; return Outcome::stay; }},
@@ -71,14 +48,16 @@ void showCursorPlace(Key, const KeyAction*) {
 
 }  // namespace
 
-void showKeyMenuText(const char* text) {
+std::span<const MenuItem> editorMenuItems() { return editorMenu; }
+
+void showKeyMenu(std::span<const MenuItem> items) {
     setAttr(attrInverse);
-    frameText(keyMenuRect, text);
+    frameText(keyMenuRect, frameItemsText(items, keyMenuRect).c_str());
     setAttr(attrNormal);
 }
 
 void restoreEditorKeyMenu() {
-    showKeyMenuText(editorMenuText().c_str());
+    showKeyMenu(editorMenu);
     gotoCell(4, 2);
     putText("[ ]");
 }
@@ -114,6 +93,10 @@ void stepUp() {
     } else {
         --editor.screenRow;
     }
+}
+
+bool sheetScreenBinds(std::span<const KeyAction> screenKeys, Key key) {
+    return boundTo(screenKeys, key) || boundTo(cursorKeys, key);
 }
 
 Outcome runSheetScreen(std::span<const KeyAction> screenKeys) {

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "keys.h"
+#include "menu.h"
 #include "screen.h"
 
 namespace kritzl {
@@ -14,9 +15,11 @@ namespace kritzl {
 constexpr Rect keyMenuRect{0, 0, 4, 79};
 constexpr Rect sheetWindowRect{5, 0, 24, 79};
 
-// Writes a screen's key menu, the three interior rows as one text, in
-// inverse video into the frame; the attribute is normal afterwards.
-void showKeyMenuText(const char* text);
+// The editor's key menu as drawn.
+std::span<const MenuItem> editorMenuItems();
+// Writes a screen's key menu, its items on blank rows, in inverse video
+// into the frame; the attribute is normal afterwards.
+void showKeyMenu(std::span<const MenuItem> items);
 // The editor's key menu with its frame, as the editor opens.
 void drawEditorKeyMenu();
 // The editor's key menu text and the empty pen brackets written again over a
@@ -35,5 +38,7 @@ void stepUp();
 // Down without drawing, PgUp, PgDn); after each key the position field and
 // the cursor.
 Outcome runSheetScreen(std::span<const KeyAction> screenKeys);
+// True when runSheetScreen with that table runs something for key.
+bool sheetScreenBinds(std::span<const KeyAction> screenKeys, Key key);
 
 }  // namespace kritzl

@@ -30,12 +30,14 @@ constexpr int tabLineRow = 3;
 constexpr int mergeFields = 19;      // entry 19 only ever serves Tab
 constexpr char mark = '$';
 
-const std::string& tabMenuText() {
-    static const std::string text = toCp437(
-        " Tab-Positionen ändern   CR    Tab-Positionen einlesen  F2           Hilfe F1 "
-        " Tab-Positionen sichern  F10   Mischfunktion         AltF2         zurück ESC ");
-    return text;
-}
+constexpr MenuItem tabMenu[] = {
+    {"Tab-Positionen ändern   CR", 1, 2, enterKey},
+    {"Tab-Positionen einlesen  F2", 1, 32, extended(keyF2)},
+    {"Hilfe F1", 1, 70, extended(keyF1)},
+    {"Tab-Positionen sichern  F10", 2, 2, extended(keyF10)},
+    {"Mischfunktion         AltF2", 2, 32, extended(keyAltF2)},
+    {"zurück ESC", 2, 68, escKey},
+};
 
 void showTabLine() {
     gotoCell(tabLineRow, 1);
@@ -110,7 +112,7 @@ constexpr KeyAction tabKeys[] = {
 
 void enterTabScreen() {
     writeTabLine(tabScreenState.tabLine);
-    showKeyMenuText(tabMenuText().c_str());
+    showKeyMenu(tabMenu);
     showTabLine();
     setCursor(editor.screenRow, editor.cursorCol);
     tabScreenState.nextIndex = 0;
@@ -136,6 +138,10 @@ void placeLine(int row, const char* line, int length) {
 }
 
 }  // namespace
+
+std::span<const MenuItem> tabMenuItems() { return tabMenu; }
+
+bool tabScreenBinds(Key key) { return sheetScreenBinds(tabKeys, key); }
 
 void tabScreen() {
     enterTabScreen();

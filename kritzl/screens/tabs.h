@@ -3,12 +3,19 @@
 #include <cstdint>
 #include <cstdio>
 
+#include <span>
+
+#include "keys.h"
+#include "menu.h"
 #include "tabfile.h"
 
 namespace kritzl {
 
 // The tab screen; it gives the editor's key menu and window back when it ends.
 void tabScreen();
+// The tab screen's key menu as drawn, and whether the screen binds a key.
+std::span<const MenuItem> tabMenuItems();
+bool tabScreenBinds(Key key);
 int sortTabStops();
 int mergeCommand(char* name);
 void mergeFile(std::FILE* file);

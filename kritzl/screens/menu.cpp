@@ -1,0 +1,32 @@
+// Menu items: laid into the text a screen shows, and found again by cell.
+#include "menu.h"
+
+#include "cp437.h"
+
+namespace kritzl {
+
+int itemWidth(const MenuItem& item) {
+    return static_cast<int>(toCp437(item.text).size());
+}
+
+const MenuItem* itemAt(std::span<const MenuItem> items, int row, int col) {
+    for (const MenuItem& item : items)
+        if (item.row == row && col >= item.col && col < item.col + itemWidth(item)) return &item;
+    return nullptr;
+}
+
+void placeItems(std::string& text, std::span<const MenuItem> items, int top, int left, int width) {
+    for (const MenuItem& item : items) {
+        const std::string cells = toCp437(item.text);
+        text.replace(static_cast<std::size_t>((item.row - top) * width + item.col - left), cells.size(), cells);
+    }
+}
+
+std::string frameItemsText(std::span<const MenuItem> items, Rect frame) {
+    const int width = frame.right - frame.left - 1;
+    std::string text(static_cast<std::size_t>((frame.bottom - frame.top - 1) * width), ' ');
+    placeItems(text, items, frame.top + 1, frame.left + 1, width);
+    return text;
+}
+
+}  // namespace kritzl

@@ -6,6 +6,7 @@
 #include "help.h"
 #include "keys.h"
 #include "prompts.h"
+#include "recovery.h"
 #include "safesave.h"
 #include "screen.h"
 #include "sheet.h"
@@ -73,12 +74,15 @@ Outcome loadFile() {
     clearSheet();
     loadSheet(file);
     std::fclose(file);
+    takeEditedFile(fileName);
     clearHistory();
     return Outcome::leave;
 }
 
 void save() {
-    if (promptFileToWrite(fileName, [](const char* name) { return storeSheet(name, saveFile); })) savedFlag = 1;
+    if (!promptFileToWrite(fileName, [](const char* name) { return storeSheet(name, saveFile); })) return;
+    savedFlag = 1;
+    takeEditedFile(fileName);
 }
 
 void append() {
@@ -96,6 +100,7 @@ Outcome newWorksheet() {
     clearSheet();
     clearScreen();
     worksheet.lastRow = 0;
+    takeEditedFile("");
     clearHistory();
     return Outcome::leave;
 }

@@ -15,7 +15,8 @@ public:
     // Takes over the terminal; the terminal is restored by the destructor,
     // and also when a termination or crash signal arrives. A termination
     // signal, or a terminal that goes away (which ends the program as a
-    // hangup does), runs beforeEnd once the terminal is given back.
+    // hangup does), runs beforeEnd once the terminal is given back; so does
+    // a crash signal, from its handler, so beforeEnd must be async-signal-safe.
     explicit TerminalDisplay(void (*beforeEnd)() = nullptr);
     ~TerminalDisplay() override;
     TerminalDisplay(const TerminalDisplay&) = delete;

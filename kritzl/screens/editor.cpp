@@ -8,6 +8,7 @@
 #include "filemenu.h"
 #include "help.h"
 #include "keys.h"
+#include "recovery.h"
 #include "screen.h"
 #include "screenloop.h"
 #include "sheet.h"
@@ -225,6 +226,7 @@ void startProgram(int argc, char** argv) {
     clearScreen();
     setAttr(attrNormal);
     if (argc == 2) loadStartFile(argv[1]);
+    takeEditedFile(argc == 2 ? argv[1] : "", worksheet);
 }
 
 void outerLoop() {

@@ -6,6 +6,7 @@
 #include "help.h"
 #include "keys.h"
 #include "prompts.h"
+#include "recovery.h"
 #include "safesave.h"
 #include "screen.h"
 #include "screenloop.h"
@@ -77,12 +78,15 @@ Outcome loadFile() {
     clearSheet();
     loadSheet(file);
     std::fclose(file);
+    takeEditedFile(editor.fileName, worksheet);
     clearHistory();
     return Outcome::leave;
 }
 
 void save() {
-    if (promptFileToWrite(editor.fileName, [](const char* name) { return storeSheet(name, saveFile); })) editor.savedFlag = true;
+    if (!promptFileToWrite(editor.fileName, [](const char* name) { return storeSheet(name, saveFile); })) return;
+    editor.savedFlag = true;
+    takeEditedFile(editor.fileName, worksheet);
 }
 
 void append() {
@@ -100,6 +104,7 @@ Outcome newWorksheet() {
     clearSheet();
     clearScreen();
     worksheet.lastRow = 0;
+    takeEditedFile("", worksheet);
     clearHistory();
     return Outcome::leave;
 }

@@ -1,25 +1,38 @@
 // Unsaved work kept when the program is ended from outside (a hangup, a
-// termination signal, a terminal that goes away): the worksheet is written
-// beside the file being edited, never over an existing file.
+// termination signal, a terminal that goes away) or by a crash: the
+// worksheet is written beside the file being edited, never over a file.
 #pragma once
-#include <string>
 
 namespace kritzl {
 
-// The recovery name for the current file name: NAME.save, or kritzl.save
-// when there is no name; NAME.save.1, NAME.save.2 ... when that exists. In
-// `directory` (with its trailing slash) when given, instead of beside NAME.
-std::string recoveryName(const std::string& directory = "");
-
-// Writes ws, as a save would, when the editor holds unsaved work; in the
-// home directory when the file's own directory will not take it. Returns
-// the file's path, or "" when nothing was written.
 struct Worksheet;
-std::string writeRecoveryFile(const Worksheet& ws);
 
-// writeRecoveryFile of the editor's worksheet, then one line on standard error naming the file (or
-// saying that it could not be written). For the terminal to run once it has
-// been given back.
+// The file being edited from now on: the path as the user gave it (on the
+// command line, to F2 load or to F10 save), "" for a worksheet without one,
+// and ws, the worksheet edited, which counts as written there as it is now. Prepares
+// the recovery names, so that writing the file later needs no allocation.
+void takeEditedFile(const char* path, const Worksheet& ws);
+
+// True when the worksheet differs from the one taken with the file: a cell
+// changed, or rows taken away at the end. Blank rows that moving the cursor
+// down adds are no work.
+bool recoverableWork();
+
+// When there is recoverable work, writes it as a save would into a new file
+// of mode 0600: PATH.save beside the edited file (kritzl.save in the current
+// directory without one), PATH.save.1, PATH.save.2 ... when that is taken;
+// in the home directory when the file's own directory will not take it.
+// Returns the file's absolute path, or nullptr when nothing was written.
+// Async-signal-safe.
+const char* writeRecoveryFile();
+
+// writeRecoveryFile, then one line on standard error naming the file (or
+// saying that it could not be written). Async-signal-safe: a crash handler
+// runs it as well as the ordinary end once the terminal is given back.
 void recoverUnsavedWork();
+
+// Tests create a file here, between the choice of a free name and its
+// creation; nullptr in the program.
+extern void (*beforeRecoveryCreate)(const char* path);
 
 }  // namespace kritzl

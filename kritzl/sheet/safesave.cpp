@@ -91,7 +91,7 @@ int openForWriting(const char* path, int flags) {
 SaveStatus writeInPlace(const std::string& target, std::string_view bytes) {
     int fd = openForWriting(target.c_str(), O_TRUNC);
     if (fd < 0) return fromErrno(SaveStatus::openFailed);
-    return closeChecked(fd, writeSynced(fd, bytes));
+    return writeAndClose(fd, bytes);
 }
 
 void syncDirectory(const std::string& target) {
@@ -162,6 +162,10 @@ SaveStatus replaceFile(const std::string& target, std::string_view bytes, const 
 
 }  // namespace
 
+SaveStatus writeAndClose(int fd, std::string_view bytes) {
+    return closeChecked(fd, writeSynced(fd, bytes));
+}
+
 SaveStatus saveFile(const char* name, std::string_view bytes) {
     if (!*name) return SaveStatus::openFailed;
     std::string target = resolveTarget(name);
@@ -184,7 +188,7 @@ SaveStatus appendFile(const char* name, std::string_view bytes) {
     if (fd < 0) return fromErrno(SaveStatus::openFailed);
     struct stat before;
     if (fstat(fd, &before) != 0 || !S_ISREG(before.st_mode))
-        return closeChecked(fd, writeSynced(fd, bytes));
+        return writeAndClose(fd, bytes);
     // A failed close takes its descriptor along; the spare one still cuts back.
     int spare = dup(fd);
     SaveStatus status = spare < 0 ? fromErrno(SaveStatus::openFailed) : writeSynced(fd, bytes);

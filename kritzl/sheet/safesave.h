@@ -33,6 +33,11 @@ SaveStatus saveFile(const char* name, std::string_view bytes);
 // length, and a file this append created is removed again.
 SaveStatus appendFile(const char* name, std::string_view bytes);
 
+// All of `bytes` written to the open fd, synced when it is a regular file,
+// and fd closed in any case. Async-signal-safe: it calls nothing but write,
+// fstat, fsync and close (through fileOps).
+SaveStatus writeAndClose(int fd, std::string_view bytes);
+
 // What a stream writer such as writeSheet puts out, as bytes; false when
 // the bytes could not be collected (out of memory), so nothing gets written.
 bool bytesWrittenBy(const std::function<void(std::FILE*)>& writer, std::string& bytes);

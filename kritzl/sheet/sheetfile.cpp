@@ -3,6 +3,7 @@
 
 #include "safesave.h"
 #include "screen.h"
+#include "sheetbytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,17 +47,6 @@ void showTooLong() {
     gotoCell(5, 21);
     putText("****** Datei zu gro\xE1 (max. 1 Seite!) ******");
     setAttr(attrNormal);
-}
-
-// A cell as the writer puts it into the file: the codes that would end a
-// line or the file when it is read again become blanks, as the reader would
-// have left them in any case.
-int fileByte(std::uint8_t cell) {
-    return cell == '\n' || cell == '\r' || cell == endMark ? ' ' : cell;
-}
-
-void writeLineEnd(std::FILE* file) {
-    std::fputs("\r\n", file);
 }
 
 }  // namespace
@@ -106,12 +96,8 @@ void loadSheet(std::FILE* file) {
 }
 
 void writeSheet(std::FILE* file, const Worksheet& ws) {
-    for (int row = 0; row <= ws.lastRow; ++row) {
-        int last = sheetCols - 1;
-        while (last >= 0 && fileByte(ws.sheet[row][last]) == ' ') --last;
-        for (int col = 0; col <= last; ++col) std::fputc(fileByte(ws.sheet[row][col]), file);
-        writeLineEnd(file);
-    }
+    char bytes[maxSheetBytes];
+    std::fwrite(bytes, 1, encodeSheet(ws, bytes), file);
 }
 
 bool sheetFileBytes(const Worksheet& ws, std::string& bytes) {

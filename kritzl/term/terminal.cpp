@@ -35,7 +35,10 @@ static_assert(escDelayMs + KeyDecoder::escFollowMs <= 30);
 // returns to, so a key that changes normal cells sends no colour at all.
 constexpr short normalPair = 0, inversePair = 1;
 constexpr int privateCtrlHome = 0x7000, privateCtrlEnd = 0x7001;
-const char tooSmallNotice[] = "Das Fenster ist zu klein: kritzl braucht mindestens 80 x 25 Zeichen.";
+// The notice in words, wrapped at the window's width; the size it asks for
+// is one word, so that it is never torn apart.
+const char* const tooSmallWords[] = {"Das", "Fenster", "ist", "zu", "klein:", "kritzl",
+                                     "braucht", "mindestens", "80 x 25", "Zeichen."};
 
 struct Sequence {
     const char* bytes;
@@ -115,10 +118,54 @@ void restoreFromSignal() {
     if (termiosSaved) tcsetattr(STDIN_FILENO, TCSANOW, &savedTermios);
 }
 
+constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int endSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+void (*crashRescue)() = nullptr;  // the async-signal-safe beforeEnd, for a crash
+// A stack overflow leaves the crash handler no room on the stack itself.
+alignas(16) char crashStack[64 * 1024];
+
+sigset_t handledSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : crashSignals) sigaddset(&set, sig);
+    for (int sig : endSignals) sigaddset(&set, sig);
+    return set;
+}
+
+// Every signal back at its default action first, so that a fault inside
+// the handler, or any second signal, ends the program at once; then the
+// terminal, the rescue of the work, and the crash's own death, with its
+// status and core dump.
 void onCrash(int sig) {
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    for (int s : crashSignals) sigaction(s, &standard, nullptr);
+    for (int s : endSignals) sigaction(s, &standard, nullptr);
+    sigset_t handled = handledSignals();
+    sigprocmask(SIG_UNBLOCK, &handled, nullptr);
     restoreFromSignal();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
+    if (crashRescue != nullptr) crashRescue();
+    raise(sig);
+}
+
+// All handled signals are blocked while the handler starts, so that none
+// can run it a second time before it has reset them. No SA_NODEFER: the
+// kernel delivers a fault that happens while its signal is blocked with the
+// default action anyway. SA_RESETHAND puts the handler's own signal back at
+// its default at entry, before the handler's first instruction.
+void handleCrash(int sig) {
+    struct sigaction action {};
+    action.sa_handler = onCrash;
+    action.sa_flags = SA_RESETHAND | SA_ONSTACK;
+    action.sa_mask = handledSignals();
+    sigaction(sig, &action, nullptr);
+}
+
+void useCrashStack() {
+    stack_t stack {};
+    stack.ss_sp = crashStack;
+    stack.ss_size = sizeof crashStack;
+    sigaltstack(&stack, nullptr);
 }
 
 // Calls the signal interrupts go on (the key wait is woken by the pipe).
@@ -141,8 +188,9 @@ void drainWakePipe() {
 }
 
 void installSignalHandlers() {
-    for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) handle(sig, onEndSignal);
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) handle(sig, onCrash);
+    for (int sig : endSignals) handle(sig, onEndSignal);
+    useCrashStack();
+    for (int sig : crashSignals) handleCrash(sig);
 }
 
 // A terminfo string capability; nullptr when the entry lacks it.
@@ -211,6 +259,7 @@ void useUtf8Locale() {
 }
 
 TerminalDisplay::TerminalDisplay(void (*beforeEnd)(), bool mouseWanted) : beforeEnd(beforeEnd) {
+    crashRescue = beforeEnd;
     openWakePipe();
     installSignalHandlers();
     termiosSaved = tcgetattr(STDIN_FILENO, &savedTermios) == 0;
@@ -294,7 +343,16 @@ void TerminalDisplay::show(const Grid& grid, int row, int col) {
 void TerminalDisplay::showTooSmallNotice() {
     erase();
     curs_set(0);
-    mvaddnstr(0, 0, tooSmallNotice, COLS);
+    int row = 0;
+    std::string line;
+    for (const char* word : tooSmallWords) {
+        if (!line.empty() && static_cast<int>(line.size() + 1 + std::strlen(word)) > COLS) {
+            mvaddnstr(row++, 0, line.c_str(), COLS);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + std::string(word);
+    }
+    mvaddnstr(row, 0, line.c_str(), COLS);
     refresh();
 }
 

@@ -15,8 +15,9 @@ public:
     // Takes over the terminal; the terminal is restored by the destructor,
     // and also when a termination or crash signal arrives. A termination
     // signal, or a terminal that goes away (which ends the program as a
-    // hangup does), runs beforeEnd once the terminal is given back. With
-    // mouseWanted, and a terminal that reports the mouse, the left button
+    // hangup does), runs beforeEnd once the terminal is given back; so does
+    // a crash signal, from its handler, so beforeEnd must be async-signal-safe.
+    // With mouseWanted, and a terminal that reports the mouse, the left button
     // and the wheel arrive as mouse keys; tracking ends on every way out.
     explicit TerminalDisplay(void (*beforeEnd)() = nullptr, bool mouseWanted = true);
     ~TerminalDisplay() override;

@@ -42,15 +42,9 @@ BOOL CDC::TextOut(int x, int y, const CString& str)
 }
 
 // Only a view has a backing image to draw on; other windows' contexts draw nowhere.
-CClientDC::CClientDC(CWnd* pWnd)
-    : CDC(pWnd->GetLink() != nullptr ? pWnd->GetLink()->clientCanvas() : nullptr), m_pWnd(pWnd)
-{
-}
+CClientDC::CClientDC(CWnd* pWnd) : CDC(pWnd->GetLink() != nullptr ? pWnd->GetLink()->clientCanvas() : nullptr) {}
 
-CPaintDC::CPaintDC(CWnd* pWnd)
-    : CDC(pWnd->GetLink() != nullptr ? pWnd->GetLink()->paintCanvas() : nullptr), m_pWnd(pWnd)
-{
-}
+CPaintDC::CPaintDC(CWnd* pWnd) : CDC(pWnd->GetLink() != nullptr ? pWnd->GetLink()->paintCanvas() : nullptr) {}
 
 CDrawRecorder::CDrawRecorder() : m_pPrevious(activeRecorder)
 {

@@ -47,9 +47,6 @@ class CClientDC : public CDC {
     DECLARE_DYNAMIC(CClientDC)
 public:
     explicit CClientDC(CWnd* pWnd);
-
-protected:
-    CWnd* m_pWnd;
 };
 
 // Draws the repaint of a window under way, clipped to what it repaints.
@@ -57,9 +54,6 @@ class CPaintDC : public CDC {
     DECLARE_DYNAMIC(CPaintDC)
 public:
     explicit CPaintDC(CWnd* pWnd);
-
-protected:
-    CWnd* m_pWnd;
 };
 
 // One recorded drawing call. Erase marks the start of a repaint.

@@ -10,9 +10,9 @@ void WndLink::setTitle(const std::string& title)
     widget().setWindowTitle(QString::fromStdString(title));
 }
 
-std::string WndLink::title() const
+std::string WndLink::title()
 {
-    return const_cast<WndLink*>(this)->widget().windowTitle().toStdString();
+    return widget().windowTitle().toStdString();
 }
 
 bool WndLink::setVisible(bool visible)

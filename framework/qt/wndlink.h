@@ -31,7 +31,7 @@ public:
     virtual std::unique_ptr<Canvas> paintCanvas() { return nullptr; }
 
     void setTitle(const std::string& title);
-    std::string title() const;
+    std::string title();
     // Shows or hides the window; says whether it was visible.
     bool setVisible(bool visible);
     // Carries out a pending repaint at once.

@@ -6,9 +6,11 @@
 // application's recent-file list about itself; a view routes commands to its
 // document and lives in a frame; a frame routes on to the application; the
 // template creates all three. That is the document/view design itself, and
-// the widgets under frame and view (framework/qt) belong to it: the window
-// creates its widget, the widget hands the window system's events back. The
-// rest of the layer sits below them, and nothing of Qt shows here.
+// the one circle of includes the layer has. The widgets under the windows
+// (framework/qt) sit below it: a window creates its widget through a header
+// of framework/qt that names nothing of Qt, and the widget hands the window
+// system's events back as messages (OnWndMsg), knowing no frame or view.
+// Nothing of Qt shows here, nor in any source outside framework/qt.
 #pragma once
 
 #include "archive.h"

@@ -6,6 +6,7 @@
 #include "point.h"
 
 // Window messages the layer delivers
+constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
@@ -124,4 +125,5 @@ protected:                                                           \
 #define ON_WM_LBUTTONUP() AFX_ON_MOUSE(WM_LBUTTONUP, OnLButtonUp)
 #define ON_WM_LBUTTONDBLCLK() AFX_ON_MOUSE(WM_LBUTTONDBLCLK, OnLButtonDblClk)
 #define ON_WM_MOUSEMOVE() AFX_ON_MOUSE(WM_MOUSEMOVE, OnMouseMove)
+#define ON_WM_PAINT() {WM_PAINT, 0, 0, &afx::commandThunk<&ThisClass::OnPaint>},
 #define ON_WM_CLOSE() {WM_CLOSE, 0, 0, &afx::commandThunk<&ThisClass::OnClose>},

@@ -1,25 +1,13 @@
 // Drawing contexts over a canvas, and the recording of drawing calls.
 #include "dc.h"
 
-#include <QWidget>
-
 #include "qt/canvas.h"
 #include "qt/wndlink.h"
 #include "wnd.h"
 
 IMPLEMENT_DYNAMIC(CDC, CObject)
 IMPLEMENT_DYNAMIC(CClientDC, CDC)
-
-namespace {
-
-// The backing image of a view; other windows have none to draw on.
-std::unique_ptr<afx::Canvas> clientCanvas(CWnd* pWnd)
-{
-    QImage* surface = pWnd->GetLink() != nullptr ? pWnd->GetLink()->surface() : nullptr;
-    return surface != nullptr ? std::make_unique<afx::Canvas>(*surface) : nullptr;
-}
-
-} // namespace
+IMPLEMENT_DYNAMIC(CPaintDC, CDC)
 
 CDC::CDC(std::unique_ptr<afx::Canvas> pCanvas) : m_pCanvas(std::move(pCanvas)) {}
 
@@ -53,17 +41,10 @@ BOOL CDC::TextOut(int x, int y, const CString& str)
     return TRUE;
 }
 
-CClientDC::CClientDC(CWnd* pWnd) : CDC(clientCanvas(pWnd)), m_pWnd(pWnd) {}
+// Only a view has a backing image to draw on; other windows' contexts draw nowhere.
+CClientDC::CClientDC(CWnd* pWnd) : CDC(pWnd->GetLink() != nullptr ? pWnd->GetLink()->clientCanvas() : nullptr) {}
 
-// Only what the drawing touched is shown again, so that a stroke costs the
-// same in a small window and a large one.
-CClientDC::~CClientDC()
-{
-    const afx::Canvas* canvas = GetCanvas();
-    QWidget* widget = afx::widgetOf(m_pWnd);
-    if (widget != nullptr && canvas != nullptr && canvas->touched().isValid())
-        widget->update(canvas->touched());
-}
+CPaintDC::CPaintDC(CWnd* pWnd) : CDC(pWnd->GetLink() != nullptr ? pWnd->GetLink()->paintCanvas() : nullptr) {}
 
 CDrawRecorder::CDrawRecorder() : m_pPrevious(activeRecorder)
 {

@@ -36,7 +36,6 @@ public:
 protected:
     // Without a canvas the context draws nowhere; its calls are still recorded.
     explicit CDC(std::unique_ptr<afx::Canvas> pCanvas);
-    const afx::Canvas* GetCanvas() const { return m_pCanvas.get(); }
 
 private:
     std::unique_ptr<afx::Canvas> m_pCanvas;
@@ -48,10 +47,13 @@ class CClientDC : public CDC {
     DECLARE_DYNAMIC(CClientDC)
 public:
     explicit CClientDC(CWnd* pWnd);
-    ~CClientDC() override;
+};
 
-protected:
-    CWnd* m_pWnd;
+// Draws the repaint of a window under way, clipped to what it repaints.
+class CPaintDC : public CDC {
+    DECLARE_DYNAMIC(CPaintDC)
+public:
+    explicit CPaintDC(CWnd* pWnd);
 };
 
 // One recorded drawing call. Erase marks the start of a repaint.

@@ -1,13 +1,8 @@
 // CDialog: running a dialog box modally and ending it.
 #include "dialog.h"
 
-#include <QTimer>
-
 #include "diagnostics.h"
-#include "qt/dialogwidget.h"
-#include "qt/dlgcolors.h"
-#include "qt/modal.h"
-#include "qt/wndlink.h"
+#include "qt/dialogbox.h"
 #include "resources.h"
 #include "seam.h"
 #include "stdres.h"
@@ -36,24 +31,23 @@ int CDialog::DoModal()
         AfxTrace("Error: there is no dialog template %d\n", m_nIDTemplate);
         return -1;
     }
-    QWidget* owner = m_pParentWnd != nullptr ? afx::widgetOf(m_pParentWnd) : afx::mainWidget();
-    auto* widget = new afx::DialogWidget(owner, found->second);
-    AttachLink(widget);
-    AfxApplyDialogColors(widget);
+    const CWnd* owner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
+    afx::WndLink* link = afx::newDialogWindow(owner != nullptr ? owner->GetLink() : nullptr, found->second);
+    AttachLink(link);
     OnInitDialog();
+    std::function<void()> onShown;
     if (afx::seam<AfxModalHook>())
-        QTimer::singleShot(0, widget, [this] { afx::seam<AfxModalHook>()(*this); });
-    const int result = afx::execModal(*widget);
-    widget->setOwner(nullptr);
+        onShown = [this] { afx::seam<AfxModalHook>()(*this); };
+    const int result = afx::runModalDialog(*link, onShown);
+    link->setOwner(nullptr);
     AttachLink(nullptr);
-    delete widget;
+    delete link;
     return result;
 }
 
 void CDialog::EndDialog(int nResult)
 {
-    if (auto* widget = dynamic_cast<afx::DialogWidget*>(GetLink()))
-        widget->done(nResult);
+    afx::endModalDialog(GetLink(), nResult);
 }
 
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate)

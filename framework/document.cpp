@@ -4,14 +4,13 @@
 
 #include <filesystem>
 
-#include <QString>
-
 #include "archive.h"
 #include "diagnostics.h"
 #include "docfile.h"
 #include "doctemplate.h"
 #include "filedialog.h"
 #include "frame.h"
+#include "qt/textcase.h"
 #include "stdres.h"
 #include "view.h"
 #include "winapp.h"
@@ -44,11 +43,6 @@ std::filesystem::path fullPath(const char* pathName)
     return (failed ? std::filesystem::path(pathName) : path).lexically_normal();
 }
 
-std::string upperCase(const std::string& text)
-{
-    return QString::fromStdString(text).toUpper().toStdString();
-}
-
 } // namespace
 
 CDocument::~CDocument()
@@ -71,7 +65,7 @@ void CDocument::SetPathName(const char* lpszPathName, BOOL bAddToMRU)
 {
     const std::filesystem::path path = fullPath(lpszPathName);
     m_strPathName = CString(path.string());
-    SetTitle(upperCase(path.filename().string()).c_str());
+    SetTitle(afx::upperCase(path.filename().string()).c_str());
     CWinApp* app = AfxGetApp();
     if (bAddToMRU && app != nullptr)
         app->AddToRecentFileList(m_strPathName);

@@ -2,18 +2,10 @@
 // graying, the recent-file entries of its menu, and closing.
 #include "frame.h"
 
-#include <QAction>
-#include <QGuiApplication>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPixmap>
-#include <QScreen>
-
 #include "diagnostics.h"
 #include "document.h"
-#include "qt/framewidget.h"
-#include "qt/icon.h"
-#include "qt/menubar.h"
+#include "qt/framelink.h"
+#include "qt/messageloop.h"
 #include "recentfiles.h"
 #include "resources.h"
 #include "stdres.h"
@@ -35,73 +27,31 @@ bool isRecentFileCommand(UINT nID)
     return nID >= ID_FILE_MRU_FILE1 && nID < ID_FILE_MRU_FILE1 + CRecentFileList::maxFiles;
 }
 
-// The menu text of entry `index` of the list: its number as mnemonic, then the path.
-QString recentFileText(int index, const std::string& path)
-{
-    return QString("&%1 %2").arg(index + 1).arg(QString::fromStdString(path).replace("&", "&&"));
-}
-
 const CRecentFileList* recentFiles()
 {
     const CWinApp* app = AfxGetApp();
     return app != nullptr ? app->GetRecentFileList() : nullptr;
 }
 
-// Windows starts a window without a size of its own on three quarters of the screen.
-void applyDefaultGeometry(QWidget* widget)
+afx::FrameLink* frameLink(const CFrameWnd& frame)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    const QRect area = screen->availableGeometry();
-    widget->resize(area.width() * 3 / 4, area.height() * 3 / 4);
-    widget->move(area.left() + area.width() / 16, area.top() + area.height() / 16);
-}
-
-void applyIcon(QWidget* widget, long iconId)
-{
-    if (const QPixmap pixmap = afx::loadIcon(iconId); !pixmap.isNull())
-        widget->setWindowIcon(QIcon(pixmap));
-}
-
-afx::FrameWidget* frameWidget(const CFrameWnd& frame)
-{
-    return static_cast<afx::FrameWidget*>(frame.GetLink());
-}
-
-// Grays what nothing handles, each time a popup opens.
-void updatePopup(CFrameWnd& frame, QMenu* popup)
-{
-    frame.UpdateRecentFileMenu();
-    for (QAction* action : popup->actions())
-        if (const UINT id = afx::commandOf(action); id != 0)
-            action->setEnabled(frame.IsCommandEnabled(id));
+    return static_cast<afx::FrameLink*>(frame.GetLink());
 }
 
 // The menu and the accelerators of resource nID, both sending their commands
-// to the frame.
+// to the frame; each popup, as it opens, shows the recent files anew and
+// grays what nothing handles.
 void addMenuAndKeys(CFrameWnd& frame, const afx::RcScript& resources, UINT nID)
 {
-    afx::FrameWidget* widget = frameWidget(frame);
+    afx::FrameLink* link = frameLink(frame);
     const auto onCommand = [&frame](UINT command) { frame.OnCommand(command); };
     const auto menu = resources.menus.find(nID);
     if (menu != resources.menus.end())
-        afx::buildMenuBar(widget->menuBar(), menu->second, onCommand,
-                          [&frame](QMenu* popup) { updatePopup(frame, popup); });
+        link->setMenu(menu->second, onCommand, [&frame] { frame.UpdateRecentFileMenu(); },
+                      [&frame](UINT command) { return frame.IsCommandEnabled(command) != FALSE; });
     const auto accelerators = resources.accelerators.find(nID);
     if (accelerators != resources.accelerators.end())
-        afx::addAccelerators(widget, accelerators->second, onCommand);
-}
-
-// Entries 2 to 4 follow the first one.
-void addRecentFileEntries(CFrameWnd& frame, QAction* first, const CRecentFileList& list)
-{
-    QMenu* menu = qobject_cast<QMenu*>(first->parent());
-    const QList<QAction*> actions = menu->actions();
-    QAction* before = actions.value(actions.indexOf(first) + 1);
-    for (UINT index = 1; index < list.GetSize(); ++index)
-        menu->insertAction(before, afx::newCommandAction(recentFileText(index, list[index]), ID_FILE_MRU_FILE1 + index,
-                                                         menu, [&frame](UINT nID) { frame.OnCommand(nID); }));
+        link->setAccelerators(accelerators->second, onCommand);
 }
 
 } // namespace
@@ -116,10 +66,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CCreateContext* pContext)
 {
     m_nIDResource = nIDResource;
     const afx::RcScript& resources = AfxGetResources();
-    auto* widget = new afx::FrameWidget;
-    AttachLink(widget);
-    // The menu bar belongs to the window, not to a desktop-wide bar.
-    widget->menuBar()->setNativeMenuBar(false);
+    afx::FrameLink* link = afx::newFrameWindow();
+    AttachLink(link);
 
     const auto title = resources.strings.find(nIDResource);
     if (title != resources.strings.end())
@@ -127,8 +75,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CCreateContext* pContext)
     SetWindowText(m_strTitle);
 
     addMenuAndKeys(*this, resources, nIDResource);
-    applyIcon(widget, nIDResource);
-    applyDefaultGeometry(widget);
+    link->setIcon(nIDResource);
+    link->placeByDefault();
     UpdateRecentFileMenu();
 
     if (pContext == nullptr || pContext->m_pNewViewClass == nullptr)
@@ -150,7 +98,7 @@ BOOL CFrameWnd::CreateView(CCreateContext* pContext)
         return FALSE;
     }
     view->Create(this, pContext);
-    frameWidget(*this)->setCentralWidget(afx::widgetOf(view));
+    frameLink(*this)->setView(*view->GetLink());
     m_pViewActive = view;
     return TRUE;
 }
@@ -160,15 +108,12 @@ void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible)
     if (m_pViewActive != nullptr)
         m_pViewActive->OnInitialUpdate();
     OnUpdateFrameTitle();
-    afx::FrameWidget* widget = frameWidget(*this);
-    if (!bMakeVisible || widget->isVisible())
+    afx::FrameLink* link = frameLink(*this);
+    if (!bMakeVisible || link->isVisible())
         return;
     CWinApp* app = AfxGetApp();
     ShowWindow(app != nullptr && app->m_pMainWnd == this ? app->m_nCmdShow : SW_SHOW);
-    widget->watchExposure();
-    widget->activateWindow();
-    if (QWidget* view = afx::widgetOf(m_pViewActive))
-        view->setFocus();
+    link->startShowing();
 }
 
 void CFrameWnd::OnUpdateFrameTitle()
@@ -216,21 +161,12 @@ void CFrameWnd::UpdateRecentFileMenu()
 {
     if (GetLink() == nullptr)
         return;
-    QMenuBar* bar = frameWidget(*this)->menuBar();
-    QAction* first = afx::findCommandAction(bar, ID_FILE_MRU_FILE1);
-    if (first == nullptr)
-        return;
-    if (m_strRecentPlaceholder.IsEmpty())
-        m_strRecentPlaceholder = CString(first->text().toStdString());
-    for (UINT id = ID_FILE_MRU_FILE1 + 1; id < ID_FILE_MRU_FILE1 + CRecentFileList::maxFiles; ++id)
-        delete afx::findCommandAction(bar, id);
-
-    const CRecentFileList* list = recentFiles();
-    const bool empty = list == nullptr || list->GetSize() == 0;
-    first->setText(empty ? QString::fromStdString(m_strRecentPlaceholder.str()) : recentFileText(0, (*list)[0]));
-    first->setEnabled(!empty);
-    if (!empty)
-        addRecentFileEntries(*this, first, *list);
+    std::vector<std::string> paths;
+    if (const CRecentFileList* list = recentFiles())
+        for (UINT index = 0; index < list->GetSize(); ++index)
+            paths.push_back((*list)[index]);
+    frameLink(*this)->showRecentFiles(paths, ID_FILE_MRU_FILE1, CRecentFileList::maxFiles,
+                                      [this](UINT nID) { OnCommand(nID); });
 }
 
 void CFrameWnd::OnClose()
@@ -259,7 +195,7 @@ void CFrameWnd::PostNcDestroy()
     CWinApp* app = AfxGetApp();
     if (app != nullptr && app->m_pMainWnd == this) {
         app->m_pMainWnd = nullptr;
-        QCoreApplication::quit();
+        afx::quitMessageLoop();
     }
     delete this;
 }

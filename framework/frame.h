@@ -51,7 +51,5 @@ private:
     // Creates the view named in the context in the client area.
     BOOL CreateView(CCreateContext* pContext);
 
-    CString m_strRecentPlaceholder;
-
     DECLARE_MESSAGE_MAP()
 };

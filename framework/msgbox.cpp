@@ -1,12 +1,7 @@
 // Message boxes over the main window, captioned with the application title.
 #include "msgbox.h"
 
-#include <QApplication>
-#include <QMessageBox>
-
-#include "qt/dlgcolors.h"
-#include "qt/modal.h"
-#include "qt/wndlink.h"
+#include "qt/messagebox.h"
 #include "seam.h"
 #include "stdres.h"
 #include "trace.h"
@@ -19,14 +14,14 @@ std::string caption()
     return title != nullptr ? title : "";
 }
 
-QMessageBox::Icon iconOf(UINT nType)
+afx::MessageIcon iconOf(UINT nType)
 {
     switch (nType & 0x00F0) {
-    case MB_ICONSTOP: return QMessageBox::Critical;
-    case MB_ICONQUESTION: return QMessageBox::Question;
-    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
-    case MB_ICONINFORMATION: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case MB_ICONSTOP: return afx::MessageIcon::Stop;
+    case MB_ICONQUESTION: return afx::MessageIcon::Question;
+    case MB_ICONEXCLAMATION: return afx::MessageIcon::Exclamation;
+    case MB_ICONINFORMATION: return afx::MessageIcon::Information;
+    default: return afx::MessageIcon::None;
     }
 }
 
@@ -37,19 +32,14 @@ void AfxSetMessageBoxHandler(AfxMessageBoxHandler handler)
     afx::seam<AfxMessageBoxHandler>() = std::move(handler);
 }
 
+// Without a display the message goes to the trace.
 int AfxMessageBox(const char* lpszText, UINT nType)
 {
     const AfxMessageBoxRequest request{lpszText, caption(), nType};
     if (afx::seam<AfxMessageBoxHandler>())
         return afx::seam<AfxMessageBoxHandler>()(request);
-    if (qApp == nullptr) {
+    if (!afx::showMessageBox(request.text, request.caption, iconOf(nType)))
         AfxTrace("%s: %s\n", request.caption.c_str(), lpszText);
-        return IDOK;
-    }
-    QMessageBox box(iconOf(nType), QString::fromStdString(request.caption), QString::fromUtf8(lpszText),
-                    QMessageBox::Ok, afx::mainWidget());
-    AfxApplyDialogColors(&box);
-    afx::execModal(box);
     return IDOK;
 }
 

@@ -16,6 +16,7 @@
 namespace afx {
 
 ProfileWriteCall profileWrite = ::write;
+ProfileSyncCall profileSync = ::fsync;
 
 namespace {
 
@@ -92,6 +93,19 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
+// The rename itself lasts through a crash only once the directory is synced.
+// The file is in place by then, so a directory that cannot be synced fails
+// nothing.
+void syncDirectory(const std::string& path)
+{
+    const std::string dir = fs::path(path).parent_path().string();
+    const int fd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    profileSync(fd);
+    close(fd);
+}
+
 // Only a complete, synced copy replaces the file.
 bool replaceFile(const std::string& path, std::string_view bytes)
 {
@@ -99,12 +113,15 @@ bool replaceFile(const std::string& path, std::string_view bytes)
     const int fd = mkstemp(temp.data());
     if (fd < 0)
         return false;
-    bool done = fchmod(fd, modeFor(path)) == 0 && writeAll(fd, bytes) && fsync(fd) == 0;
+    bool done = fchmod(fd, modeFor(path)) == 0 && writeAll(fd, bytes) && profileSync(fd) == 0;
     done = close(fd) == 0 && done;
     done = done && rename(temp.c_str(), path.c_str()) == 0;
-    if (!done)
+    if (!done) {
         unlink(temp.c_str());
-    return done;
+        return false;
+    }
+    syncDirectory(path);
+    return true;
 }
 
 } // namespace

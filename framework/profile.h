@@ -53,5 +53,9 @@ private:
 // The write(2) behind save; tests put a failing one in its place.
 using ProfileWriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
 extern ProfileWriteCall profileWrite;
+// The fsync(2) behind save, of the new file and then of its directory; tests
+// watch what it syncs.
+using ProfileSyncCall = int (*)(int fd);
+extern ProfileSyncCall profileSync;
 
 } // namespace afx

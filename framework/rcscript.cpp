@@ -12,6 +12,10 @@ namespace afx {
 namespace {
 
 constexpr int maxNesting = 32;
+// What 32 bits hold, signed or not: every value a resource has. Kept to it,
+// no sum of two values can overflow.
+constexpr long minValue = -0x80000000L;
+constexpr long maxValue = 0xFFFFFFFFL;
 
 const std::set<std::string> loadOptions = {"PRELOAD", "LOADONCALL", "FIXED", "MOVEABLE", "DISCARDABLE", "PURE",
                                            "IMPURE"};
@@ -31,6 +35,12 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& what) const { throw RcError(peek().where + ": " + what); }
+    static long checked(long value, const std::string& where)
+    {
+        if (value < minValue || value > maxValue)
+            throw RcError(where + ": number too large");
+        return value;
+    }
 
     const RcToken& peek() const { return m_tokens[m_pos]; }
     bool at(const std::string& text) const
@@ -40,7 +50,7 @@ private:
     RcToken take()
     {
         if (peek().kind == RcToken::End)
-            fail("unexpected end of script");
+            fail("unexpected end");
         return m_tokens[m_pos++];
     }
     bool accept(const std::string& text)
@@ -104,22 +114,24 @@ private:
             expect(")");
             return value;
         }
+        const std::string where = peek().where;
         if (accept("-"))
-            return -term();
+            return checked(-term(), where);
         if (peek().kind != RcToken::Number)
             fail("expected a number");
-        return take().value;
+        return checked(take().value, where);
     }
     long expression()
     {
         long value = term();
         for (;;) {
+            const std::string where = peek().where;
             if (accept("|"))
                 value |= term();
             else if (accept("+"))
-                value += term();
+                value = checked(value + term(), where);
             else if (accept("-"))
-                value -= term();
+                value = checked(value - term(), where);
             else
                 return value;
         }

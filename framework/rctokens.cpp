@@ -1,7 +1,8 @@
 // The resource script's preprocessor and tokenizer: #include, #define of a
 // name as a value, #pragma lines ignored; any other directive is a fault.
 // A defined value is expanded once, where it is defined, and is bounded in
-// length, so no text makes the reader recurse or grow without limit.
+// length, and what includes and expansions produce altogether is bounded in
+// tokens, so no text makes the reader recurse or grow without limit.
 #include "rctokens.h"
 
 #include <cctype>
@@ -14,6 +15,9 @@ namespace {
 
 constexpr int maxIncludeDepth = 16;
 constexpr std::size_t maxDefineTokens = 64;
+// Over two hundred times what mox's script makes with its includes; a few
+// megabytes of tokens at most.
+constexpr std::size_t maxScriptTokens = 100000;
 
 [[noreturn]] void fail(const std::string& where, const std::string& what)
 {
@@ -185,24 +189,27 @@ public:
 
     void file(const std::string& name, const std::string& text, int depth)
     {
-        if (depth > maxIncludeDepth)
-            fail(name, "includes nested too deeply");
         std::istringstream lines(stripComments(text));
         std::string line;
         for (int number = 1; std::getline(lines, line); ++number) {
             const std::string where = name + "(" + std::to_string(number) + ")";
+            if (depth == 0)
+                m_lastLine = where;
             const std::size_t first = line.find_first_not_of(" \t\r");
             if (first != std::string::npos && line[first] == '#')
                 directive(line.substr(first + 1), where, depth);
             else
-                expandInto(LineLexer(line, where).all(), m_tokens);
+                expandInto(LineLexer(line, where).all(), m_tokens, maxScriptTokens,
+                           "the script makes more than " + std::to_string(maxScriptTokens) +
+                               " tokens with its includes and defines");
         }
     }
 
-    std::vector<RcToken> take()
+    // The end of the script is at the last line of its own file.
+    std::vector<RcToken> take(const std::string& name)
     {
         RcToken end;
-        end.where = "end of script";
+        end.where = (m_lastLine.empty() ? name + "(1)" : m_lastLine) + ": end of script";
         m_tokens.push_back(end);
         return std::move(m_tokens);
     }
@@ -225,9 +232,8 @@ private:
         if (tokens.size() < 2 || tokens[1].kind != RcToken::Name)
             fail(where, "#define needs a name");
         std::vector<RcToken> value;
-        expandInto(std::vector<RcToken>(tokens.begin() + 2, tokens.end()), value);
-        if (value.size() > maxDefineTokens)
-            fail(where, "the value of " + tokens[1].text + " is too long");
+        expandInto(std::vector<RcToken>(tokens.begin() + 2, tokens.end()), value, maxDefineTokens,
+                   "the value of " + tokens[1].text + " is too long");
         m_defines[tokens[1].text] = std::move(value);
     }
 
@@ -241,14 +247,20 @@ private:
         const std::optional<std::string> included = m_resolve(name);
         if (!included)
             fail(where, "cannot find included file " + name);
+        if (depth + 1 > maxIncludeDepth)
+            fail(where, "includes nested too deeply");
         file(name, *included, depth + 1);
     }
 
     // Defined values are already expanded, so one lookup per name does it.
-    void expandInto(const std::vector<RcToken>& tokens, std::vector<RcToken>& out) const
+    // Fails, saying tooMany, at the token that would make out longer than limit.
+    void expandInto(const std::vector<RcToken>& tokens, std::vector<RcToken>& out, std::size_t limit,
+                    const std::string& tooMany) const
     {
         for (const RcToken& t : tokens) {
             const auto found = t.kind == RcToken::Name ? m_defines.find(t.text) : m_defines.end();
+            if (out.size() + (found == m_defines.end() ? 1 : found->second.size()) > limit)
+                fail(t.where, tooMany);
             if (found == m_defines.end()) {
                 out.push_back(t);
                 continue;
@@ -263,6 +275,7 @@ private:
     const RcIncludeResolver& m_resolve;
     std::map<std::string, std::vector<RcToken>> m_defines;
     std::vector<RcToken> m_tokens;
+    std::string m_lastLine; // where the script's own file ends
 };
 
 } // namespace
@@ -272,7 +285,7 @@ std::vector<RcToken> preprocessResourceScript(const std::string& name, const std
 {
     Preprocessor pre(resolve);
     pre.file(name, text, 0);
-    return pre.take();
+    return pre.take(name);
 }
 
 } // namespace afx

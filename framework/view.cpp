@@ -2,12 +2,17 @@
 // the document.
 #include "view.h"
 
+#include "dc.h"
 #include "diagnostics.h"
 #include "document.h"
 #include "frame.h"
-#include "qt/viewwidget.h"
+#include "qt/viewlink.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
+
+BEGIN_MESSAGE_MAP(CView, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
 
 CView::~CView()
 {
@@ -23,7 +28,7 @@ void CView::PostNcDestroy()
 BOOL CView::Create(CFrameWnd* pParentWnd, CCreateContext* pContext)
 {
     m_pParentFrame = pParentWnd;
-    AttachLink(new afx::ViewWidget(afx::widgetOf(pParentWnd)));
+    AttachLink(afx::newViewWindow(pParentWnd != nullptr ? pParentWnd->GetLink() : nullptr));
     if (pContext != nullptr && pContext->m_pCurrentDoc != nullptr)
         pContext->m_pCurrentDoc->AddView(this);
     return TRUE;
@@ -31,8 +36,15 @@ BOOL CView::Create(CFrameWnd* pParentWnd, CCreateContext* pContext)
 
 void CView::Repaint()
 {
-    if (auto* widget = static_cast<afx::ViewWidget*>(GetLink()))
-        widget->redraw(widget->rect());
+    if (GetLink() != nullptr)
+        GetLink()->redraw();
+}
+
+// The window has erased what it repaints.
+void CView::OnPaint()
+{
+    CPaintDC dc(this);
+    OnDraw(&dc);
 }
 
 void CView::OnInitialUpdate()

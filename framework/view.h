@@ -35,6 +35,8 @@ public:
 
     void Dump(CDumpContext& dc) const override;
 
+    afx_msg void OnPaint();
+
 protected:
     CView() = default;
     ~CView() override;
@@ -47,4 +49,6 @@ private:
     CFrameWnd* m_pParentFrame = nullptr;
 
     friend class CDocument;
+
+    DECLARE_MESSAGE_MAP()
 };

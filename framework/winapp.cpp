@@ -5,14 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <QApplication>
-
 #include "commandline.h"
 #include "diagnostics.h"
-#include "qt/display.h"
-#include "qt/dlgcolors.h"
 #include "doctemplate.h"
 #include "filedialog.h"
+#include "qt/display.h"
+#include "qt/dlgcolors.h"
+#include "qt/messageloop.h"
 #include "profile.h"
 #include "recentfiles.h"
 #include "stdres.h"
@@ -37,7 +36,7 @@ const char previewPagesEntry[] = "PreviewPages";
 // The executable's file name without its extension.
 std::string exeNameOfProgram()
 {
-    const std::filesystem::path file = QCoreApplication::applicationFilePath().toStdString();
+    const std::filesystem::path file = afx::programFilePath();
     const std::string name = file.stem().string();
     return name.empty() ? std::string("APP") : name;
 }
@@ -103,7 +102,7 @@ BOOL CWinApp::Startup()
 int CWinApp::Shutdown()
 {
     CloseMainWindow();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    afx::deleteClosedWindows();
     const int result = ExitInstance();
     for (CDocTemplate* pTemplate : m_templateList)
         delete pTemplate;
@@ -119,7 +118,7 @@ BOOL CWinApp::InitInstance()
 
 int CWinApp::Run()
 {
-    return QApplication::exec();
+    return afx::runMessageLoop();
 }
 
 int CWinApp::ExitInstance()
@@ -242,8 +241,7 @@ int AfxWinMain(int argc, char** argv)
 {
     if (const std::optional<int> answered = AfxAnswerInfoOption(argc, argv))
         return *answered;
-    const std::unique_ptr<QApplication> application = afx::openDisplay(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    const afx::Display display(argc, argv);
     CWinApp* app = AfxGetApp();
     if (app == nullptr)
         return 1;

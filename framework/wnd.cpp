@@ -1,9 +1,8 @@
 // CWnd: the operations every window of the layer shares.
 #include "wnd.h"
 
-#include <QWidget>
-
 #include "diagnostics.h"
+#include "qt/widgets.h"
 #include "qt/wndlink.h"
 
 static const char THIS_FILE[] = "wnd";
@@ -30,7 +29,7 @@ CWnd::~CWnd()
     if (m_pLink == nullptr)
         return;
     m_pLink->setOwner(nullptr);
-    delete &m_pLink->widget();
+    delete m_pLink;
 }
 
 void CWnd::AttachLink(afx::WndLink* pLink)
@@ -42,24 +41,20 @@ void CWnd::AttachLink(afx::WndLink* pLink)
 
 void CWnd::SetWindowText(const char* lpszString)
 {
-    if (QWidget* widget = afx::widgetOf(this))
-        widget->setWindowTitle(QString::fromUtf8(lpszString));
+    if (m_pLink != nullptr)
+        m_pLink->setTitle(lpszString);
 }
 
 CString CWnd::GetWindowText() const
 {
-    const QWidget* widget = afx::widgetOf(this);
-    return widget != nullptr ? CString(widget->windowTitle().toStdString()) : CString();
+    return m_pLink != nullptr ? CString(m_pLink->title()) : CString();
 }
 
 BOOL CWnd::ShowWindow(int nCmdShow)
 {
-    QWidget* widget = afx::widgetOf(this);
-    if (widget == nullptr)
+    if (m_pLink == nullptr)
         return FALSE;
-    const BOOL wasVisible = widget->isVisible() ? TRUE : FALSE;
-    widget->setVisible(nCmdShow != SW_HIDE);
-    return wasVisible;
+    return m_pLink->setVisible(nCmdShow != SW_HIDE) ? TRUE : FALSE;
 }
 
 void CWnd::Invalidate(BOOL)
@@ -70,21 +65,18 @@ void CWnd::Invalidate(BOOL)
 
 void CWnd::UpdateWindow()
 {
-    if (QWidget* widget = afx::widgetOf(this))
-        widget->repaint();
+    if (m_pLink != nullptr)
+        m_pLink->repaintNow();
 }
 
-// The widget goes with the next turn of the message loop: this may run
-// inside one of its own event handlers.
 BOOL CWnd::DestroyWindow()
 {
     if (m_pLink == nullptr)
         return FALSE;
-    QWidget& widget = m_pLink->widget();
-    m_pLink->setOwner(nullptr);
+    afx::WndLink* link = m_pLink;
+    link->setOwner(nullptr);
     m_pLink = nullptr;
-    widget.hide();
-    widget.deleteLater();
+    link->destroyLater();
     PostNcDestroy();
     return TRUE;
 }

@@ -1,14 +1,9 @@
-// Where a drawing context draws: an image, an optional clip outside which
-// drawing is dropped, the default one-pixel black pen and the system font.
-// It keeps the rectangle its drawing touched, so that only that needs to be
-// shown again.
+// Where a drawing context draws, as the layer outside framework/qt sees it:
+// lines and text in view coordinates, with the default one-pixel black pen
+// and the system font.
 #pragma once
 
 #include <string>
-
-#include <QImage>
-#include <QRect>
-#include <QRegion>
 
 #include "point.h"
 
@@ -16,33 +11,12 @@ namespace afx {
 
 class Canvas {
 public:
-    explicit Canvas(QImage& image, const QRegion* clip = nullptr);
+    virtual ~Canvas() = default;
 
-    // Bresenham's line from `from` up to, not including, `to`, one view pixel
-    // wide, drawn at the image's resolution.
-    void line(CPoint from, CPoint to);
+    // From `from` up to, not including, `to`.
+    virtual void line(CPoint from, CPoint to) = 0;
     // Black on an opaque white background, top-left corner at (x, y).
-    void text(int x, int y, const std::string& text);
-
-    // What the drawing so far covers, in view coordinates, the pen's width
-    // around lines included.
-    QRect touched() const;
-
-private:
-    void plot(int x, int y);
-    void dot(int x, int y);
-
-    QImage& m_image;
-    const QRegion* m_clip;
-    // Image pixels per view pixel: the image's device pixel ratio, a whole number.
-    int m_scale;
-    QRgb* m_pixels;
-    qsizetype m_stride; // pixels per row
-    unsigned m_width;
-    unsigned m_height;
-    // Corners of what was touched, kept as plain numbers: a repaint adds
-    // to them a million times.
-    int m_left = 1 << 30, m_top = 1 << 30, m_right = -(1 << 30), m_bottom = -(1 << 30);
+    virtual void text(int x, int y, const std::string& text) = 0;
 };
 
 } // namespace afx

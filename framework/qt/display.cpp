@@ -50,16 +50,18 @@ void whileConnecting(QtMsgType type, const QMessageLogContext&, const QString& m
 
 } // namespace
 
-std::unique_ptr<QApplication> openDisplay(int& argc, char** argv)
+Display::Display(int& argc, char** argv)
 {
     programName = AfxProgramName(argc > 0 ? argv[0] : nullptr);
     const QtMessageHandler previous = qInstallMessageHandler(whileConnecting);
-    auto application = std::make_unique<QApplication>(argc, argv);
+    m_application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     for (const QString& message : heldMessages)
         std::fprintf(stderr, "%s\n", qPrintable(message));
     heldMessages.clear();
-    return application;
+    QApplication::setQuitOnLastWindowClosed(false);
 }
+
+Display::~Display() = default;
 
 } // namespace afx

@@ -9,6 +9,17 @@ class QApplication;
 
 namespace afx {
 
-std::unique_ptr<QApplication> openDisplay(int& argc, char** argv);
+// The connection for the whole run. The message loop goes on when the last
+// window closes: the main window decides when it ends.
+class Display {
+public:
+    Display(int& argc, char** argv);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+private:
+    std::unique_ptr<QApplication> m_application;
+};
 
 } // namespace afx

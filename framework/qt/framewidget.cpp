@@ -1,18 +1,38 @@
-// Close handling of the main window, and the repaints the window system owes
-// the view: when the window shows again, and where a window of ours that lay
-// over it went away.
+// The main window: built from the resources, its recent-file entries, close
+// handling, and the repaints the window system owes the view: when the
+// window shows again, and where a window of ours that lay over it went away.
 #include "framewidget.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QWindow>
 
-#include "frame.h"
-#include "view.h"
+#include "icon.h"
+#include "menubar.h"
 #include "viewwidget.h"
+#include "wnd.h"
 
 namespace afx {
 namespace {
+
+// The menu text of entry `index` of the list: its number as mnemonic, then the path.
+QString recentFileText(UINT index, const std::string& path)
+{
+    return QString("&%1 %2").arg(index + 1).arg(QString::fromStdString(path).replace("&", "&&"));
+}
+
+// Grays what nothing handles.
+void grayPopup(QMenu* popup, const std::function<bool(UINT nID)>& isEnabled)
+{
+    for (QAction* action : popup->actions())
+        if (const UINT id = commandOf(action); id != 0)
+            action->setEnabled(isEnabled(id));
+}
 
 // Dialog boxes, message boxes and file dialogs leave a hole for the view to
 // fill. Menus and other popups do not: what a menu covered shows again as it
@@ -28,6 +48,77 @@ bool leavesHole(const QWidget* window)
 FrameWidget::FrameWidget()
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    menuBar()->setNativeMenuBar(false);
+}
+
+FrameLink* newFrameWindow()
+{
+    return new FrameWidget;
+}
+
+void FrameWidget::setMenu(const std::vector<RcMenuItem>& items, const CommandSink& onCommand,
+                          const std::function<void()>& onPopup, const std::function<bool(UINT nID)>& isEnabled)
+{
+    buildMenuBar(menuBar(), items, onCommand, [onPopup, isEnabled](QMenu* popup) {
+        onPopup();
+        grayPopup(popup, isEnabled);
+    });
+}
+
+void FrameWidget::setAccelerators(const std::vector<RcAccelerator>& table, const CommandSink& onCommand)
+{
+    addAccelerators(this, table, onCommand);
+}
+
+void FrameWidget::setIcon(long nID)
+{
+    if (const QPixmap pixmap = loadIcon(nID); !pixmap.isNull())
+        setWindowIcon(QIcon(pixmap));
+}
+
+// Windows starts a window without a size of its own on three quarters of the screen.
+void FrameWidget::placeByDefault()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    resize(area.width() * 3 / 4, area.height() * 3 / 4);
+    move(area.left() + area.width() / 16, area.top() + area.height() / 16);
+}
+
+void FrameWidget::setView(WndLink& view)
+{
+    setCentralWidget(&view.widget());
+}
+
+// Entries 2 and on follow the first one, which takes the placeholder's place.
+void FrameWidget::showRecentFiles(const std::vector<std::string>& paths, UINT firstID, UINT maxEntries,
+                                  const CommandSink& onCommand)
+{
+    QAction* first = findCommandAction(menuBar(), firstID);
+    if (first == nullptr)
+        return;
+    if (m_recentPlaceholder.isEmpty())
+        m_recentPlaceholder = first->text();
+    for (UINT id = firstID + 1; id < firstID + maxEntries; ++id)
+        delete findCommandAction(menuBar(), id);
+    first->setText(paths.empty() ? m_recentPlaceholder : recentFileText(0, paths.front()));
+    first->setEnabled(!paths.empty());
+    QMenu* menu = qobject_cast<QMenu*>(first->parent());
+    const QList<QAction*> actions = menu->actions();
+    QAction* before = actions.value(actions.indexOf(first) + 1);
+    for (UINT index = 1; index < paths.size() && index < maxEntries; ++index)
+        menu->insertAction(before, newCommandAction(recentFileText(index, paths[index]), firstID + index, menu,
+                                                    onCommand));
+}
+
+void FrameWidget::startShowing()
+{
+    watchExposure();
+    activateWindow();
+    if (centralWidget() != nullptr)
+        centralWidget()->setFocus();
 }
 
 void FrameWidget::watchExposure()
@@ -67,11 +158,6 @@ bool FrameWidget::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-CView* FrameWidget::view() const
-{
-    return owner() != nullptr ? static_cast<CFrameWnd*>(owner())->GetActiveView() : nullptr;
-}
-
 // The first exposure also takes the keyboard: without a window manager nobody
 // else gives it to the new window. While the window stays on the screen its
 // exposures need no OnDraw: a resize draws the view by itself, and what a
@@ -87,9 +173,9 @@ void FrameWidget::exposed()
     if (!m_shownOnce)
         activateWindow();
     m_shownOnce = true;
-    if (m_away && view() != nullptr) {
+    if (auto* view = dynamic_cast<ViewWidget*>(centralWidget()); m_away && view != nullptr && view->owner() != nullptr) {
         m_away = false;
-        view()->Invalidate(TRUE);
+        view->invalidate();
     }
 }
 
@@ -98,10 +184,9 @@ void FrameWidget::exposed()
 // window being shown may still be moved by Qt from where it never showed.
 void FrameWidget::windowGone(QWidget* window)
 {
-    CView* target = view();
-    if (!window->isWindow() || !leavesHole(window) || target == nullptr || target->GetLink() == nullptr)
+    auto* widget = dynamic_cast<ViewWidget*>(centralWidget());
+    if (!window->isWindow() || !leavesHole(window) || widget == nullptr || widget->owner() == nullptr)
         return;
-    auto* widget = static_cast<ViewWidget*>(target->GetLink());
     const QRect frame = window->frameGeometry();
     const QRect area = QRect(widget->mapFromGlobal(frame.topLeft()), frame.size()) & widget->rect();
     if (!area.isEmpty())

@@ -8,17 +8,27 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "canvas.h"
 #include "dc.h"
-#include "view.h"
+#include "imagecanvas.h"
+#include "viewlink.h"
+#include "wnd.h"
 
 namespace afx {
 namespace {
 
-// The context a repaint draws with, on the view's backing image.
-class RepaintDC : public CDC {
+// Client-area drawing: when it is done, only what it touched is shown again,
+// so that a stroke costs the same in a small window and a large one.
+class ClientCanvas : public ImageCanvas {
 public:
-    RepaintDC(QImage& surface, const QRegion* pClip) : CDC(std::make_unique<Canvas>(surface, pClip)) {}
+    ClientCanvas(QWidget& widget, QImage& image) : ImageCanvas(image), m_widget(widget) {}
+    ~ClientCanvas() override
+    {
+        if (touched().isValid())
+            m_widget.update(touched());
+    }
+
+private:
+    QWidget& m_widget;
 };
 
 UINT mouseFlags(const QMouseEvent* event)
@@ -39,6 +49,11 @@ UINT mouseFlags(const QMouseEvent* event)
 
 } // namespace
 
+WndLink* newViewWindow(WndLink* frame)
+{
+    return new ViewWidget(frame != nullptr ? &frame->widget() : nullptr);
+}
+
 ViewWidget::ViewWidget(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
@@ -56,9 +71,8 @@ void ViewWidget::invalidate(const QRegion& area)
 // unclipped, the fast path for a drawing of a million points.
 void ViewWidget::redraw(const QRegion& area)
 {
-    auto* view = static_cast<CView*>(owner());
     const QRegion clip = area & rect();
-    if (view == nullptr || clip.isEmpty())
+    if (owner() == nullptr || clip.isEmpty())
         return;
     CDrawRecorder::Record({CDrawCall::Erase, 0, 0, {}});
     {
@@ -66,9 +80,24 @@ void ViewWidget::redraw(const QRegion& area)
         for (const QRect& rect : clip)
             painter.fillRect(rect, Qt::white);
     }
-    RepaintDC dc(m_image, clip == QRegion(rect()) ? nullptr : &clip);
-    view->OnDraw(&dc);
+    m_paintClip = clip == QRegion(rect()) ? nullptr : &clip;
+    m_painting = true;
+    AFX_MSG msg;
+    msg.message = WM_PAINT;
+    owner()->OnWndMsg(msg);
+    m_painting = false;
+    m_paintClip = nullptr;
     update(clip.boundingRect());
+}
+
+std::unique_ptr<Canvas> ViewWidget::clientCanvas()
+{
+    return std::make_unique<ClientCanvas>(*this, m_image);
+}
+
+std::unique_ptr<Canvas> ViewWidget::paintCanvas()
+{
+    return m_painting ? std::make_unique<ImageCanvas>(m_image, m_paintClip) : nullptr;
 }
 
 // Only what was invalidated is drawn again; the rest of the image keeps what

@@ -1,6 +1,6 @@
-// The widget under a CView: it keeps the backing image, draws the view again
-// where it is invalid, and passes the mouse on only while the pointer is over
-// the client area.
+// The widget under a CView: it keeps the backing image, erases it where it
+// is invalid and has the view paint it again (WM_PAINT), and passes the mouse
+// on only while the pointer is over the client area.
 #pragma once
 
 #include <QImage>
@@ -20,13 +20,15 @@ public:
 
     QWidget& widget() override { return *this; }
     QImage& image() { return m_image; }
-    QImage* surface() override { return &m_image; }
     void invalidate() override { invalidate(rect()); }
+    void redraw() override { redraw(rect()); }
+    std::unique_ptr<Canvas> clientCanvas() override;
+    std::unique_ptr<Canvas> paintCanvas() override;
     // Adds an area, in view coordinates, to what the next paint erases and
     // draws again.
     void invalidate(const QRegion& area);
-    // Erases the area of the image at once and calls the view's OnDraw,
-    // whose drawing is clipped to it.
+    // Erases the area of the image at once and has the view paint it; the
+    // paint's drawing is clipped to it.
     void redraw(const QRegion& area);
 
 protected:
@@ -44,6 +46,9 @@ private:
 
     QImage m_image;
     QRegion m_invalid;
+    // What the repaint under way draws, when it is not the whole view.
+    const QRegion* m_paintClip = nullptr;
+    bool m_painting = false;
 };
 
 } // namespace afx

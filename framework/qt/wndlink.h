@@ -1,10 +1,15 @@
-// The tie between a window of the layer and the Qt widget under it. The tie
-// back from widget to window is cut when the window is destroyed, so that
-// late events reach nothing.
+// The tie between a window of the layer and the Qt widget under it, with the
+// window operations the layer outside framework/qt needs, in its own types.
+// The tie back from widget to window is cut when the window is destroyed, so
+// that late events reach nothing. Deleting the link deletes the widget.
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "canvas.h"
+
 class CWnd;
-class QImage;
 class QWidget;
 
 namespace afx {
@@ -13,11 +18,27 @@ class WndLink {
 public:
     virtual ~WndLink() = default;
 
+    // For framework/qt only.
     virtual QWidget& widget() = 0;
-    // Marks the whole window for a repaint.
+    // Marks the whole window for a repaint, on the next turn of the message loop.
     virtual void invalidate() = 0;
-    // The image client-area drawing goes to; only a view keeps one.
-    virtual QImage* surface() { return nullptr; }
+    // Erases the whole client area at once and has the window paint it.
+    virtual void redraw() {}
+    // Client-area drawing, which shows at once; only a view has any.
+    virtual std::unique_ptr<Canvas> clientCanvas() { return nullptr; }
+    // The drawing of the repaint under way, clipped to what it repaints;
+    // outside a repaint it draws nowhere.
+    virtual std::unique_ptr<Canvas> paintCanvas() { return nullptr; }
+
+    void setTitle(const std::string& title);
+    std::string title();
+    // Shows or hides the window; says whether it was visible.
+    bool setVisible(bool visible);
+    // Carries out a pending repaint at once.
+    void repaintNow();
+    // Hides the window and deletes it on the next turn of the message loop:
+    // this may run inside one of its own event handlers.
+    void destroyLater();
 
     CWnd* owner() const { return m_owner; }
     void setOwner(CWnd* owner) { m_owner = owner; }
@@ -25,11 +46,5 @@ public:
 private:
     CWnd* m_owner = nullptr;
 };
-
-// The widget under a window; null while it has none.
-QWidget* widgetOf(const CWnd* pWnd);
-// The main window's widget, which modal windows belong to; null before there
-// is one.
-QWidget* mainWidget();
 
 } // namespace afx

@@ -9,7 +9,7 @@
 #include <QColor>
 
 #include "apprun.h"
-#include "qt/canvas.h"
+#include "qt/imagecanvas.h"
 #include "testres.h"
 
 // What reached the test classes, in order.
@@ -82,7 +82,7 @@ constexpr QRgb ink = 0xff000000;
 // in a repaint of part of a view.
 struct ImageDC : CDC {
     explicit ImageDC(QImage* surface, const QRegion* clip = nullptr)
-        : CDC(std::make_unique<afx::Canvas>(*surface, clip))
+        : CDC(std::make_unique<afx::ImageCanvas>(*surface, clip))
     {
     }
 };

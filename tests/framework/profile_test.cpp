@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -226,6 +228,78 @@ TEST_F(ProfileTest, ALinkedProfileIsWrittenThroughTheLink)
     fs::create_symlink("loop.ini", dir / "loop.ini");
     EXPECT_FALSE(profile.save((dir / "loop.ini").string()));
     EXPECT_TRUE(fs::is_symlink(dir / "loop.ini"));
+}
+
+// What each sync saw: a directory (which one) or a file, and what the
+// profile file held at that moment.
+struct SyncSeen {
+    bool directory;
+    ino_t inode;
+    std::string profileThen;
+};
+
+class ProfileSync : public ProfileTest {
+protected:
+    void SetUp() override
+    {
+        ProfileTest::SetUp();
+        seen.clear();
+        afx::profileSync = recordingSync;
+    }
+    void TearDown() override
+    {
+        afx::profileSync = ::fsync;
+        ProfileTest::TearDown();
+    }
+
+    static int recordingSync(int fd)
+    {
+        struct stat info;
+        fstat(fd, &info);
+        seen.push_back({S_ISDIR(info.st_mode), info.st_ino, contents(watched)});
+        return ::fsync(fd);
+    }
+
+    // Saves File1=/new over File1=/old at `path`, which shows in `file`.
+    void saveNew(const fs::path& path, const fs::path& file)
+    {
+        watched = file;
+        afx::ProfileFile profile = afx::ProfileFile::load(path.string());
+        profile.set("Recent File List", "File1", "/new");
+        ASSERT_TRUE(profile.save(path.string()));
+    }
+
+    // The new file was synced, then the directory it was renamed into.
+    void expectSyncedInto(const fs::path& directory)
+    {
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_FALSE(seen[0].directory);
+        EXPECT_EQ(seen[0].profileThen, "[Recent File List]\nFile1=/old\n") << "the file is synced before the rename";
+        struct stat info;
+        ASSERT_EQ(stat(directory.c_str(), &info), 0);
+        EXPECT_TRUE(seen[1].directory);
+        EXPECT_EQ(seen[1].inode, info.st_ino);
+        EXPECT_EQ(seen[1].profileThen, "[Recent File List]\nFile1=/new\n") << "the directory is synced after it";
+    }
+
+    static inline std::vector<SyncSeen> seen;
+    static inline fs::path watched;
+};
+
+TEST_F(ProfileSync, TheDirectoryIsSyncedAfterTheRename)
+{
+    fromText("[Recent File List]\nFile1=/old\n");
+    saveNew(dir / "X.INI", dir / "X.INI");
+    expectSyncedInto(dir);
+}
+
+TEST_F(ProfileSync, ALinkedProfileSyncsTheDirectoryOfItsTarget)
+{
+    fs::create_directories(dir / "kept");
+    std::ofstream(dir / "kept" / "real.ini", std::ios::binary) << "[Recent File List]\nFile1=/old\n";
+    fs::create_symlink(dir / "kept" / "real.ini", dir / "X.INI");
+    saveNew(dir / "X.INI", dir / "kept" / "real.ini");
+    expectSyncedInto(dir / "kept");
 }
 
 } // namespace

@@ -25,6 +25,15 @@ std::string repeated(const std::string& text, int count)
     return out;
 }
 
+// A define of `terms` times `number` added up.
+std::string sumDefine(const std::string& name, const std::string& number, int terms)
+{
+    return "#define " + name + " " + number + repeated("+" + number, terms - 1) + "\n";
+}
+
+// A header that uses a 32-term define 1,250 times, 25 to a line.
+const std::string bigHeader = sumDefine("BIG", "0xFFFFFFFFFF", 32) + repeated(repeated("BIG ", 25) + "\n", 50);
+
 TEST(RcScript, DefinedNamesAndIncludedFilesGiveTheIds)
 {
     const afx::RcScript script = parse("#include \"ids.h\"\n"
@@ -135,7 +144,7 @@ class RcFaultTest : public testing::TestWithParam<FaultCase> {};
 TEST_P(RcFaultTest, NamesTheFileAndLine)
 {
     try {
-        parse(GetParam().script, {{"self.h", "\n#include \"self.h\"\n"}});
+        parse(GetParam().script, {{"self.h", "\n#include \"self.h\"\n"}, {"big.h", bigHeader}, {"defs.h", "#define X 1\n\n\n"}});
         ADD_FAILURE() << "no fault found";
     } catch (const afx::RcError& e) {
         const std::string message = e.what();
@@ -156,17 +165,28 @@ const FaultCase faults[] = {
      "unknown control"},
     {"UnknownDialogOption", "1 DIALOG 1, 2, 3, 4\nEXSTYLE 0\nBEGIN END\n", "test.rc(2)", "unknown dialog option"},
     {"CharacterAccelerator", "1 ACCELERATORS BEGIN\n \"a\", 12\nEND\n", "test.rc(3)", "VIRTKEY"},
-    {"UnendedBlock", "1 VERSIONINFO\nBEGIN BLOCK \"x\" BEGIN\n", "end of script", "unexpected end"},
-    {"DeepParentheses", "STRINGTABLE BEGIN\n" + repeated("(", 100000) + "1" + repeated(")", 100000) + " \"x\"\nEND\n",
+    {"UnendedBlock", "1 VERSIONINFO\nBEGIN BLOCK \"x\" BEGIN\n", "test.rc(2): end of script", "unexpected end"},
+    {"EndOfScript", "1 MENU", "test.rc(1): end of script", "expected BEGIN"},
+    {"EndOfScriptAfterInclude", "\n1 MENU\n#include \"defs.h\"\n", "test.rc(3): end of script", "expected BEGIN"},
+    {"LiteralTooLarge", "STRINGTABLE BEGIN\n0x100000000 \"x\"\nEND\n", "test.rc(2)", "number too large"},
+    {"SumTooLarge", "STRINGTABLE BEGIN\n0xFFFFFFFF\n+ 1 \"x\"\nEND\n", "test.rc(3)", "number too large"},
+    {"DifferenceTooLarge", "STRINGTABLE BEGIN\n-0x80000000 - 1 \"x\"\nEND\n", "test.rc(2)", "number too large"},
+    {"NegationTooLarge", "1 DIALOG 0, 0, 1, 1\nSTYLE\n-(0xFFFFFFFF)\nBEGIN END\n", "test.rc(3)",
+     "number too large"},
+    {"DefinedSumTooLarge", sumDefine("BIG", "0xFFFFFFF", 32) + "STRINGTABLE BEGIN\n\nBIG \"x\"\nEND\n", "test.rc(4)",
+     "number too large"},
+    {"ExpansionBeyondTheCap", "STRINGTABLE BEGIN\n" + repeated("#include \"big.h\"\n", 100) + "END\n", "big.h(15)",
+     "more than 100000 tokens"},
+    {"DeepParentheses", "STRINGTABLE BEGIN\n" + repeated("(", 45000) + "1" + repeated(")", 45000) + " \"x\"\nEND\n",
      "test.rc(2)", "nested too deeply"},
-    {"LongUnaryMinus", "STRINGTABLE BEGIN\n\n" + repeated("-", 100000) + "1 \"x\"\nEND\n", "test.rc(3)",
+    {"LongUnaryMinus", "STRINGTABLE BEGIN\n\n" + repeated("-", 90000) + "1 \"x\"\nEND\n", "test.rc(3)",
      "nested too deeply"},
     {"DeepPopups", "1 MENU\n" + repeated("BEGIN POPUP \"p\"\n", 1000), "test.rc(34)", "nested too deeply"},
     {"DoublingDefines",
      "#define A a a\n#define B A A\n#define C B B\n#define D C C\n#define E D D\n#define F E E\n"
      "#define G F F\n#define H G G\n",
      "test.rc(7)", "too long"},
-    {"SelfInclude", "#include \"self.h\"\n", "self.h", "nested too deeply"},
+    {"SelfInclude", "#include \"self.h\"\n", "self.h(2)", "includes nested too deeply"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, RcFaultTest, testing::ValuesIn(faults),

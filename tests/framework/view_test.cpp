@@ -86,7 +86,12 @@ TEST_F(ViewTest, ClientDrawingShowsAgainOnlyWhereItDrew)
         }
     } areas;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(widget()->window()));
-    QTest::qWait(50); // lets the paints that showing the window owes land first
+    // What showing the window owes is painted now, not during what is measured:
+    // the layout settles, the first paint draws the view again, which owes
+    // one more to show it.
+    QCoreApplication::sendPostedEvents();
+    widget()->repaint();
+    widget()->repaint();
     widget()->installEventFilter(&areas);
     {
         CClientDC dc(view());

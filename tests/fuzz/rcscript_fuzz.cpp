@@ -1,7 +1,8 @@
 // The resource-script reader on any text, with one include file that is
-// also the input's: it gives a script or an RcError that says what is wrong,
-// never anything else (another exception ends the run as a finding), within
-// the time a reading may take.
+// also the input's: it gives a script or an RcError that names the file and
+// line and says what is wrong, never anything else (another exception ends
+// the run as a finding), within the time and memory a reading may take.
+#include <regex>
 #include <string>
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -22,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         afx::parseResourceScript("fuzz.rc", script, resolve);
     } catch (const afx::RcError& error) {
-        fuzz::require(*error.what() != 0, "an error says what is wrong");
+        static const std::regex named(R"(fuzz\.(rc|h)\([0-9]+\): [\s\S]+)");
+        fuzz::require(std::regex_match(error.what(), named), "an error names file(line) and says what is wrong");
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "access.h"
 
 #include "qt/viewwidget.h"
+#include "qt/widgets.h"
 #include "view.h"
 
 QWidget* widgetOf(const CWnd* pWnd)

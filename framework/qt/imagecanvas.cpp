@@ -1,5 +1,5 @@
-// Drawing lines and text into an image.
-#include "canvas.h"
+// Drawing lines and text into an image, for a canvas.
+#include "imagecanvas.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,7 +24,7 @@ QFont systemFont()
 
 // The image is taken for writing, and its size read, once, here, not for
 // every pixel.
-Canvas::Canvas(QImage& image, const QRegion* clip)
+ImageCanvas::ImageCanvas(QImage& image, const QRegion* clip)
     : m_image(image), m_clip(clip), m_scale(static_cast<int>(image.devicePixelRatio())),
       m_pixels(reinterpret_cast<QRgb*>(image.bits())),
       m_stride(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))),
@@ -33,7 +33,7 @@ Canvas::Canvas(QImage& image, const QRegion* clip)
 }
 
 // One image pixel; the clip is in view coordinates.
-void Canvas::plot(int x, int y)
+void ImageCanvas::plot(int x, int y)
 {
     if (static_cast<unsigned>(x) >= m_width || static_cast<unsigned>(y) >= m_height)
         return;
@@ -42,14 +42,14 @@ void Canvas::plot(int x, int y)
 }
 
 // A square of one view pixel's size with its top-left corner at (x, y).
-void Canvas::dot(int x, int y)
+void ImageCanvas::dot(int x, int y)
 {
     for (int dy = 0; dy < m_scale; ++dy)
         for (int dx = 0; dx < m_scale; ++dx)
             plot(x + dx, y + dy);
 }
 
-QRect Canvas::touched() const
+QRect ImageCanvas::touched() const
 {
     return m_left > m_right ? QRect() : QRect(QPoint(m_left, m_top), QPoint(m_right, m_bottom));
 }
@@ -57,7 +57,7 @@ QRect Canvas::touched() const
 // The line runs at the image's resolution, a dot of one view pixel at each
 // step; the last `m_scale` steps are left out, as the one of the end point is
 // at scale 1, so that the dots stop where the end point's pixel begins.
-void Canvas::line(CPoint from, CPoint to)
+void ImageCanvas::line(CPoint from, CPoint to)
 {
     const auto [left, right] = std::minmax(from.x, to.x);
     const auto [top, bottom] = std::minmax(from.y, to.y);
@@ -88,7 +88,7 @@ void Canvas::line(CPoint from, CPoint to)
     }
 }
 
-void Canvas::text(int x, int y, const std::string& text)
+void ImageCanvas::text(int x, int y, const std::string& text)
 {
     QPainter painter(&m_image);
     if (m_clip != nullptr)

@@ -1,0 +1,14 @@
+// The message box, for the layer outside framework/qt.
+#pragma once
+
+#include <string>
+
+namespace afx {
+
+enum class MessageIcon { None, Stop, Question, Exclamation, Information };
+
+// Shows the box with its OK button until it is closed; false when there is
+// no display to show it on.
+bool showMessageBox(const std::string& text, const std::string& caption, MessageIcon icon);
+
+} // namespace afx

@@ -1,4 +1,4 @@
-// --help and --version.
+// --help and --version, and their short forms -h and -V.
 #include "commandline.h"
 
 #include <cerrno>
@@ -17,6 +17,11 @@ std::string AfxProgramName(const char* argv0)
 
 namespace {
 
+bool isOption(const char* arg, const char* shortForm, const char* longForm)
+{
+    return std::strcmp(arg, shortForm) == 0 || std::strcmp(arg, longForm) == 0;
+}
+
 // An answer lost on the way (a full disk, a closed pipe) is a failure, not a
 // success.
 int answered(const char* argv0)
@@ -32,13 +37,13 @@ int answered(const char* argv0)
 std::optional<int> AfxAnswerInfoOption(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
+        if (isOption(argv[i], "-h", "--help")) {
             CString usage;
             usage.LoadString(AFX_IDS_USAGE);
             std::printf("%s\n", usage.str().c_str());
             return answered(argv[0]);
         }
-        if (std::strcmp(argv[i], "--version") == 0) {
+        if (isOption(argv[i], "-V", "--version")) {
             std::printf("%s %s\n", AfxProgramName(argv[0]).c_str(), PROJECT_VERSION_STRING);
             return answered(argv[0]);
         }

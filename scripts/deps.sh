@@ -1,22 +1,28 @@
 #!/usr/bin/env bash
-# deps.sh [kritzl | mox | --test]: installs the Debian packages that building
-# kritzl, mox, or both (no argument) needs, or with --test everything that
-# scripts/test builds, runs and checks; only when one is missing.
+# deps.sh [kritzl | mox | --package | --test]: installs the Debian packages that
+# building kritzl, mox, or both (no argument) needs, with --package what
+# dpkg-buildpackage needs besides, or with --test everything that scripts/test
+# builds, runs and checks; only when one is missing.
 set -euo pipefail
 
 build=(cmake g++ make)
 kritzl=(pkg-config libncurses-dev)
 mox=(qt6-base-dev)
-# clang and its runtime libraries build the fuzz targets (libFuzzer).
-tests=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux
-       mandoc desktop-file-utils dpkg-dev file clang libclang-rt-dev)
+# clang and its runtime libraries build the fuzz targets (libFuzzer). The
+# install checks read the manual pages with man and mandoc, validate the
+# desktop entries and AppStream files, and build the Debian packages with
+# debhelper, lint them and check their hardening (devscripts).
+tests=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux clang libclang-rt-dev
+       mandoc man-db desktop-file-utils appstream file
+       dpkg-dev debhelper pkgconf lintian devscripts)
 
 case "${1:-}" in
   kritzl) packages=("${build[@]}" "${kritzl[@]}") ;;
   mox) packages=("${build[@]}" "${mox[@]}") ;;
   "") packages=("${build[@]}" "${kritzl[@]}" "${mox[@]}") ;;
+  --package) packages=("${build[@]}" "${kritzl[@]}" "${mox[@]}" dpkg-dev debhelper pkgconf) ;;
   --test) packages=("${build[@]}" "${kritzl[@]}" "${mox[@]}" "${tests[@]}") ;;
-  *) echo "usage: $0 [kritzl | mox | --test]" >&2; exit 2 ;;
+  *) echo "usage: $0 [kritzl | mox | --package | --test]" >&2; exit 2 ;;
 esac
 
 missing=()

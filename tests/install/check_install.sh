@@ -1,84 +1,50 @@
 #!/usr/bin/env bash
-# check_install.sh BUILD_DIR LISTS_DIR VERSION COMPONENT...
-# Installs BUILD_DIR into a temporary DESTDIR and packs it with CPack, then
-# checks that exactly the files of LISTS_DIR/COMPONENT.files are installed and
-# that each package holds exactly its own; runs each installed program's
-# --version, lints the manual pages and validates the desktop entry. Prints
-# every difference, exits 1 on any.
+# check_install.sh BUILD_DIR LISTS_DIR VERSION COMPONENT...: installs BUILD_DIR
+# into a DESTDIR inside it, then checks that exactly the files of
+# LISTS_DIR/COMPONENT.files are installed; runs each installed program's
+# --version, lints its manual page (warnings, C locale, footer), validates the
+# desktop entries and AppStream metadata and measures the icons. Prints every
+# difference, exits 1 on any.
 set -euo pipefail
 build="$1" lists="$2" version="$3"
 shift 3
 components=("$@")
+WORK="$build/tests/install/files-check"
+rm -rf "$WORK" && mkdir -p "$WORK"
+source "$(dirname "$0")/check_common.sh"
+root="$WORK/root"
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+DESTDIR="$root" cmake --install "$build" --prefix /usr >"$WORK/install.log"
+(cd "$lists" && LC_ALL=C sort "${components[@]/%/.files}") >"$WORK/expected"
+(cd "$root" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort) >"$WORK/installed"
+same_list "installed files" "$WORK/expected" "$WORK/installed"
 
-# same_list WHAT EXPECTED_FILE ACTUAL_FILE: both sorted path lists.
-same_list() {
-  if ! diff -u "$2" "$3" >"$work/diff"; then
-    fail "$1 differs from the expected list (- expected, + found):"
-    cat "$work/diff"
-  fi
-}
-
-# The files and links under a directory, relative to it, sorted.
-files_under() { (cd "$1" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort); }
-
-expected_of() { LC_ALL=C sort "${@/#/$lists/}"; }
-
-# Install.
-DESTDIR="$work/root" cmake --install "$build" --prefix /usr >"$work/install.log"
-expected_of "${components[@]/%/.files}" >"$work/expected"
-files_under "$work/root" >"$work/installed"
-same_list "installed files" "$work/expected" "$work/installed"
-
+share="$root/usr/share"
 for program in "${components[@]}"; do
-  [ -x "$work/root/usr/bin/$program" ] || fail "usr/bin/$program is not executable"
-  said="$("$work/root/usr/bin/$program" --version 2>&1)" || true
+  [ -x "$root/usr/bin/$program" ] || fail "usr/bin/$program is not executable"
+  said="$("$root/usr/bin/$program" --version 2>&1)" || true
   [ "$said" = "$program $version" ] || fail "installed $program --version says: $said"
-  page="$work/root/usr/share/man/man1/$program.1"
-  if [ -f "$page" ]; then
-    lint="$(mandoc -T lint -W warning "$page" 2>&1)" || true
-    [ -z "$lint" ] || fail "mandoc -T lint on $program.1: $lint"
-  fi
+
+  page="$share/man/man1/$program.1"
+  quiet_ok "mandoc -T lint on $program.1" mandoc -T lint -W warning "$page"
+  # man in a clean container: the C locale, where groff has no box glyphs.
+  LC_ALL=C MANWIDTH=80 man -l "$page" >"$WORK/page.txt" 2>"$WORK/page.err" || fail "man $program failed"
+  [ ! -s "$WORK/page.err" ] || fail "LC_ALL=C man $program warns: $(cat "$WORK/page.err")"
+  tail -n 1 "$WORK/page.txt" | grep -q "^$program $version " ||
+    fail "the footer of $program.1 is not \"$program $version\": $(tail -n 1 "$WORK/page.txt")"
+
+  id="io.github.kritzlmox.$program"
+  quiet_ok "desktop-file-validate on $id.desktop" desktop-file-validate "$share/applications/$id.desktop"
+  metainfo="$share/metainfo/$id.metainfo.xml"
+  said="$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1)" ||
+    fail "appstreamcli validate on $id.metainfo.xml: $said"
+  ! grep -q '^[EWIP]:' <<<"$said" || fail "appstreamcli validate on $id.metainfo.xml: $said"
+  grep -q "<release version=\"$version\"" "$metainfo" || fail "$id.metainfo.xml has no release $version"
+
+  for size in 16 22 24 32 48 64 128 256; do
+    icon="$share/icons/hicolor/${size}x${size}/apps/$program.png"
+    file -b "$icon" | grep -q "^PNG image data, $size x $size," || fail "the ${size}x${size} icon is $(file -b "$icon")"
+  done
 done
 
-if [[ " ${components[*]} " == *" mox "* ]]; then
-  desktop="$work/root/usr/share/applications/mox.desktop"
-  if [ -f "$desktop" ]; then
-    validate="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate failed"
-    [ -z "$validate" ] || fail "desktop-file-validate on mox.desktop: $validate"
-  fi
-  for size in 16 32; do
-    icon="$work/root/usr/share/icons/hicolor/${size}x${size}/apps/mox.png"
-    [ ! -f "$icon" ] || file -b "$icon" | grep -q "^PNG image data, $size x $size," ||
-      fail "the ${size}x${size} icon is $(file -b "$icon")"
-  done
-fi
-
-# Pack: one package per component, each with only its own files.
-(cd "$work" && cpack -G DEB -B "$work/packages" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1) ||
-  { cat "$work/cpack.log"; fail "cpack failed"; }
-for program in "${components[@]}"; do
-  deb=("$work/packages/${program}_${version}_"*.deb)
-  if [ ! -f "${deb[0]}" ]; then
-    fail "no package ${program}_${version}_*.deb"
-    continue
-  fi
-  dpkg-deb --contents "${deb[0]}" | awk '$1 !~ /^d/ {sub(/^\.\//, "", $NF); print $NF}' | LC_ALL=C sort \
-    >"$work/$program.contents"
-  expected_of "$program.files" >"$work/$program.expected"
-  same_list "package $program" "$work/$program.expected" "$work/$program.contents"
-  for field in Package Version Maintainer Depends Description; do
-    value="$(dpkg-deb -f "${deb[0]}" "$field")"
-    [ -n "$value" ] || fail "package $program has no $field"
-  done
-  [ "$(dpkg-deb -f "${deb[0]}" Package)" = "$program" ] || fail "package $program is named otherwise"
-  [ "$(dpkg-deb -f "${deb[0]}" Version)" = "$version" ] || fail "package $program is not version $version"
-  [ "$(dpkg-deb -f "${deb[0]}" Description | wc -l)" -ge 2 ] || fail "package $program has no long description"
-done
-
-[ "$failures" -eq 0 ] && echo "installed and packed: ${components[*]}"
-exit $((failures > 0))
+finish "installed: ${components[*]}"

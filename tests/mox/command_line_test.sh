@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # command_line_test.sh MOX VERSION: the built mox started as a user would,
-# without a display: --help and --version answer and open no window; with no
+# without a display: --help, --version, -h and -V answer and open no window; with no
 # display, or one that does not answer, one line on standard error and exit 1;
 # an answer that cannot be written is a failure too.
 set -uo pipefail
@@ -35,15 +35,20 @@ check() {
 
 one_line_naming() { printf 'mox: [^\n]*%s[^\n]*' "$1"; }
 
-check "--help" 0 "Usage: mox \[--help \| --version\]"$'\n'".+" "" -- --help
-check "--version" 0 "mox $version" "" -- --version
+for option in --help -h; do
+  check "$option" 0 "Usage: mox \[--help \| --version\]"$'\n'".+" "" -- "$option"
+done
+for option in --version -V; do
+  check "$option" 0 "mox $version" "" -- "$option"
+done
+check "-V among ignored arguments" 0 "mox $version" "" -- -x --Version -V
 check "--version among ignored arguments" 0 "mox $version" "" -- picture.mox --version
 check "no display at all" 1 "" "$(one_line_naming "DISPLAY")" --
-check "no display, other arguments" 1 "" "$(one_line_naming "DISPLAY")" -- --bogus picture.mox
+check "no display, other arguments" 1 "" "$(one_line_naming "DISPLAY")" -- --bogus picture.mox -v -H --h
 check "a display nobody answers" 1 "" "$(one_line_naming ":987")" DISPLAY=:987 --
 check "a Wayland display nobody answers" 1 "" "$(one_line_naming "WAYLAND_DISPLAY")" \
   WAYLAND_DISPLAY=wayland-987 XDG_RUNTIME_DIR="$work" --
-for option in --help --version; do
+for option in --help --version -h -V; do
   stdout_to=/dev/full check "$option on a full device" 1 "" "$(one_line_naming "write")" -- "$option"
 done
 

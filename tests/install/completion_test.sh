@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# completion_test.sh COMPLETIONS_DIR: each program's bash completion, loaded
+# into bash as bash-completion does and asked as the shell asks on Tab: the
+# function that `complete -p` names, with COMP_WORDS and COMP_CWORD set.
+set -uo pipefail
+dir="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work" && touch bild.txt 'bild 2.txt' box.txt && mkdir bilder
+failures=0
+
+# check PROGRAM "WORDS ..." WANT...: completes the last of WORDS (an empty one
+# when WORDS ends with a blank); WANT are the answers, in any order.
+check() {
+  local program="$1" line="$2"
+  shift 2
+  local got want
+  got="$(bash --norc --noprofile -c '
+    source "$1"; line="$2"
+    read -ra COMP_WORDS <<<"$line"
+    [[ "$line" == *" " ]] && COMP_WORDS+=("")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    spec="$(complete -p "${COMP_WORDS[0]}")" || exit 3
+    [[ "$spec" =~ -F\ ([^ ]+) ]] || exit 4
+    "${BASH_REMATCH[1]}"
+    printf "%s\n" "${COMPREPLY[@]}"' _ "$dir/$program" "$line" | LC_ALL=C sort)"
+  want="$(printf '%s\n' "$@" | sed '/^$/d' | LC_ALL=C sort)"
+  if [ "$got" != "$want" ]; then
+    echo "FAIL: '$line': got [${got//$'\n'/, }], want [${want//$'\n'/, }]"
+    failures=$((failures + 1))
+  fi
+}
+
+check kritzl "kritzl --" --help --version --to-utf8 --from-utf8 --
+check kritzl "kritzl -" -h --help -V --version --to-utf8 --from-utf8 -o --
+check kritzl "kritzl --to" --to-utf8
+check kritzl "kritzl bi" bild.txt 'bild 2.txt' bilder
+check kritzl "kritzl " bild.txt 'bild 2.txt' box.txt bilder
+check kritzl "kritzl --to-utf8 b" bild.txt 'bild 2.txt' box.txt bilder
+check kritzl "kritzl --from-utf8 box.txt -o bo" box.txt
+check kritzl "kritzl -- -" ''
+check kritzl "kritzl --help " ''
+check kritzl "kritzl -V -" ''
+# Names with blanks and directories come back quoted and with a slash.
+[[ "$(bash --norc -c 'source "$1"; complete -p kritzl' _ "$dir/kritzl")" == *"-o filenames"* ]] ||
+  { echo "FAIL: kritzl's completion does not treat its answers as file names"; failures=$((failures + 1)); }
+check mox "mox --" --help --version
+check mox "mox -" -h --help -V --version
+check mox "mox --v" --version
+check mox "mox " -h --help -V --version
+
+[ "$failures" -eq 0 ] && echo "completions: all cases as expected"
+exit $((failures > 0))

@@ -186,8 +186,13 @@ Outcome editorKey(Key key) {
 }
 
 // The command-line file, opened by its full name; fileName keeps what fits.
-void loadStartFile(const char* path) {
+void loadStartFile(const char* path, const Worksheet* readAtStart) {
     std::snprintf(fileName, sizeof fileName, "%s", path);
+    if (readAtStart != nullptr) {
+        worksheet = *readAtStart;
+        redrawWindow(0);
+        return;
+    }
     std::FILE* file = openForReading(path);
     if (file == nullptr) {
         gotoCell(5, 26);
@@ -202,7 +207,7 @@ void loadStartFile(const char* path) {
 
 }  // namespace
 
-void startProgram(int argc, char** argv) {
+void startProgram(int argc, char** argv, const Worksheet* readAtStart) {
     resetScreen();
     resetSheetState();
     resetBlockScreen();
@@ -214,7 +219,7 @@ void startProgram(int argc, char** argv) {
     worksheet.lastRow = 0;
     clearScreen();
     setAttr(attrNormal);
-    if (argc == 2) loadStartFile(argv[1]);
+    if (argc == 2) loadStartFile(argv[1], readAtStart);
     runFlag = 'y';
 }
 

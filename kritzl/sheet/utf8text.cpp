@@ -125,6 +125,8 @@ private:
                 endLine();
             } else if (byte == '\r') {
                 return refusal("Steuerzeichen " + codePoint(U'\r'));
+            } else if (byte == ' ') {
+                skipBlank();  // the common case, and all there is of a line of endless blanks
             } else {
                 const char32_t ch = nextCharacter(bytes_, byte, utf8_);
                 if (first && ch == byteOrderMarkChar) {
@@ -148,8 +150,13 @@ private:
         col_ = 0;
     }
 
-    // Blanks beyond column 80 are trailing blanks that a save drops anyway;
-    // anything else there is refused.
+    // Blanks beyond column 80 are trailing blanks that a save drops anyway.
+    void skipBlank() {
+        picture_.lastRow = static_cast<std::int16_t>(row_);
+        ++col_;
+    }
+
+    // Any other character into its cell; beyond column 80 it is refused.
     std::optional<TextRefusal> place(char32_t ch, unsigned char lead) {
         picture_.lastRow = static_cast<std::int16_t>(row_);
         if (ch == U'\t') {
@@ -158,11 +165,8 @@ private:
         }
         if (ch == invalidUtf8) return refusal(invalidByte(lead));
         if (std::string reason = refusalOf(ch, utf8_, codes_); !reason.empty()) return refusal(reason);
-        if (ch != U' ') {
-            if (col_ >= sheetCols) return refusal("breiter als 80 Spalten: " + shown(ch, utf8_));
-            picture_.sheet[row_][col_] = static_cast<std::uint8_t>(unicodeToCp437(ch));
-        }
-        ++col_;
+        if (col_ >= sheetCols) return refusal("breiter als 80 Spalten: " + shown(ch, utf8_));
+        picture_.sheet[row_][col_++] = static_cast<std::uint8_t>(unicodeToCp437(ch));
         return std::nullopt;
     }
 

@@ -80,9 +80,16 @@ Outcome runUnderMemoryLimit(const TempDir& dir, const std::string& line) {
     return run;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitizer = true;  // its shadow memory alone is far beyond any address-space limit
+#else
+constexpr bool addressSanitizer = false;
+#endif
+
 // Memory that does not grow with the input: a gigabyte line and an endless
 // stream of NUL bytes end in the one-line refusal within 200 MB.
 TEST(ConvertE2E, HugeInputIsRefusedWithinBoundedMemory) {
+    if (addressSanitizer) GTEST_SKIP() << "no address-space limit under AddressSanitizer";
     const struct {
         const char* line;
         std::string message;

@@ -9,8 +9,9 @@ namespace kritzl {
 namespace {
 
 constexpr const char* help =
-    "Aufruf: kritzl [DATEI]\n"
+    "Aufruf: kritzl [-u] [DATEI]\n"
     "        kritzl --to-utf8 DATEI [-o AUSGABE]\n"
+    "        kritzl --to-ascii DATEI [-o AUSGABE]\n"
     "        kritzl --from-utf8 TEXTDATEI [-o AUSGABE]\n"
     "\n"
     "Zeichenprogramm f\u00FCr Bilder aus den Zeichen der Codepage 437 (72 Zeilen zu\n"
@@ -18,9 +19,14 @@ constexpr const char* help =
     "\n"
     "  -h, --help             diese Hilfe zeigen\n"
     "  -V, --version          die Versionsnummer zeigen\n"
+    "  -u, --utf8             DATEI und alle Dateien des Laufs als UTF-8-Text lesen\n"
+    "                         und schreiben (jeder Code 1..255 als sein Zeichen,\n"
+    "                         Zeilenende und Byte-Order-Mark der Datei bleiben)\n"
     "  --no-mouse             die Maus nicht verwenden (sie bleibt dem Terminal,\n"
     "                         etwa zum Markieren von Text)\n"
     "  --to-utf8 DATEI        das Bild als UTF-8-Text ausgeben\n"
+    "  --to-ascii DATEI       das Bild als reinen ASCII-Text ausgeben (Linien - = |,\n"
+    "                         Ecken und Kreuzungen +, Fl\u00E4chen #, sonst ?)\n"
     "  --from-utf8 TEXTDATEI  UTF-8-Text als Bilddatei ausgeben (Codepage 437)\n"
     "  -o AUSGABE             in die Datei AUSGABE schreiben statt auf die\n"
     "                         Standardausgabe\n"
@@ -30,7 +36,7 @@ constexpr const char* help =
     "Tasten: F1 zeigt in jedem Bildschirm seine Hilfe; mehr in \u201Eman kritzl\u201C.\n";
 
 constexpr const char* usage =
-    "Aufruf: kritzl [DATEI]   (alle Optionen: kritzl --help)\n";
+    "Aufruf: kritzl [-u] [DATEI]   (alle Optionen: kritzl --help)\n";
 
 Command only(Action action) {
     Command command;
@@ -49,14 +55,24 @@ std::string quoted(std::string_view text) {
 }
 
 bool isConversion(Action action) {
-    return action == Action::toUtf8 || action == Action::fromUtf8;
+    return action == Action::toUtf8 || action == Action::toAscii || action == Action::fromUtf8;
+}
+
+// The conversion that an option names, or Action::edit for any other.
+Action conversionOf(std::string_view option) {
+    if (option == "--to-utf8") return Action::toUtf8;
+    if (option == "--to-ascii") return Action::toAscii;
+    if (option == "--from-utf8") return Action::fromUtf8;
+    return Action::edit;
 }
 
 // What a finished reading of all arguments still has to agree on.
 Command checked(Command command, std::string_view modeName) {
     if (isConversion(command.action) && !command.file)
         return refused(std::string(modeName) + " braucht einen Dateinamen");
-    if (!isConversion(command.action) && command.output) return refused("-o nur mit --to-utf8 oder --from-utf8");
+    if (!isConversion(command.action) && command.output)
+        return refused("-o nur mit --to-utf8, --to-ascii oder --from-utf8");
+    if (isConversion(command.action) && command.utf8) return refused("-u nur zum Bearbeiten, nicht mit " + std::string(modeName));
     return command;
 }
 
@@ -88,9 +104,11 @@ Command parseCommandLine(const std::vector<std::string_view>& args) {
             return only(Action::version);
         } else if (arg == "--no-mouse") {
             command.mouse = false;
-        } else if (arg == "--to-utf8" || arg == "--from-utf8") {
+        } else if (arg == "-u" || arg == "--utf8") {
+            command.utf8 = true;
+        } else if (const Action conversion = conversionOf(arg); conversion != Action::edit) {
             if (isConversion(command.action)) return refused("nur eine Umwandlung auf einmal");
-            command.action = arg == "--to-utf8" ? Action::toUtf8 : Action::fromUtf8;
+            command.action = conversion;
             modeName = arg;
         } else if (arg == "-o") {
             if (command.output) return refused("-o mehr als einmal");
@@ -110,6 +128,7 @@ int runWithoutTerminal(const Command& command, Streams streams) {
     case Action::version:
         return answer("kritzl " PROJECT_VERSION_STRING "\n", streams);
     case Action::toUtf8:
+    case Action::toAscii:
     case Action::fromUtf8:
         return runConversion(command, streams);
     case Action::usageError:

@@ -10,12 +10,13 @@ namespace kritzl {
 constexpr int exitFailure = 1;  // a file or the terminal would not do
 constexpr int exitUsage = 2;    // the command line itself was wrong
 
-enum class Action { edit, help, version, toUtf8, fromUtf8, usageError };
+enum class Action { edit, help, version, toUtf8, toAscii, fromUtf8, usageError };
 
 struct Command {
     Action action = Action::edit;
     std::optional<std::string> file;    // DATEI or TEXTDATEI; "-" reads standard input
     std::optional<std::string> output;  // -o AUSGABE, else standard output
+    bool utf8 = false;                  // -u, --utf8: the editor's files are UTF-8 text
     std::string error;                  // German, for Action::usageError
     bool mouse = true;                  // false after --no-mouse: the editor leaves the mouse to the terminal
 };

@@ -1,4 +1,4 @@
-// The two conversions as commands: open, convert through the worksheet,
+// The conversions as commands: open, convert through the worksheet,
 // deliver, and say in one line what went wrong.
 #include "convert.h"
 
@@ -56,24 +56,6 @@ Input openInput(const std::string& name, Streams streams) {
     return Input(openForReading(name.c_str()), std::fclose);
 }
 
-// The text up to the first byte of a line beyond the sheet's last, where the
-// import refuses it whatever follows: an endless input ends there too.
-bool readText(std::FILE* file, std::string& text) {
-    char block[4096];
-    int lineEnds = 0;
-    for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) {
-        for (std::size_t i = 0; i < got; ++i) {
-            if (lineEnds == sheetRows) {
-                text.append(block, i + 1);
-                return true;
-            }
-            if (block[i] == '\n') ++lineEnds;
-        }
-        text.append(block, got);
-    }
-    return !std::ferror(file);
-}
-
 // The save-failure text of the file menu, without its window's framing.
 std::string saveFailureReason(SaveStatus status) {
     std::string text = fromCp437(saveFailureText(status));
@@ -92,24 +74,24 @@ int deliver(const std::string& bytes, const Command& command, Streams streams) {
     return 0;
 }
 
-int toUtf8(const Command& command, std::FILE* input, Streams streams) {
+// The picture file read as the editor loads it, as text.
+int exportAs(std::string (*text)(const Worksheet&), const Command& command, std::FILE* input, Streams streams) {
     Worksheet picture;
     clearCells(picture);
     const bool cut = readSheet(input, picture);
     if (std::ferror(input)) return fail(streams, shownName(*command.file), "Lesefehler");
     if (cut) say(streams, shownName(*command.file), "Datei zu gro\u00DF (max. 1 Seite!), nur die ersten 72 Zeilen");
-    return deliver(sheetAsUtf8(picture), command, streams);
+    return deliver(text(picture), command, streams);
 }
 
 int fromUtf8(const Command& command, std::FILE* input, Streams streams) {
-    std::string text;
-    if (!readText(input, text)) return fail(streams, shownName(*command.file), "Lesefehler");
     Worksheet picture;
-    if (auto refusal = readUtf8Picture(text, picture)) {
-        const std::string where = shownName(*command.file) + ", Zeile " + std::to_string(refusal->line) +
-                                  ", Spalte " + std::to_string(refusal->column);
-        return fail(streams, where, refusal->reason);
+    const Utf8Reading reading = readUtf8File(input, picture, CodeSet::sheetFile);
+    if (reading.refusal) {
+        std::fprintf(streams.err, "kritzl: %s\n", refusalLine(shownName(*command.file), *reading.refusal).c_str());
+        return exitFailure;
     }
+    if (reading.readFailed) return fail(streams, shownName(*command.file), "Lesefehler");
     std::string bytes;
     if (!sheetFileBytes(picture, bytes)) return fail(streams, "Speicher", "zu wenig Speicher");
     return deliver(bytes, command, streams);
@@ -117,11 +99,22 @@ int fromUtf8(const Command& command, std::FILE* input, Streams streams) {
 
 }  // namespace
 
+std::string refusalLine(const std::string& name, const TextRefusal& refusal) {
+    return name + ", Zeile " + std::to_string(refusal.line) + ", Spalte " + std::to_string(refusal.column) + ": " +
+           refusal.reason;
+}
+
 int runConversion(const Command& command, Streams streams) {
     Input input = openInput(*command.file, streams);
     if (!input) return fail(streams, *command.file, whyNotReadable(*command.file));
-    return command.action == Action::toUtf8 ? toUtf8(command, input.get(), streams)
-                                            : fromUtf8(command, input.get(), streams);
+    switch (command.action) {
+    case Action::toUtf8:
+        return exportAs(sheetAsUtf8, command, input.get(), streams);
+    case Action::toAscii:
+        return exportAs(sheetAsAscii, command, input.get(), streams);
+    default:
+        return fromUtf8(command, input.get(), streams);
+    }
 }
 
 }  // namespace kritzl

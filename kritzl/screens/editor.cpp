@@ -192,8 +192,13 @@ void afterEditorKey(Key key, const EditorKey* entry) {
 constexpr Screen<EditorKey> editorScreen{editorKeys, typeUnbound, afterEditorKey};
 
 // The command-line file, opened by its full name; editor.fileName keeps what fits.
-void loadStartFile(const char* path) {
+void loadStartFile(const char* path, const Worksheet* readAtStart) {
     std::snprintf(editor.fileName, sizeof editor.fileName, "%s", path);
+    if (readAtStart != nullptr) {
+        worksheet = *readAtStart;
+        redrawWindow(0);
+        return;
+    }
     std::FILE* file = openForReading(path);
     if (file == nullptr) {
         gotoCell(5, 26);
@@ -220,12 +225,12 @@ void resetProgram() {
     clearHistory();
 }
 
-void startProgram(int argc, char** argv) {
+void startProgram(int argc, char** argv, const Worksheet* readAtStart) {
     resetProgram();
     detectVideo();
     clearScreen();
     setAttr(attrNormal);
-    if (argc == 2) loadStartFile(argv[1]);
+    if (argc == 2) loadStartFile(argv[1], readAtStart);
     takeEditedFile(argc == 2 ? argv[1] : "", worksheet);
 }
 

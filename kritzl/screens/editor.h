@@ -1,6 +1,7 @@
 // Program start, the outer loop and the editor screen with its key loop.
 #pragma once
 #include "keys.h"
+#include "sheet.h"
 
 namespace kritzl {
 
@@ -9,8 +10,9 @@ namespace kritzl {
 void resetProgram();
 // Start-up steps before the outer loop: resetProgram, the display, and the
 // file named on the command line (when exactly one was given). Tests start
-// from here too.
-void startProgram(int argc, char** argv);
+// from here too. readAtStart: that file as the caller already read it (a
+// UTF-8 run).
+void startProgram(int argc, char** argv, const Worksheet* readAtStart = nullptr);
 // Editor and file menu in turn until the file menu ends the program.
 void outerLoop();
 void editorLoop();

@@ -1,8 +1,9 @@
-// The worksheet as UTF-8 text, and UTF-8 text read into the worksheet with
-// the reasons for refusing what a sheet file cannot hold.
+// The worksheet as UTF-8 text, and UTF-8 text read into the worksheet, a
+// byte at a time, with the reasons for refusing what a sheet cannot hold.
 #include "utf8text.h"
 
 #include <cstdio>
+#include <type_traits>
 
 #include "cp437.h"
 #include "sheet.h"
@@ -13,7 +14,40 @@ namespace kritzl {
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr char32_t byteOrderMarkChar = 0xFEFF;
 constexpr int tabWidth = 8;
+constexpr int endOfInput = -1;
+
+// The bytes of a stream, a block at a time: the reading never holds more.
+class FileBytes {
+public:
+    explicit FileBytes(std::FILE* file) : file_(file) {}
+    int next() {
+        if (pos_ == size_) {
+            size_ = std::fread(block_, 1, sizeof block_, file_);
+            pos_ = 0;
+            if (size_ == 0) return endOfInput;
+        }
+        return block_[pos_++];
+    }
+    bool failed() const { return std::ferror(file_) != 0; }
+
+private:
+    std::FILE* file_;
+    unsigned char block_[4096];
+    std::size_t pos_ = 0, size_ = 0;
+};
+
+class TextBytes {
+public:
+    explicit TextBytes(std::string_view text) : text_(text) {}
+    int next() { return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_++]) : endOfInput; }
+    bool failed() const { return false; }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
 
 std::string codePoint(char32_t ch) {
     char number[16];
@@ -33,68 +67,165 @@ std::string invalidByte(unsigned char byte) {
 }
 
 // Why the character cannot stand in a cell; empty when it can. Control
-// characters have no glyph, and the glyphs of the codes that a sheet file
-// drops on reading would not come back.
-std::string refusalOf(char32_t ch, std::string_view utf8) {
+// characters have no glyph, and in a sheet file the glyphs of the codes
+// that its reading drops would not come back.
+std::string refusalOf(char32_t ch, std::string_view utf8, CodeSet codes) {
     if (ch < 0x20 || ch == 0x7F) return "Steuerzeichen " + codePoint(ch);
     const int code = unicodeToCp437(ch);
     if (code < 0) return shown(ch, utf8) + " fehlt in Codepage 437";
-    if (!isSheetChar(code))
+    if (codes == CodeSet::sheetFile && !isSheetChar(code))
         return shown(ch, utf8) + " (Code " + std::to_string(code) + ") kann in einer Bilddatei nicht stehen";
     return {};
 }
 
-// One line of text into sheet row `row`. Blanks beyond column 80 are
-// trailing blanks that a save drops anyway; anything else there is refused.
-std::optional<TextRefusal> readLine(Worksheet& ws, int row, std::string_view line) {
-    int col = 0;
-    for (std::size_t pos = 0; pos < line.size();) {
-        const std::size_t start = pos;
-        const char32_t ch = nextUtf8(line, pos);
-        auto refusal = [&](std::string reason) { return TextRefusal{row + 1, col + 1, std::move(reason)}; };
-        if (ch == U'\t') {
-            col = (col / tabWidth + 1) * tabWidth;
-            continue;
-        }
-        if (ch == invalidUtf8) return refusal(invalidByte(static_cast<unsigned char>(line[start])));
-        const std::string_view utf8 = line.substr(start, pos - start);
-        if (std::string reason = refusalOf(ch, utf8); !reason.empty()) return refusal(reason);
-        if (ch != U' ') {
-            if (col >= sheetCols) return refusal("breiter als 80 Spalten: " + shown(ch, utf8));
-            ws.sheet[row][col] = static_cast<std::uint8_t>(unicodeToCp437(ch));
-        }
-        ++col;
+// The character that `lead` starts, its bytes in utf8; invalidUtf8 when the
+// sequence is malformed. A byte that breaks a sequence is not given back:
+// the text is refused there in any case.
+template <class Bytes>
+char32_t nextCharacter(Bytes& bytes, int lead, std::string& utf8) {
+    utf8.assign(1, static_cast<char>(lead));
+    const std::size_t length = utf8SequenceLength(static_cast<unsigned char>(lead));
+    if (length == 0) return invalidUtf8;
+    while (utf8.size() < length) {
+        const int byte = bytes.next();
+        if (byte == endOfInput || (byte & 0xC0) != 0x80) return invalidUtf8;
+        utf8 += static_cast<char>(byte);
     }
-    return std::nullopt;
+    std::size_t pos = 0;
+    return nextUtf8(utf8, pos);
 }
 
-}  // namespace
+// One pass over the bytes into a worksheet of its own, which reaches the
+// caller's only when the whole text was accepted.
+template <class Bytes>
+class PictureReader {
+public:
+    PictureReader(Bytes& bytes, CodeSet codes) : bytes_(bytes), codes_(codes) {
+        clearCells(picture_);
+        picture_.lastRow = -1;
+    }
 
-std::string sheetAsUtf8(const Worksheet& ws) {
+    Utf8Reading read(Worksheet& ws) {
+        Utf8Reading reading;
+        reading.refusal = readAll(reading.form);
+        reading.readFailed = !reading.refusal && bytes_.failed();
+        if (reading.accepted()) ws = picture_;
+        return reading;
+    }
+
+private:
+    std::optional<TextRefusal> readAll(FileForm& form) {
+        bool lineEndSeen = false;
+        bool first = true;
+        for (int byte = bytes_.next(); byte != endOfInput; byte = bytes_.next(), first = false) {
+            if (row_ == sheetRows) return refusal("mehr als 72 Zeilen (max. 1 Seite)");
+            if (byte == '\n' || (byte == '\r' && crLfFollows())) {
+                if (!lineEndSeen) form.crLf = byte == '\r';
+                lineEndSeen = true;
+                endLine();
+            } else if (byte == '\r') {
+                return refusal("Steuerzeichen " + codePoint(U'\r'));
+            } else if (byte == ' ') {
+                skipBlank();  // the common case, and all there is of a line of endless blanks
+            } else {
+                const char32_t ch = nextCharacter(bytes_, byte, utf8_);
+                if (first && ch == byteOrderMarkChar) {
+                    form.byteOrderMark = true;
+                    continue;
+                }
+                if (auto refused = place(ch, static_cast<unsigned char>(byte))) return refused;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // After a CR: an LF, or the end of the text, ends the line with it.
+    bool crLfFollows() {
+        const int byte = bytes_.next();
+        return byte == '\n' || byte == endOfInput;
+    }
+
+    void endLine() {
+        picture_.lastRow = static_cast<std::int16_t>(row_++);
+        col_ = 0;
+    }
+
+    // Blanks beyond column 80 are trailing blanks that a save drops anyway.
+    void skipBlank() {
+        picture_.lastRow = static_cast<std::int16_t>(row_);
+        ++col_;
+    }
+
+    // Any other character into its cell; beyond column 80 it is refused.
+    std::optional<TextRefusal> place(char32_t ch, unsigned char lead) {
+        picture_.lastRow = static_cast<std::int16_t>(row_);
+        if (ch == U'\t') {
+            col_ = (col_ / tabWidth + 1) * tabWidth;
+            return std::nullopt;
+        }
+        if (ch == invalidUtf8) return refusal(invalidByte(lead));
+        if (std::string reason = refusalOf(ch, utf8_, codes_); !reason.empty()) return refusal(reason);
+        if (col_ >= sheetCols) return refusal("breiter als 80 Spalten: " + shown(ch, utf8_));
+        picture_.sheet[row_][col_++] = static_cast<std::uint8_t>(unicodeToCp437(ch));
+        return std::nullopt;
+    }
+
+    TextRefusal refusal(std::string reason) const { return {row_ + 1, col_ + 1, std::move(reason)}; }
+
+    Bytes& bytes_;
+    CodeSet codes_;
+    Worksheet picture_;
+    int row_ = 0;           // the line being read, from 0
+    std::int64_t col_ = 0;  // the column the next character takes, from 0
+    std::string utf8_;      // the bytes of the character being placed
+};
+
+template <class Bytes>
+Utf8Reading readPicture(Bytes&& bytes, Worksheet& ws, CodeSet codes) {
+    return PictureReader<std::remove_reference_t<Bytes>>(bytes, codes).read(ws);
+}
+
+// Rows 0..lastRow, each cell through `cellsAs`, trailing blanks dropped.
+std::string rowsAsText(const Worksheet& ws, std::string (*cellsAs)(std::string_view), std::string_view lineEnd) {
     std::string text;
     for (int row = 0; row <= ws.lastRow; ++row) {
         const auto cells = reinterpret_cast<const char*>(ws.sheet[row]);
-        text += fromCp437(std::string_view(cells, lastUsedCol(ws, row) + 1));
-        text += '\n';
+        std::string line = cellsAs(std::string_view(cells, lastUsedCol(ws, row) + 1));
+        line.erase(line.find_last_not_of(' ') + 1);
+        text += line;
+        text += lineEnd;
     }
     return text;
 }
 
+}  // namespace
+
+Utf8Reading readUtf8File(std::FILE* file, Worksheet& ws, CodeSet codes) {
+    return readPicture(FileBytes(file), ws, codes);
+}
+
+Utf8Reading readUtf8Text(std::string_view text, Worksheet& ws, CodeSet codes) {
+    return readPicture(TextBytes(text), ws, codes);
+}
+
 std::optional<TextRefusal> readUtf8Picture(std::string_view text, Worksheet& ws) {
-    clearCells(ws);
-    ws.lastRow = -1;
-    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
-    int row = 0;
-    while (!text.empty()) {
-        if (row == sheetRows) return TextRefusal{row + 1, 1, "mehr als 72 Zeilen (max. 1 Seite)"};
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        if (auto refusal = readLine(ws, row, line)) return refusal;
-        ws.lastRow = static_cast<std::int16_t>(row++);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    }
-    return std::nullopt;
+    return readUtf8Text(text, ws, CodeSet::sheetFile).refusal;
+}
+
+std::string utf8AppendPiece(const Worksheet& ws, FileForm form) {
+    return rowsAsText(ws, fromCp437, form.crLf ? "\r\n" : "\n");
+}
+
+std::string utf8FileBytes(const Worksheet& ws, FileForm form) {
+    return (form.byteOrderMark ? std::string(byteOrderMark) : std::string()) + utf8AppendPiece(ws, form);
+}
+
+std::string sheetAsUtf8(const Worksheet& ws) {
+    return utf8FileBytes(ws, FileForm{});
+}
+
+std::string sheetAsAscii(const Worksheet& ws) {
+    return rowsAsText(ws, toAscii, "\n");
 }
 
 }  // namespace kritzl

@@ -1,6 +1,9 @@
 // The worksheet as UTF-8 text and back: every code shown as its glyph, so
-// that a picture can go into a chat, a README or a web page and come home.
+// that a picture can go into a chat, a README or a web page and come home,
+// or be edited in place with the form of its file kept.
 #pragma once
+#include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,22 +12,60 @@
 
 namespace kritzl {
 
-// Rows 0..lastRow of the worksheet, trailing blanks dropped, each ended by
-// LF; every cell is its code page 437 glyph, codes 1..31 and 127 included.
-std::string sheetAsUtf8(const Worksheet& ws);
+// How a UTF-8 file was written, so that writing it back keeps its bytes.
+// The default is the form of a new file: LF, no byte-order mark.
+struct FileForm {
+    bool crLf = false;           // lines end in CR LF, else in LF
+    bool byteOrderMark = false;  // the file starts with EF BB BF
+    bool operator==(const FileForm&) const = default;
+};
+
+// Which codes a text may hold: those a sheet file can hold (the conversion
+// to a sheet file), or every code 1..255 (a UTF-8 file edited in place,
+// where • ◘ ○ ◙ ♪ → ← stand for 7, 8, 9, 10, 13, 26 and 27).
+enum class CodeSet { sheetFile, every };
 
 // Why a text could not become a worksheet; line and column count from 1,
 // columns as the text shows them (after Tabs).
 struct TextRefusal {
-    int line = 0, column = 0;
-    std::string reason;  // German, UTF-8
+    int line = 0;
+    std::int64_t column = 0;  // blanks beyond column 80 may go on for ever
+    std::string reason;       // German, UTF-8
 };
 
-// Clears ws and fills it from UTF-8 text: LF or CR LF line ends,
-// a leading byte-order mark dropped, a Tab to the next multiple of 8
-// columns. Refused: malformed UTF-8, a control character, a character that
-// code page 437 lacks or that a sheet file cannot hold, anything but blanks
-// beyond column 80, more than 72 lines. A refused text leaves ws undefined.
+// What reading a text gave. The worksheet was filled only when both the
+// refusal and the read failure are absent.
+struct Utf8Reading {
+    std::optional<TextRefusal> refusal;  // the text is no picture
+    bool readFailed = false;             // the file could not be read to its end
+    FileForm form;                       // as the text was written
+    bool accepted() const { return !refusal && !readFailed; }
+};
+
+// Fills ws (cleared first, lastRow the number of lines minus one) from UTF-8
+// text: LF or CR LF line ends, a leading byte-order mark dropped, a Tab to
+// the next multiple of 8 columns, blanks beyond column 80 dropped. Refused:
+// malformed UTF-8, a control character, a character that code page 437
+// lacks or that `codes` leaves out, anything but blanks beyond column 80,
+// more than 72 lines. Reading stops at the first byte that decides a
+// refusal and takes the file in small pieces, so any input, endless or
+// huge, costs the same little memory. A refused or failed reading leaves
+// ws as it was.
+Utf8Reading readUtf8File(std::FILE* file, Worksheet& ws, CodeSet codes = CodeSet::every);
+Utf8Reading readUtf8Text(std::string_view text, Worksheet& ws, CodeSet codes = CodeSet::every);
+// The text by the rules of the conversion to a sheet file.
 std::optional<TextRefusal> readUtf8Picture(std::string_view text, Worksheet& ws);
+
+// Rows 0..lastRow of the worksheet, trailing blanks dropped, each ended by
+// the form's line end, the form's byte-order mark first; every cell is its
+// code page 437 glyph, codes 1..31 and 127 included, 0 a blank. What a
+// reading of the same file gave back, when nothing changed in between.
+std::string utf8FileBytes(const Worksheet& ws, FileForm form);
+// What an append to a file of that form adds: the rows, without the mark.
+std::string utf8AppendPiece(const Worksheet& ws, FileForm form);
+// The rows as a new file has them: LF, no mark.
+std::string sheetAsUtf8(const Worksheet& ws);
+// The rows in printable ASCII, one character a cell, each line ended by LF.
+std::string sheetAsAscii(const Worksheet& ws);
 
 }  // namespace kritzl

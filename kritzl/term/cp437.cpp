@@ -25,6 +25,27 @@ constexpr char32_t glyphs[257] =
     U"αßΓπΣσµτΦΘΩδ∞φε∩"
     U"≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
 
+// Beside each glyph above, its stand-in in printable ASCII: lines - = |,
+// corners, T pieces and crosses +, shades and full block #, the half blocks
+// _ - | by the side they fill, letters their base letter (ß as s).
+constexpr char asciiForms[257] =
+    " ???????????????"
+    "????????????????"
+    " !\"#$%&'()*+,-./"
+    "0123456789:;<=>?"
+    "@ABCDEFGHIJKLMNO"
+    "PQRSTUVWXYZ[\\]^_"
+    "`abcdefghijklmno"
+    "pqrstuvwxyz{|}~?"
+    "CueaaaaceeeiiiAA"
+    "EaAooouuyOU????f"
+    "aiounNao????????"
+    "###|++++++|+++++"
+    "++++-++++++++=++"
+    "+++++++++++#_||-"
+    "?s??????????????"
+    "??????????????? ";
+
 void appendUtf8(std::string& out, char32_t ch) {
     if (ch < 0x80) {
         out += static_cast<char>(ch);
@@ -47,11 +68,14 @@ bool isScalarValue(char32_t ch) {
 
 }  // namespace
 
+std::size_t utf8SequenceLength(unsigned char lead) {
+    return lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+}
+
 char32_t nextUtf8(std::string_view text, std::size_t& pos) {
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     unsigned char lead = byte(pos++);
-    int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2
-              : (lead & 0xF8) == 0xF0 ? 3 : -1;
+    const int extra = static_cast<int>(utf8SequenceLength(lead)) - 1;
     if (extra < 0) return invalidUtf8;
     char32_t ch = extra == 0 ? lead : lead & (0x3F >> extra);
     for (int i = 0; i < extra; ++i) {
@@ -63,6 +87,10 @@ char32_t nextUtf8(std::string_view text, std::size_t& pos) {
 
 char32_t cp437ToUnicode(std::uint8_t code) {
     return glyphs[code];
+}
+
+char cp437ToAscii(std::uint8_t code) {
+    return asciiForms[code];
 }
 
 int unicodeToCp437(char32_t ch) {
@@ -84,6 +112,12 @@ std::string toCp437(std::string_view utf8) {
 std::string fromCp437(std::string_view cp437) {
     std::string out;
     for (char c : cp437) appendUtf8(out, cp437ToUnicode(static_cast<std::uint8_t>(c)));
+    return out;
+}
+
+std::string toAscii(std::string_view cp437) {
+    std::string out;
+    for (char c : cp437) out += cp437ToAscii(static_cast<std::uint8_t>(c));
     return out;
 }
 

@@ -10,8 +10,15 @@ namespace kritzl {
 char32_t cp437ToUnicode(std::uint8_t code);
 // The CP437 code of a Unicode character, or -1 when code page 437 lacks it.
 int unicodeToCp437(char32_t ch);
+// The printable ASCII character that stands for a code where only ASCII
+// will do: lines, corners and blocks by their shape, letters by their base
+// letter, "?" for what has no likeness.
+char cp437ToAscii(std::uint8_t code);
 // What nextUtf8 gives for a malformed sequence.
 constexpr char32_t invalidUtf8 = 0xFFFFFFFF;
+// The bytes of the UTF-8 sequence that `lead` starts; 0 for a byte that
+// starts none.
+std::size_t utf8SequenceLength(unsigned char lead);
 // Decodes the UTF-8 character at text[pos] and moves pos past it. A sequence
 // that is cut short, overlong, a surrogate or beyond U+10FFFF gives
 // invalidUtf8.
@@ -21,5 +28,7 @@ char32_t nextUtf8(std::string_view text, std::size_t& pos);
 std::string toCp437(std::string_view utf8);
 // A CP437 byte string as UTF-8.
 std::string fromCp437(std::string_view cp437);
+// A CP437 byte string as printable ASCII, one character a code.
+std::string toAscii(std::string_view cp437);
 
 }  // namespace kritzl

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +61,94 @@ const std::string boxShown[] = {
     "│        ▓▒░  │",
     "└────────┘",
 };
+
+// A shell line in `dir` under `ulimit -v 200000`, $KRITZL the built kritzl.
+Outcome runUnderMemoryLimit(const TempDir& dir, const std::string& line) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit limit{200000 * 1024, 200000 * 1024};
+        if (chdir(dir.path().c_str()) != 0 || setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+        setenv("KRITZL", KRITZL_BINARY, 1);
+        execl("/bin/sh", "sh", "-c", (line + " >.stdout 2>.stderr").c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    Outcome run;
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    run.out = dir.read(".stdout");
+    run.err = dir.read(".stderr");
+    return run;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitizer = true;  // its shadow memory alone is far beyond any address-space limit
+#else
+constexpr bool addressSanitizer = false;
+#endif
+
+// Memory that does not grow with the input: a gigabyte line and an endless
+// stream of NUL bytes end in the one-line refusal within 200 MB.
+TEST(ConvertE2E, HugeInputIsRefusedWithinBoundedMemory) {
+    if (addressSanitizer) GTEST_SKIP() << "no address-space limit under AddressSanitizer";
+    const struct {
+        const char* line;
+        std::string message;
+    } cases[] = {
+        {"head -c 1000000000 /dev/zero | tr '\\0' x | \"$KRITZL\" --from-utf8 -",
+         "kritzl: Standardeingabe, Zeile 1, Spalte 81: breiter als 80 Spalten: U+0078 „x“\n"},
+        {"\"$KRITZL\" --from-utf8 - </dev/zero", "kritzl: Standardeingabe, Zeile 1, Spalte 1: Steuerzeichen U+0000\n"},
+        {"yes '' | \"$KRITZL\" --from-utf8 -", "kritzl: Standardeingabe, Zeile 73, Spalte 1: mehr als 72 Zeilen (max. 1 Seite)\n"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const Outcome run = runUnderMemoryLimit(dir, c.line);
+        EXPECT_EQ(run.err, c.message) << c.line;
+        EXPECT_EQ(run.out, "") << c.line;
+        EXPECT_EQ(run.status, 1) << c.line << ": a pipeline's status is its last command's";
+    }
+}
+
+const std::string refusedPicture = "┌──┐\n│♪☃│\n└──┘\n";
+
+// kritzl -u with a file that is no such picture: one line, exit 1, and the
+// terminal as it was, the file as it was.
+TEST(ConvertE2E, Utf8StartRefusesAFileThatIsNoPicture) {
+    TempDir dir;
+    const std::string path = dir.write("bild.txt", refusedPicture);
+    struct stat before;
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    TerminalSession s({"-u", "bild.txt"}, dir.path());
+    ASSERT_TRUE(s.waitForExit()) << s.dump();
+    s.settle(100);
+    EXPECT_EQ(s.exitCode(), 1);
+    const std::string message = "kritzl: bild.txt, Zeile 2, Spalte 3: U+2603 „☃“ fehlt in Codepage 437";
+    EXPECT_EQ(s.text(0, 0, 79).substr(0, message.size()), message) << s.dump();
+    for (int r = 1; r < 25; ++r) EXPECT_EQ(s.row(r), std::string(80, ' ')) << s.dump();
+    EXPECT_FALSE(s.altScreen());
+    EXPECT_TRUE(s.cursorVisible());
+    EXPECT_EQ(s.cursorRow(), 1);
+    EXPECT_EQ(dir.read("bild.txt"), refusedPicture);
+    struct stat after;
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+}
+
+// The file read before the terminal was taken is the one the editor shows,
+// the glyphs a sheet file cannot hold included; a missing file starts empty.
+TEST(ConvertE2E, Utf8StartShowsTheFileInTheEditor) {
+    TempDir dir;
+    dir.write("bild.txt", "\xEF\xBB\xBF╔══╗\r\n║•♪║\r\n╚→←╝\r\n");
+    TerminalSession s({"--utf8", "bild.txt"}, dir.path());
+    ASSERT_TRUE(startsEditor(s)) << s.dump();
+    ASSERT_TRUE(s.waitForText(5, "╔══╗", 0)) << s.dump();
+    EXPECT_EQ(s.row(6), "║•♪║" + std::string(76, ' ')) << s.dump();
+    EXPECT_EQ(s.row(7), "╚→←╝" + std::string(76, ' ')) << s.dump();
+
+    TerminalSession missing({"-u", "neu.txt"}, dir.path());
+    ASSERT_TRUE(startsEditor(missing)) << missing.dump();
+    EXPECT_TRUE(missing.waitForText(5, "*** Datei nicht vorhanden ***")) << missing.dump();
+}
 
 TEST(ConvertE2E, ImportedBoxShowsInTheEditor) {
     TempDir dir;
@@ -117,7 +207,7 @@ TEST(ConvertE2E, OptionsAnswerWithoutATerminal) {
     TempDir dir;
     const Outcome help = runKritzl(dir, {"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Aufruf: kritzl [DATEI]\n")) << help.out;
+    EXPECT_TRUE(help.out.starts_with("Aufruf: kritzl [-u] [DATEI]\n")) << help.out;
     const Outcome version = runKritzl(dir, {"-V"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.starts_with("kritzl ")) << version.out;

@@ -2,8 +2,11 @@
 // editor saves of it comes back byte for byte through the export and the
 // import. As UTF-8 text: a refusal names a place in the text; an accepted
 // text exports as the text with Tabs expanded and trailing blanks dropped,
-// and the sheet file saved from it exports the same again.
+// and the sheet file saved from it exports the same again. As a UTF-8 file
+// edited in place: read from a stream as from the text, refused, or
+// written in its form and read back to the same sheet and the same bytes.
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -79,11 +82,46 @@ void textRoundTrip(std::string_view input) {
     fuzz::require(sheetAsUtf8(worksheet) == text, "the saved sheet file exports the same text");
 }
 
+// The cells and the last used row; the bytes past the cells are no part of the picture.
+bool sameSheet(const Worksheet& a, const Worksheet& b) {
+    for (int row = 0; row < sheetRows; ++row)
+        if (std::memcmp(a.sheet[row], b.sheet[row], sheetCols) != 0) return false;
+    return a.lastRow == b.lastRow;
+}
+
+void sameRefusal(const std::optional<TextRefusal>& a, const std::optional<TextRefusal>& b) {
+    fuzz::require(a.has_value() == b.has_value(), "stream and text are refused alike");
+    if (a) fuzz::require(a->line == b->line && a->column == b->column && a->reason == b->reason,
+                         "stream and text are refused at the same place for the same reason");
+}
+
+void inPlaceRoundTrip(std::string_view input) {
+    Worksheet read, streamed;
+    const Utf8Reading reading = readUtf8Text(input, read);
+    const Utf8Reading fromStream = readUtf8File(fuzz::streamOf(input).get(), streamed);
+    sameRefusal(reading.refusal, fromStream.refusal);
+    fuzz::require(!reading.readFailed && !fromStream.readFailed, "bytes in memory read to their end");
+    if (reading.refusal) {
+        fuzz::require(reading.refusal->line >= 1 && reading.refusal->line <= sheetRows + 1, "a refusal names a line");
+        fuzz::require(reading.refusal->column >= 1, "a refusal names a column");
+        return;
+    }
+    fuzz::require(sameSheet(read, streamed) && reading.form == fromStream.form, "stream and text read alike");
+    const std::string bytes = utf8FileBytes(read, reading.form);
+    Worksheet again;
+    const Utf8Reading reread = readUtf8Text(bytes, again);
+    fuzz::require(reread.accepted(), "what was written is read again");
+    fuzz::require(sameSheet(again, read), "written and read back to the same sheet");
+    fuzz::require(reread.form == reading.form, "the form is kept");
+    fuzz::require(utf8FileBytes(again, reread.form) == bytes, "a file written by kritzl comes back byte for byte");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input = fuzz::textOf(data, size);
     savedFileRoundTrip(input);
     textRoundTrip(input);
+    inPlaceRoundTrip(input);
     return 0;
 }

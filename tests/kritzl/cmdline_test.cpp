@@ -19,7 +19,7 @@ using namespace kritzl::test;
 
 constexpr int startsEditor = -1;
 const std::string usage =
-    "Aufruf: kritzl [DATEI]   (alle Optionen: kritzl --help)\n";
+    "Aufruf: kritzl [-u] [DATEI]   (alle Optionen: kritzl --help)\n";
 
 struct ArgsCase {
     const char* name;
@@ -58,7 +58,7 @@ TEST_P(Arguments, GiveTheirActionExitStatusAndTexts) {
 }
 
 const std::string version = "kritzl " PROJECT_VERSION_STRING "\n";
-const std::string helpStart = "Aufruf: kritzl [DATEI]\n";
+const std::string helpStart = "Aufruf: kritzl [-u] [DATEI]\n";
 
 INSTANTIATE_TEST_SUITE_P(Cases, Arguments, ::testing::Values(
     ArgsCase{"NoArguments", {}, Action::edit},
@@ -95,7 +95,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, Arguments, ::testing::Values(
     ArgsCase{"TwoConversions", {"--to-utf8", "--from-utf8", "a"}, Action::usageError, {}, {}, exitUsage, "",
              "kritzl: nur eine Umwandlung auf einmal\n"},
     ArgsCase{"OutputWithoutAConversion", {"-o", "x", "bild.txt"}, Action::usageError, {}, {}, exitUsage, "",
-             "kritzl: -o nur mit --to-utf8 oder --from-utf8\n"},
+             "kritzl: -o nur mit --to-utf8, --to-ascii oder --from-utf8\n"},
+    ArgsCase{"ToAscii", {"--to-ascii", "-", "-o", "bild.asc"}, Action::toAscii, "-", "bild.asc"},
+    ArgsCase{"ToAsciiWithoutAFile", {"--to-ascii"}, Action::usageError, {}, {}, exitUsage, "",
+             "kritzl: --to-ascii braucht einen Dateinamen\n"},
+    ArgsCase{"AsciiAndUtf8Exports", {"--to-ascii", "--to-utf8", "a"}, Action::usageError, {}, {}, exitUsage, "",
+             "kritzl: nur eine Umwandlung auf einmal\n"},
+    ArgsCase{"Utf8IsForEditing", {"-u", "--from-utf8", "a"}, Action::usageError, {}, {}, exitUsage, "",
+             "kritzl: -u nur zum Bearbeiten, nicht mit --from-utf8\n"},
     ArgsCase{"OutputWithoutAName", {"--to-utf8", "a", "-o"}, Action::usageError, {}, {}, exitUsage, "",
              "kritzl: -o braucht einen Dateinamen\n"},
     ArgsCase{"OutputTwice", {"--to-utf8", "a", "-o", "x", "-o", "y"}, Action::usageError, {}, {}, exitUsage,
@@ -104,20 +111,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, Arguments, ::testing::Values(
              {}, exitFailure, "", "kritzl: /nonexistent/bild.txt: Datei nicht vorhanden\n"}),
     caseName);
 
-TEST(NoMouse, LeavesTheMouseOffForTheEditorWhereverItStands) {
-    struct Case {
+TEST(EditorOptions, ReachTheEditorWhereverTheyStandBeforeTheEnd) {
+    const struct {
         std::vector<std::string_view> args;
-        bool mouse;
+        bool utf8, mouse;
         std::optional<std::string> file;
+    } cases[] = {
+        {{}, false, true, std::nullopt},
+        {{"bild.txt"}, false, true, "bild.txt"},
+        {{"-u", "bild.txt"}, true, true, "bild.txt"},
+        {{"--utf8", "bild.txt"}, true, true, "bild.txt"},
+        {{"--utf8"}, true, true, std::nullopt},
+        {{"--no-mouse"}, false, false, std::nullopt},
+        {{"bild.txt", "--no-mouse", "-u"}, true, false, "bild.txt"},
+        {{"--no-mouse", "--", "--no-mouse"}, false, false, "--no-mouse"},
+        {{"--", "-u"}, false, true, "-u"},
     };
-    for (const Case& c : {Case{{}, true, {}}, Case{{"--no-mouse"}, false, {}},
-                          Case{{"bild.txt", "--no-mouse"}, false, "bild.txt"},
-                          Case{{"--no-mouse", "--", "--no-mouse"}, false, "--no-mouse"},
-                          Case{{"--", "--no-mouse"}, true, "--no-mouse"}}) {
+    for (const auto& c : cases) {
         const Command command = parseCommandLine(c.args);
-        EXPECT_EQ(command.action, Action::edit);
-        EXPECT_EQ(command.mouse, c.mouse) << c.args.size();
-        EXPECT_EQ(command.file, c.file);
+        const std::string shown = c.args.empty() ? "(none)" : std::string(c.args.back());
+        EXPECT_EQ(command.action, Action::edit) << shown;
+        EXPECT_EQ(command.utf8, c.utf8) << shown;
+        EXPECT_EQ(command.mouse, c.mouse) << shown;
+        EXPECT_EQ(command.file, c.file) << shown;
     }
 }
 
@@ -125,7 +141,8 @@ TEST(UsageText, NamesEveryOptionAndPointsToF1AndTheManualPage) {
     File in = fileHolding(""), out = fileHolding(""), err = fileHolding("");
     runWithoutTerminal(parseCommandLine({"--help"}), {in.get(), out.get(), err.get()});
     const std::string help = contentsOf(out.get());
-    for (const char* option : {"-h, --help", "-V, --version", "--no-mouse", "--to-utf8 DATEI", "--from-utf8 TEXTDATEI",
+    for (const char* option : {"-h, --help", "-V, --version", "-u, --utf8", "--no-mouse", "--to-utf8 DATEI",
+                               "--to-ascii DATEI", "--from-utf8 TEXTDATEI",
                                "-o AUSGABE", "--  ", "Ein - als DATEI"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(help.find("Tasten: F1"), std::string::npos);

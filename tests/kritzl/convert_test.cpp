@@ -8,6 +8,7 @@
 #include <string>
 
 #include "convert.h"
+#include "cp437.h"
 #include "file_test_support.h"
 #include "scripted_display.h"
 
@@ -62,6 +63,32 @@ TEST_F(Conversion, DashReadsStandardInput) {
     input(boxText);
     EXPECT_EQ(convert(Action::fromUtf8, "-"), 0);
     EXPECT_EQ(said, boxSheet);
+}
+
+// Every line, corner and junction kind, single, double and mixed, with
+// blocks, letters and glyphs that have no likeness: each cell one character.
+TEST_F(Conversion, AsciiExportKeepsEveryColumn) {
+    const std::string picture =
+        "┌─┬─┐ ╔═╦═╗ ╒═╤═╕ ╓─╥─╖\n"
+        "│ │ │ ║ ║ ║ │ │ │ ║ ║ ║\n"
+        "├─┼─┤ ╠═╬═╣ ╞═╪═╡ ╟─╫─╢\n"
+        "└─┴─┘ ╚═╩═╝ ╘═╧═╛ ╙─╨─╜\n"
+        "\n"
+        "░▒▓█ ▄▀▌▐ Größe Ça ☺⌂α½   \n";
+    const std::string expected =
+        "+-+-+ +=+=+ +=+=+ +-+-+\n"
+        "| | | | | | | | | | | |\n"
+        "+-+-+ +=+=+ +=+=+ +-+-+\n"
+        "+-+-+ +=+=+ +=+=+ +-+-+\n"
+        "\n"
+        "#### _-|| Grose Ca ????\n";
+    writeFile("bild.txt", toCp437(picture));
+    EXPECT_EQ(convert(Action::toAscii, "bild.txt"), 0);
+    EXPECT_EQ(said, expected);
+    EXPECT_EQ(complained, "");
+    input(toCp437(picture));
+    EXPECT_EQ(convert(Action::toAscii, "-", "bild.asc"), 0);
+    EXPECT_EQ(readFile("bild.asc"), expected);
 }
 
 TEST_F(Conversion, ExportReadsAsTheEditorLoads) {

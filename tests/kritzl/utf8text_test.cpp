@@ -2,6 +2,8 @@
 // and refuses, and the round trips through a sheet file.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "file_test_support.h"
@@ -108,13 +110,25 @@ void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class Refused : public Utf8Text, public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(Refused, NamesLineColumnAndCharacter) {
-    const RefusalCase& c = GetParam();
-    const auto refusal = readUtf8Picture(c.text, worksheet);
+void expectRefusal(const std::optional<TextRefusal>& refusal, const RefusalCase& c) {
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->line, c.line);
     EXPECT_EQ(refusal->column, c.column);
     EXPECT_EQ(refusal->reason, c.reason);
+}
+
+// The text and a stream holding it are refused alike, and the worksheet
+// that was there stays.
+TEST_P(Refused, NamesLineColumnAndCharacter) {
+    const RefusalCase& c = GetParam();
+    setSheetText(0, 0, "vorher");
+    const Worksheet before = worksheet;
+    expectRefusal(readUtf8Picture(c.text, worksheet), c);
+    File stream = fileHolding(c.text);
+    const Utf8Reading reading = readUtf8File(stream.get(), worksheet, CodeSet::sheetFile);
+    expectRefusal(reading.refusal, c);
+    EXPECT_FALSE(reading.accepted());
+    EXPECT_EQ(sheetAsUtf8(worksheet), sheetAsUtf8(before));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Refused, ::testing::Values(
@@ -178,6 +192,176 @@ TEST_F(Utf8Text, SavedPicturesComeBackByteForByte) {
     worksheet.lastRow = sheetRows - 1;
     const std::string page = written();
     EXPECT_EQ(savedThroughUtf8(page), page);
+}
+
+// The cells and the last used row; what lies past the cells is no part of the picture.
+bool sameSheet(const Worksheet& a, const Worksheet& b) {
+    for (int row = 0; row < sheetRows; ++row)
+        if (std::memcmp(a.sheet[row], b.sheet[row], sheetCols) != 0) return false;
+    return a.lastRow == b.lastRow;
+}
+
+// Every code 1..255 in the rows of a page, 80 to a row, a blank row between.
+Worksheet everyCode() {
+    Worksheet ws;
+    clearCells(ws);
+    for (int code = 1; code < 256; ++code) ws.sheet[(code - 1) / sheetCols * 2][(code - 1) % sheetCols] = code;
+    ws.lastRow = 6;
+    return ws;
+}
+
+// A file edited in place holds every code as its glyph: the seven a sheet
+// file cannot hold come back as themselves.
+TEST_F(Utf8Text, EveryCodeGoesThroughAUtf8FileAndBack) {
+    const Worksheet picture = everyCode();
+    const std::string bytes = utf8FileBytes(picture, FileForm{});
+    EXPECT_NE(bytes.find("•◘○◙♂♀♪"), std::string::npos) << "7..13 as their glyphs";
+    EXPECT_NE(bytes.find("→←"), std::string::npos) << "26 and 27 as their glyphs";
+    Worksheet back;
+    const Utf8Reading reading = readUtf8Text(bytes, back);
+    ASSERT_TRUE(reading.accepted()) << reading.refusal->line << ":" << reading.refusal->column << " "
+                                    << reading.refusal->reason;
+    EXPECT_TRUE(sameSheet(back, picture));
+    EXPECT_EQ(utf8FileBytes(back, reading.form), bytes);
+
+    File stream = fileHolding(bytes);
+    Worksheet streamed;
+    ASSERT_TRUE(readUtf8File(stream.get(), streamed).accepted());
+    EXPECT_TRUE(sameSheet(streamed, picture));
+}
+
+TEST_F(Utf8Text, CodeZeroIsWrittenAsABlankAndDroppedAtTheEnd) {
+    Worksheet ws = everyCode();
+    ws.lastRow = 0;
+    ws.sheet[0][0] = 0;
+    ws.sheet[0][79] = 0;
+    for (int col = 3; col < 79; ++col) ws.sheet[0][col] = ' ';
+    EXPECT_EQ(utf8FileBytes(ws, FileForm{}), " ☻♥\n");
+}
+
+// Each form read is the form written, and a file in that form comes back
+// byte for byte; a mixed file takes the end of its first line.
+TEST_F(Utf8Text, TheFilesFormIsKept) {
+    const struct {
+        const char* name;
+        std::string file;
+        FileForm form;
+        std::string rewritten;
+    } cases[] = {
+        {"Lf", "┌┐\n└┘\n", {false, false}, "┌┐\n└┘\n"},
+        {"CrLf", "┌┐\r\n└┘\r\n", {true, false}, "┌┐\r\n└┘\r\n"},
+        {"MarkAndLf", "\xEF\xBB\xBF♪\n", {false, true}, "\xEF\xBB\xBF♪\n"},
+        {"MarkAndCrLf", "\xEF\xBB\xBF♪\r\n\r\n", {true, true}, "\xEF\xBB\xBF♪\r\n\r\n"},
+        {"OnlyAMark", "\xEF\xBB\xBF", {false, true}, "\xEF\xBB\xBF"},
+        {"Empty", "", {false, false}, ""},
+        {"NoLineEndGetsLf", "ab", {false, false}, "ab\n"},
+        {"FirstLineEndDecides", "a\r\nb\nc", {true, false}, "a\r\nb\r\nc\r\n"},
+        {"TabsAndTrailingBlanksGo", "a\tb  \n", {false, false}, "a       b\n"},
+    };
+    for (const auto& c : cases) {
+        Worksheet ws;
+        const Utf8Reading reading = readUtf8Text(c.file, ws);
+        ASSERT_TRUE(reading.accepted()) << c.name;
+        EXPECT_EQ(reading.form, c.form) << c.name;
+        EXPECT_EQ(utf8FileBytes(ws, reading.form), c.rewritten) << c.name;
+    }
+}
+
+TEST_F(Utf8Text, ANewFileHasLfAndNoMark) {
+    setSheetText(0, 0, "♪ neu");
+    setSheetText(1, 2, "→");
+    worksheet.lastRow = 1;
+    EXPECT_EQ(utf8FileBytes(worksheet, FileForm{}), "♪ neu\n  →\n");
+    EXPECT_EQ(sheetAsUtf8(worksheet), "♪ neu\n  →\n");
+}
+
+// An append continues the file in its own line ends and never repeats the mark.
+TEST_F(Utf8Text, AppendPieceTakesTheFilesLineEnd) {
+    Worksheet file;
+    const std::string old = "\xEF\xBB\xBF" "alt\r\n";
+    const Utf8Reading reading = readUtf8Text(old, file);
+    ASSERT_TRUE(reading.accepted());
+    setSheetText(0, 0, "╔═╗");
+    setSheetText(1, 0, "╚═╝");
+    worksheet.lastRow = 1;
+    const std::string piece = utf8AppendPiece(worksheet, reading.form);
+    EXPECT_EQ(piece, "╔═╗\r\n╚═╝\r\n");
+    EXPECT_EQ(utf8AppendPiece(worksheet, FileForm{}), "╔═╗\n╚═╝\n") << "a new file's form";
+
+    Worksheet appended;
+    const Utf8Reading again = readUtf8Text(old + piece, appended);
+    ASSERT_TRUE(again.accepted());
+    EXPECT_EQ(again.form, reading.form);
+    EXPECT_EQ(utf8FileBytes(appended, again.form), old + piece);
+}
+
+// In place, the seven glyphs are codes like any other; what has no cell
+// is still refused, with its place.
+TEST_F(Utf8Text, InPlaceReadingTakesEveryGlyphAndRefusesTheRest) {
+    Worksheet ws;
+    ASSERT_TRUE(readUtf8Text("•◘○◙♪→←", ws).accepted());
+    const std::uint8_t codes[] = {7, 8, 9, 10, 13, 26, 27};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(ws.sheet[0][i], codes[i]) << i;
+
+    const RefusalCase refusals[] = {
+        {"Control", "ok\n\x1B", 2, 1, "Steuerzeichen U+001B"},
+        {"Missing", "ab☃", 1, 3, "U+2603 „☃“ fehlt in Codepage 437"},
+        {"Invalid", "\xC3", 1, 1, "ungültiges UTF-8 (Byte 0xC3)"},
+        {"Wide", eighty + " →", 1, 82, "breiter als 80 Spalten: U+2192 „→“"},
+        {"SeventyThreeLines", lines(72) + "x", 73, 1, "mehr als 72 Zeilen (max. 1 Seite)"},
+    };
+    for (const RefusalCase& c : refusals) {
+        SCOPED_TRACE(c.name);
+        expectRefusal(readUtf8Text(c.text, ws).refusal, c);
+    }
+}
+
+// A stream that sends `unit` over and over and counts what it sent; a read
+// fails after a megabyte.
+struct Endless {
+    std::string unit;
+    std::size_t sent = 0;
+
+    static ssize_t read(void* cookie, char* buffer, std::size_t size) {
+        auto& endless = *static_cast<Endless*>(cookie);
+        if (endless.sent >= (1u << 20)) {
+            errno = EIO;
+            return -1;
+        }
+        for (std::size_t i = 0; i < size; ++i) buffer[i] = endless.unit[(endless.sent + i) % endless.unit.size()];
+        endless.sent += size;
+        return static_cast<ssize_t>(size);
+    }
+    File open() { return File(fopencookie(this, "r", {read, nullptr, nullptr, nullptr}), std::fclose); }
+};
+
+TEST_F(Utf8Text, ReadingStopsAtTheByteThatDecides) {
+    const struct {
+        std::string unit;
+        int line;
+        std::int64_t column;
+    } cases[] = {{"x", 1, 81}, {"═", 1, 81}, {std::string(1, '\0'), 1, 1}, {"ab\n", 73, 1}};
+    for (const auto& c : cases) {
+        Endless endless{c.unit};
+        File stream = endless.open();
+        Worksheet ws;
+        const Utf8Reading reading = readUtf8File(stream.get(), ws);
+        ASSERT_TRUE(reading.refusal) << c.line;
+        EXPECT_EQ(reading.refusal->line, c.line);
+        EXPECT_EQ(reading.refusal->column, c.column);
+        EXPECT_LT(endless.sent, 16u << 10) << "read no further than the refusal";
+    }
+}
+
+TEST_F(Utf8Text, AFailedReadIsNoPicture) {
+    Endless blanks{" "};  // accepted as far as it goes, until the read fails
+    File stream = blanks.open();
+    setSheetText(0, 0, "vorher");
+    const Utf8Reading reading = readUtf8File(stream.get(), worksheet);
+    EXPECT_FALSE(reading.refusal);
+    EXPECT_TRUE(reading.readFailed);
+    EXPECT_FALSE(reading.accepted());
+    EXPECT_EQ(sheetAsUtf8(worksheet), "vorher\n");
 }
 
 }  // namespace

@@ -75,8 +75,9 @@ Outcome loadFile() {
     std::FILE* file = promptFileToRead(editor.fileName);
     if (!file) return Outcome::stay;
     clearSheet();
-    loadSheet(file);
+    const bool tooLong = readSheet(file, worksheet);
     std::fclose(file);
+    showLoadedSheet(tooLong);
     clearHistory();
     return Outcome::leave;
 }

@@ -37,8 +37,7 @@ void resetEntryState() {
 }
 
 void refresh() {
-    gotoCell(4, 3);
-    putCell(editor.penChar);
+    showPenField();
     showPosition();
     setCursor(editor.screenRow, editor.cursorCol);
 }
@@ -55,8 +54,15 @@ void enter() {
     stepDown();
 }
 
+// What putChar changed: the cell, or in insert mode the row.
+void showPut(bool inserted) {
+    if (inserted) showCursorRow();
+    else showCursorCell();
+}
+
 void typeChar(int code) {
     putChar(static_cast<std::uint8_t>(code));
+    showPut(editor.insertMode);
     editor.lastTyped = static_cast<std::uint8_t>(code);
     if (editor.cursorCol == sheetCols - 1) {
         editor.cursorCol = 0;
@@ -71,7 +77,9 @@ void end() { editor.cursorCol = sheetCols - 1; }
 
 // With drawing on, the cell the cursor leaves takes the pen first.
 void drawIfOn(Side direction) {
-    if (editor.drawMode) drawStep(direction);
+    if (!editor.drawMode) return;
+    drawStep(direction);
+    showPut(editor.insertMode);
 }
 
 void up() {
@@ -99,7 +107,20 @@ void right() {
 }
 
 template <std::uint8_t code>
-void pen() { choosePen(code); }
+void pen() {
+    choosePen(code);
+    showDrawingField();
+}
+
+void repeat() {
+    repeatPen();
+    showDrawingField();
+}
+
+void drawingOnOff() {
+    toggleDrawing();
+    showDrawingField();
+}
 
 void editorHelp() {
     showEditorHelp();
@@ -108,8 +129,7 @@ void editorHelp() {
 
 void toggleInsert() {
     editor.insertMode = !editor.insertMode;
-    gotoCell(4, 68);
-    putText(editor.insertMode ? "INS" : "\xCD\xCD\xCD");
+    showInsertField();
 }
 
 void deleteAtCursor() {
@@ -118,11 +138,23 @@ void deleteAtCursor() {
 }
 
 void removeRow() {
-    if (worksheet.lastRow >= 1) deleteLine();
+    if (worksheet.lastRow < 1) return;
+    deleteLine();
+    redrawCursorWindow();
 }
 
 void addRow() {
-    if (worksheet.lastRow < sheetRows - 1) insertLine();
+    if (worksheet.lastRow >= sheetRows - 1) return;
+    insertLine();
+    redrawCursorWindow();
+}
+
+void undoStep() {
+    if (undo()) redrawCursorWindow();
+}
+
+void redoStep() {
+    if (redo()) redrawCursorWindow();
 }
 
 void mergeIntoSheet() {
@@ -154,9 +186,9 @@ constexpr EditorKey editorKeys[] = {
     {extended(keyF5), stays<pen<mediumShadePen>>, other},
     {extended(keyF6), stays<pen<lowerHalfPen>>, other},
     {extended(keyF7), stays<pen<darkShadePen>>, other},
-    {extended(keyF8), stays<repeatPen>, other},
+    {extended(keyF8), stays<repeat>, other},
     {extended(keyF9), stays<pen<fullBlockPen>>, other},
-    {extended(keyF10), stays<toggleDrawing>, other},
+    {extended(keyF10), stays<drawingOnOff>, other},
     {extended(keyHome), stays<home>, other},
     {extended(keyUp), stays<up>, drawing},
     {extended(keyPgUp), stays<pageUp>, other},
@@ -173,8 +205,8 @@ constexpr EditorKey editorKeys[] = {
     {extended(keyAltF2), stays<mergeIntoSheet>, other},
     {extended(keyAltF8), stays<copyBlockHere>, other},
     {extended(keyAltF10), stays<blockScreen>, other},
-    {extended(keyAltZ), stays<undo>, other},
-    {extended(keyAltY), stays<redo>, other},
+    {extended(keyAltZ), stays<undoStep>, other},
+    {extended(keyAltY), stays<redoStep>, other},
 };
 
 // Any plain key the table does not bind is a character for the sheet.
@@ -196,7 +228,7 @@ void loadStartFile(const char* path, const Worksheet* readAtStart) {
     std::snprintf(editor.fileName, sizeof editor.fileName, "%s", path);
     if (readAtStart != nullptr) {
         worksheet = *readAtStart;
-        redrawWindow(0);
+        showLoadedSheet(false);
         return;
     }
     std::FILE* file = openForReading(path);
@@ -207,8 +239,9 @@ void loadStartFile(const char* path, const Worksheet* readAtStart) {
         setAttr(attrNormal);
         return;
     }
-    loadSheet(file);
+    const bool tooLong = readSheet(file, worksheet);
     std::fclose(file);
+    showLoadedSheet(tooLong);
 }
 
 }  // namespace

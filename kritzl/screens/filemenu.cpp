@@ -76,8 +76,9 @@ Outcome loadFile() {
     std::FILE* file = promptFileToRead(editor.fileName);
     if (!file) return Outcome::stay;
     clearSheet();
-    loadSheet(file);
+    const bool tooLong = readSheet(file, worksheet);
     std::fclose(file);
+    showLoadedSheet(tooLong);
     takeEditedFile(editor.fileName, worksheet);
     clearHistory();
     return Outcome::leave;

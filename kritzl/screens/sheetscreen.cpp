@@ -2,12 +2,21 @@
 // with the window scrolling at its edges, and the feature screens' key step.
 #include "sheetscreen.h"
 
+#include <cstdio>
+
 #include "screenloop.h"
 #include "sheet.h"
 
 namespace kritzl {
 
 namespace {
+
+void writeNumberAt(int col, int value) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%d", value);
+    gotoCell(statusRow, col);
+    putText(digits);
+}
 
 constexpr MenuItem editorMenu[] = {
     {"An/Aus F10", 1, 1, extended(keyF10)},
@@ -50,6 +59,85 @@ void showCursorPlace(Key, const KeyAction*) {
 
 std::span<const MenuItem> editorMenuItems() { return editorMenu; }
 
+void showRow(int row, int onScreenRow) {
+    gotoCell(onScreenRow, 0);
+    putText(reinterpret_cast<const char*>(worksheet.sheet[row]));
+}
+
+void redrawCursorWindow() {
+    editor.windowTop = static_cast<std::int16_t>(editor.cursorRow + firstWindowRow - editor.screenRow);
+    redrawWindow(editor.windowTop);
+}
+
+void redrawWindow(int top) {
+    for (int i = 0; i < windowRows; ++i) showRow(top + i, firstWindowRow + i);
+}
+
+void pageUp() {
+    editor.windowTop = static_cast<std::int16_t>(editor.cursorRow + firstWindowRow - editor.screenRow);
+    if (editor.windowTop > windowRows) {
+        editor.windowTop -= windowRows;
+        editor.cursorRow -= windowRows;
+    } else if (editor.windowTop != 0) {
+        editor.windowTop = 0;
+        editor.cursorRow = static_cast<std::int16_t>(editor.screenRow - firstWindowRow);
+    } else {
+        return;
+    }
+    redrawWindow(editor.windowTop);
+}
+
+void pageDown() {
+    editor.windowTop = static_cast<std::int16_t>(editor.cursorRow + firstWindowRow - editor.screenRow);
+    if (editor.windowTop + 38 < worksheet.lastRow) {
+        editor.windowTop += windowRows;
+        editor.cursorRow += windowRows;
+    } else if (worksheet.lastRow > 19 && worksheet.lastRow - 19 > editor.windowTop) {
+        editor.windowTop = static_cast<std::int16_t>(worksheet.lastRow - 19);
+        editor.cursorRow = static_cast<std::int16_t>(editor.windowTop + editor.screenRow - firstWindowRow);
+    } else {
+        return;
+    }
+    redrawWindow(editor.windowTop);
+}
+
+void showPosition() {
+    gotoCell(statusRow, positionFieldCol);
+    putText("0  0 ");
+    writeNumberAt(editor.cursorRow < 10 ? positionFieldCol + 1 : positionFieldCol, editor.cursorRow);
+    writeNumberAt(editor.cursorCol < 10 ? positionFieldCol + 4 : positionFieldCol + 3, editor.cursorCol);
+}
+
+void showPenField() {
+    gotoCell(statusRow, penFieldCol + 1);
+    putCell(editor.penChar);
+}
+
+void showDrawingField() {
+    gotoCell(statusRow, drawingFieldCol);
+    putText(editor.drawMode ? "Zeichnen" : "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD");  // or the frame edge under it
+}
+
+void showInsertField() {
+    gotoCell(statusRow, insertFieldCol);
+    putText(editor.insertMode ? "INS" : "\xCD\xCD\xCD");
+}
+
+void showCursorCell() {
+    gotoCell(editor.screenRow, editor.cursorCol);
+    putCell(worksheet.sheet[editor.cursorRow][editor.cursorCol]);
+}
+
+void showLoadedSheet(bool tooLong) {
+    clearScreen();
+    for (int row = 0; row < windowRows && row <= worksheet.lastRow; ++row) showRow(row, firstWindowRow + row);
+    if (!tooLong) return;
+    setAttr(attrInverse);
+    gotoCell(firstWindowRow, 21);
+    putText("****** Datei zu gro\xE1 (max. 1 Seite!) ******");
+    setAttr(attrNormal);
+}
+
 void showKeyMenu(std::span<const MenuItem> items) {
     setAttr(attrInverse);
     frameText(keyMenuRect, frameItemsText(items, keyMenuRect).c_str());
@@ -58,7 +146,7 @@ void showKeyMenu(std::span<const MenuItem> items) {
 
 void restoreEditorKeyMenu() {
     showKeyMenu(editorMenu);
-    gotoCell(4, 2);
+    gotoCell(statusRow, penFieldCol);
     putText("[ ]");
 }
 
@@ -75,7 +163,7 @@ void showCursorRow() {
 void stepDown() {
     if (editor.cursorRow == sheetRows - 1) return;
     ++editor.cursorRow;
-    if (editor.screenRow == 24) {
+    if (editor.screenRow == firstWindowRow + windowRows - 1) {
         scrollUp(sheetWindowRect, 1, attrNormal);
         if (editor.cursorRow <= worksheet.lastRow) showCursorRow();
     } else {
@@ -87,7 +175,7 @@ void stepDown() {
 void stepUp() {
     if (editor.cursorRow == 0) return;
     --editor.cursorRow;
-    if (editor.screenRow == 5) {
+    if (editor.screenRow == firstWindowRow) {
         scrollDown(sheetWindowRect, 1, attrNormal);
         showCursorRow();
     } else {

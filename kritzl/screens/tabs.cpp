@@ -1,6 +1,5 @@
 // The tab screen, where tab stops are set and kept in tab files, and the
-// merge, which puts the "$"-separated fields of a text at the tab stops of
-// the rows of a form marked with "$".
+// merge command that reads a prompted text into the marked rows.
 #include "tabs.h"
 
 #include "cp437.h"
@@ -12,6 +11,7 @@
 #include "sheet.h"
 #include "sheetfile.h"
 #include "sheetscreen.h"
+#include "merge.h"
 #include "tabfile.h"
 #include "undo.h"
 
@@ -27,8 +27,6 @@ TabScreenState tabScreenState;
 namespace {
 
 constexpr int tabLineRow = 3;
-constexpr int mergeFields = 19;      // entry 19 only ever serves Tab
-constexpr char mark = '$';
 
 constexpr MenuItem tabMenu[] = {
     {"Tab-Positionen ändern   CR", 1, 2, enterKey},
@@ -118,25 +116,6 @@ void enterTabScreen() {
     tabScreenState.nextIndex = 0;
 }
 
-// The line ends at its last byte or at a 0 byte.
-bool lineEnds(const char* line, int length, int pos) {
-    return pos >= length || line[pos] == 0;
-}
-
-void placeLine(int row, const char* line, int length) {
-    int pos = 0;
-    for (int k = 0; k < mergeFields && pos < sheetCols; ++k) {
-        for (int d = 0; line[pos] != mark && editor.tabStops[k] + d < sheetCols; ++pos, ++d) {
-            if (lineEnds(line, length, pos)) return;
-            // Control characters take their column but leave the picture.
-            if (isSheetChar(std::uint8_t(line[pos]))) worksheet.sheet[row][editor.tabStops[k] + d] = std::uint8_t(line[pos]);
-        }
-        if (lineEnds(line, length, pos)) return;
-        // Skips the "$", or drops the first character that no longer fitted.
-        ++pos;
-    }
-}
-
 }  // namespace
 
 std::span<const MenuItem> tabMenuItems() { return tabMenu; }
@@ -169,31 +148,6 @@ int mergeCommand(char* name) {
     mergeFile(file);
     std::fclose(file);
     return 1;
-}
-
-void mergeFile(std::FILE* file) {
-    int target = takeMarkedRow(0);
-    char line[pieceBytes + 1];
-    for (;;) {
-        const int length = readPiece(file, line, pieceBytes);
-        if (length == 0) break;
-        placeLine(target, line, length);
-        target = takeMarkedRow(target + 1);
-        if (target >= sheetRows) break;
-    }
-    if (target - 1 > worksheet.lastRow) worksheet.lastRow = std::int16_t(target - 1);
-}
-
-int takeMarkedRow(int from) {
-    for (int r = from; r <= worksheet.lastRow; ++r) {
-        for (int c = 0; c < sheetCols; ++c) {
-            if (worksheet.sheet[r][c] == mark) {
-                worksheet.sheet[r][c] = ' ';
-                return r;
-            }
-        }
-    }
-    return from;
 }
 
 }  // namespace kritzl

@@ -1,8 +1,7 @@
-// The tab screen, tab files and merging a text into the marked rows of a form.
+// The tab screen, where tab stops are set and kept in tab files, and the
+// merge command of the tab screen and the editor.
 #pragma once
 #include <cstdint>
-#include <cstdio>
-
 #include <span>
 
 #include "keys.h"
@@ -18,8 +17,6 @@ std::span<const MenuItem> tabMenuItems();
 bool tabScreenBinds(Key key);
 int sortTabStops();
 int mergeCommand(char* name);
-void mergeFile(std::FILE* file);
-int takeMarkedRow(int from);
 // The tab screen's own state, at its start value as declared.
 struct TabScreenState {
     char tabLine[tabLineLength + 1] = {};  // the tab line as shown and saved

@@ -3,11 +3,9 @@
 #include "draw.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <string>
 
-#include "cp437.h"
-#include "screen.h"
 #include "sheet.h"
 
 namespace kritzl {
@@ -96,9 +94,6 @@ constexpr std::uint8_t doubleLine = doubleLinePen;
 constexpr std::uint8_t lowerHalf = lowerHalfPen;
 constexpr std::uint8_t fullBlock = fullBlockPen;
 
-constexpr int indicatorRow = 4;
-constexpr int indicatorCol = 5;
-
 Strokes strokesOf(std::uint8_t code) {
     if (code < firstBoxCode || code > lastBoxCode) return {no, no, no, no};
     return strokeTable[code - firstBoxCode].strokes;
@@ -163,27 +158,12 @@ std::uint8_t halfBlock(Side move) {
     return halfBeside ? lowerHalf : fullBlock;
 }
 
-void showIndicator(const std::string& text) {
-    gotoCell(indicatorRow, indicatorCol);
-    putText(text.c_str());
-}
-
-void drawingOn() {
-    editor.drawMode = true;
-    showIndicator("Zeichnen");
-}
-
-void drawingOff() {
-    editor.drawMode = false;
-    showIndicator(toCp437("════════"));  // the frame edge under the indicator
-}
-
 }  // namespace
 
 void choosePen(std::uint8_t code) {
     editor.penChar = code;
     editor.drawChar = code;
-    drawingOn();
+    editor.drawMode = true;
 }
 
 int neighbourStroke(Side side) {
@@ -209,8 +189,7 @@ void repeatPen() {
 }
 
 void toggleDrawing() {
-    if (editor.drawMode) drawingOff();
-    else drawingOn();
+    editor.drawMode = !editor.drawMode;
 }
 
 }  // namespace kritzl

@@ -15,7 +15,7 @@ constexpr std::uint8_t lightShadePen = 176;  // ░
 constexpr std::uint8_t mediumShadePen = 177; // ▒
 constexpr std::uint8_t darkShadePen = 178;   // ▓
 
-// The pen `code` chosen, and drawing on.
+// The pen `code` chosen, and drawing on. None of these draws on the screen.
 void choosePen(std::uint8_t code);
 // The last character typed becomes the pen, and the cursor goes back onto it.
 void repeatPen();

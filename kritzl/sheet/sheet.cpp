@@ -1,11 +1,8 @@
-// The worksheet, the editor state, and the operations that change rows and
-// map the sheet onto the 20-row window.
+// The worksheet, the editor state, and the operations that change cells and
+// rows; the sheet window shows them.
 #include "sheet.h"
 
-#include <cstdio>
 #include <cstring>
-
-#include "screen.h"
 
 namespace kritzl {
 
@@ -15,26 +12,11 @@ EditorState editor;
 
 namespace {
 
-constexpr int firstWindowRow = 5;
-constexpr int windowHeight = 20;
-
-void writeNumberAt(int col, int value) {
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%d", value);
-    gotoCell(4, col);
-    putText(digits);
-}
-
 void blankCells(std::uint8_t* row) {
     std::memset(row, ' ', sheetCols);
 }
 
 }  // namespace
-
-void showRow(int row, int onScreenRow) {
-    gotoCell(onScreenRow, 0);
-    putText(reinterpret_cast<const char*>(worksheet.sheet[row]));
-}
 
 void clearCells(Worksheet& ws) {
     for (auto& row : ws.sheet) {
@@ -49,15 +31,10 @@ void clearSheet() {
 }
 
 void putChar(std::uint8_t ch) {
-    if (editor.insertMode) {
-        openGap(editor.cursorRow, editor.cursorCol);
-        showRow(editor.cursorRow, editor.screenRow);
-    }
+    if (editor.insertMode) openGap(editor.cursorRow, editor.cursorCol);
     worksheet.sheet[editor.cursorRow][editor.cursorCol] = ch;
     // After an empty file was loaded row 0 is not yet counted as used.
     if (worksheet.lastRow < 0) worksheet.lastRow = 0;
-    gotoCell(editor.screenRow, editor.cursorCol);
-    putCell(ch);
 }
 
 void deleteChar(int row, int col) {
@@ -75,7 +52,6 @@ void insertLine() {
         std::memcpy(worksheet.sheet[row + 1], worksheet.sheet[row], sheetCols);
     blankCells(worksheet.sheet[editor.cursorRow]);
     ++worksheet.lastRow;
-    redrawCursorWindow();
 }
 
 void deleteLine() {
@@ -89,51 +65,6 @@ void deleteLine() {
         --worksheet.lastRow;
         --editor.cursorRow;
     }
-    redrawCursorWindow();
-}
-
-void redrawCursorWindow() {
-    editor.windowTop = static_cast<std::int16_t>(editor.cursorRow + firstWindowRow - editor.screenRow);
-    redrawWindow(editor.windowTop);
-}
-
-void redrawWindow(int top) {
-    for (int i = 0; i < windowHeight; ++i) showRow(top + i, firstWindowRow + i);
-}
-
-void pageUp() {
-    editor.windowTop = static_cast<std::int16_t>(editor.cursorRow + firstWindowRow - editor.screenRow);
-    if (editor.windowTop > windowHeight) {
-        editor.windowTop -= windowHeight;
-        editor.cursorRow -= windowHeight;
-    } else if (editor.windowTop != 0) {
-        editor.windowTop = 0;
-        editor.cursorRow = static_cast<std::int16_t>(editor.screenRow - firstWindowRow);
-    } else {
-        return;
-    }
-    redrawWindow(editor.windowTop);
-}
-
-void pageDown() {
-    editor.windowTop = static_cast<std::int16_t>(editor.cursorRow + firstWindowRow - editor.screenRow);
-    if (editor.windowTop + 38 < worksheet.lastRow) {
-        editor.windowTop += windowHeight;
-        editor.cursorRow += windowHeight;
-    } else if (worksheet.lastRow > 19 && worksheet.lastRow - 19 > editor.windowTop) {
-        editor.windowTop = static_cast<std::int16_t>(worksheet.lastRow - 19);
-        editor.cursorRow = static_cast<std::int16_t>(editor.windowTop + editor.screenRow - firstWindowRow);
-    } else {
-        return;
-    }
-    redrawWindow(editor.windowTop);
-}
-
-void showPosition() {
-    gotoCell(4, 73);
-    putText("0  0 ");
-    writeNumberAt(editor.cursorRow < 10 ? 74 : 73, editor.cursorRow);
-    writeNumberAt(editor.cursorCol < 10 ? 77 : 76, editor.cursorCol);
 }
 
 int nextTabStop() {

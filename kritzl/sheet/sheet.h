@@ -1,5 +1,5 @@
 // The worksheet and the editor state that every screen reads and writes,
-// with the operations that change rows and map the sheet onto the window.
+// with the operations that change cells and rows; they draw nothing.
 #pragma once
 #include <cstdint>
 
@@ -10,6 +10,9 @@ constexpr int sheetCols = 80;
 constexpr int rowBytes = 82;   // 80 cells and two terminator bytes
 constexpr int tabStopCount = 20;
 constexpr int fileNameSize = 14;  // 13 characters and the terminator
+// The sheet window's screen rows, which screenRow counts in.
+constexpr int firstWindowRow = 5;
+constexpr int windowRows = 20;
 
 // The picture itself: what a save writes and a load reads.
 struct Worksheet {
@@ -44,19 +47,14 @@ extern EditorState editor;
 void clearCells(Worksheet& ws);
 // The editor's worksheet cleared, and overwrite mode.
 void clearSheet();
+// ch at the cursor; in insert mode the row opens a gap for it first.
 void putChar(std::uint8_t ch);
 void deleteChar(int row, int col);
 void openGap(int row, int col);
+// A blank row at the cursor, the rows below moved down; the cursor's row
+// removed, the rows below moved up (the cursor moves up at the last row).
 void insertLine();
 void deleteLine();
-// Sheet row `row` written across screen row `onScreenRow`.
-void showRow(int row, int onScreenRow);
-void redrawWindow(int top);
-// The window redraw around the cursor: windowTop recomputed, then redrawWindow.
-void redrawCursorWindow();
-void pageUp();
-void pageDown();
-void showPosition();
 int nextTabStop();
 int previousTabStop();
 // The last column of `row` that holds anything but a blank; -1 for a blank row.

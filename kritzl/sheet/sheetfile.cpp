@@ -2,7 +2,6 @@
 #include "sheetfile.h"
 
 #include "safesave.h"
-#include "screen.h"
 #include "sheetbytes.h"
 
 #include <fcntl.h>
@@ -35,18 +34,6 @@ void storePiece(Worksheet& ws, int row, const char* piece, int length) {
         if (byte == 0) return;
         if (isSheetChar(byte)) ws.sheet[row][col] = byte;
     }
-}
-
-void showLoadedRows() {
-    clearScreen();
-    for (int row = 0; row < 20 && row <= worksheet.lastRow; ++row) showRow(row, 5 + row);
-}
-
-void showTooLong() {
-    setAttr(attrInverse);
-    gotoCell(5, 21);
-    putText("****** Datei zu gro\xE1 (max. 1 Seite!) ******");
-    setAttr(attrNormal);
 }
 
 }  // namespace
@@ -87,12 +74,6 @@ bool readSheet(std::FILE* file, Worksheet& ws) {
     }
     ws.lastRow = static_cast<std::int16_t>(row - 1);
     return ws.lastRow == sheetRows - 1 && nextByte(file) != EOF;
-}
-
-void loadSheet(std::FILE* file) {
-    const bool tooLong = readSheet(file, worksheet);
-    showLoadedRows();
-    if (tooLong) showTooLong();
 }
 
 void writeSheet(std::FILE* file, const Worksheet& ws) {

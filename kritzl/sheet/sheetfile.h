@@ -8,9 +8,8 @@
 
 namespace kritzl {
 
-void loadSheet(std::FILE* file);
-// The reading half of loadSheet, with nothing shown: fills the cleared
-// cells of ws and its lastRow; true when the file held more than 72 rows.
+// A sheet file read into the cleared cells of ws and its lastRow; true when
+// the file held more than 72 rows.
 bool readSheet(std::FILE* file, Worksheet& ws);
 // Rows 0..lastRow as CR LF lines. The codes 10, 13 and 26, which would end
 // a line or the file on the next load, are written as blanks.

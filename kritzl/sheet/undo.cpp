@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "sheet.h"
-#include "sheetscreen.h"
 
 namespace kritzl {
 
@@ -142,11 +141,11 @@ void addStep(ChangeKind kind) {
 // The cursor at its place; the window stays where it is when the place is
 // in it, and is otherwise where it was when the cursor stood there.
 void placeCursor(CursorPlace place) {
-    const int top = editor.cursorRow + sheetWindowRect.top - editor.screenRow;
+    const int top = editor.cursorRow + firstWindowRow - editor.screenRow;
     editor.cursorRow = place.row;
     editor.cursorCol = place.col;
-    const bool inWindow = place.row >= top && place.row <= top + sheetWindowRect.bottom - sheetWindowRect.top;
-    editor.screenRow = inWindow ? std::int16_t(place.row - top + sheetWindowRect.top) : place.screenRow;
+    const bool inWindow = place.row >= top && place.row < top + windowRows;
+    editor.screenRow = inWindow ? std::int16_t(place.row - top + firstWindowRow) : place.screenRow;
 }
 
 enum class Moment { before, after };
@@ -159,7 +158,6 @@ void apply(const Step& step, Moment moment) {
     worksheet.lastRow = moment == Moment::before ? step.lastRowBefore : step.lastRowAfter;
     placeCursor(moment == Moment::before ? step.cursorBefore : step.cursorAfter);
     history.stepOpen = false;
-    redrawCursorWindow();
     takeSnapshot();
 }
 
@@ -185,18 +183,20 @@ void endChange(ChangeKind kind) {
     takeSnapshot();
 }
 
-void undo() {
-    if (history.undoSteps.empty()) return;
+bool undo() {
+    if (history.undoSteps.empty()) return false;
     history.redoSteps.push_back(std::move(history.undoSteps.back()));
     history.undoSteps.pop_back();
     apply(history.redoSteps.back(), Moment::before);
+    return true;
 }
 
-void redo() {
-    if (history.redoSteps.empty()) return;
+bool redo() {
+    if (history.redoSteps.empty()) return false;
     history.undoSteps.push_back(std::move(history.redoSteps.back()));
     history.redoSteps.pop_back();
     apply(history.undoSteps.back(), Moment::after);
+    return true;
 }
 
 std::size_t historyBytes() {

@@ -22,10 +22,10 @@ void beginChange();
 void endChange(ChangeKind kind);
 // The step before the cursor undone (its cells and lastRow as before it,
 // the cursor where it was) or the one undone last redone (the cursor where
-// it was after it); the window is drawn again with the cursor on screen.
-// Nothing to undo or redo: nothing happens.
-void undo();
-void redo();
+// it was after it), with the cursor's screen row in the window. False when
+// there was nothing to undo or redo; the caller draws the window again.
+bool undo();
+bool redo();
 
 // The bytes the history holds, which never exceed historyBudget: the oldest
 // steps go first.

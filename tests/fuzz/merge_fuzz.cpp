@@ -10,14 +10,14 @@
 #include "sheet.h"
 #include "sheetfile.h"
 #include "tabfile.h"
-#include "tabs.h"
+#include "merge.h"
 
 using namespace kritzl;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     clearSheet();
-    loadSheet(fuzz::streamOf(input.ConsumeRandomLengthString(sheetRows * (sheetCols + 2))).get());
+    readSheet(fuzz::streamOf(input.ConsumeRandomLengthString(sheetRows * (sheetCols + 2))).get(), worksheet);
     const std::string tabLine = input.ConsumeRandomLengthString(tabLineLength);
     tabStopsFromLine(tabLine.c_str());
     const std::string text = input.ConsumeRemainingBytesAsString();

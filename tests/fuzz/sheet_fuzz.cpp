@@ -19,7 +19,7 @@ struct Sheet {
 
 Sheet loaded(std::string_view bytes) {
     clearSheet();
-    loadSheet(fuzz::streamOf(bytes).get());
+    readSheet(fuzz::streamOf(bytes).get(), worksheet);
     Sheet copy;
     std::memcpy(copy.cells, worksheet.sheet, sizeof worksheet.sheet);
     copy.last = worksheet.lastRow;

@@ -3,6 +3,7 @@
 #include "block.h"
 
 #include "scripted_display.h"
+#include "sheetscreen.h"
 
 #include <string>
 #include <vector>

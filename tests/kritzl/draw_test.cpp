@@ -9,6 +9,7 @@
 #include "draw.h"
 #include "named_cases.h"
 #include "scripted_display.h"
+#include "sheetscreen.h"
 
 namespace kritzl::test {
 namespace {
@@ -117,7 +118,6 @@ TEST_P(Joints, StepWritesTheJoint) {
     drawStep(c.move);
     EXPECT_EQ(sheetText(c.row, c.col, c.col), c.expected);
     EXPECT_EQ(editor.drawChar, code(c.expected));
-    EXPECT_EQ(rowText(editor.screenRow, c.col, c.col), c.expected);
     EXPECT_EQ(editor.cursorRow, c.row);
     EXPECT_EQ(editor.cursorCol, c.col);
 }

@@ -8,6 +8,7 @@
 #include "file_test_support.h"
 #include "named_cases.h"
 #include "scripted_display.h"
+#include "sheetscreen.h"
 #include "sheetfile.h"
 
 namespace kritzl {
@@ -185,7 +186,7 @@ TEST_F(Editor, CtrlEndLeavesASheetOfOneRowOrNoneAlone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::resetProgram();
-        loadSheet(fileHolding(c.fileBytes).get());
+        showLoadedSheet(readSheet(fileHolding(c.fileBytes).get(), worksheet));
         std::vector<std::string> before;
         for (int row = 0; row < sheetRows; ++row) before.push_back(sheetText(row));
         run({ext(keyCtrlEnd)});
@@ -210,7 +211,7 @@ class AfterAnEmptyFile : public Editor, public ::testing::WithParamInterface<Emp
 // count as used, or saving drops it and Ctrl+Home blanks it.
 TEST_P(AfterAnEmptyFile, RowZeroCountsOnceWrittenOn) {
     const EmptyFileCase& c = GetParam();
-    loadSheet(fileHolding("").get());
+    showLoadedSheet(readSheet(fileHolding("").get(), worksheet));
     ASSERT_EQ(worksheet.lastRow, -1);
     for (int k : c.keys) keys({k});
     run({});

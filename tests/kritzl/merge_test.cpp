@@ -1,10 +1,12 @@
 // Merging a text into a form: one line per row marked with "$", its
 // "$"-separated fields at the tab stops.
+#include "merge.h"
 #include "tabs.h"
 
 #include "file_test_support.h"
 #include "named_cases.h"
 #include "scripted_display.h"
+#include "sheetscreen.h"
 #include "tab_test_support.h"
 
 #include <cstdio>

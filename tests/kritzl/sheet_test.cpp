@@ -2,6 +2,7 @@
 #include <string>
 
 #include "scripted_display.h"
+#include "sheetscreen.h"
 #include "named_cases.h"
 
 namespace kritzl {
@@ -36,19 +37,19 @@ TEST_F(Sheet, ClearSheetEndsInsertMode) {
     EXPECT_EQ(worksheet.sheet[3][0], ' ');
 }
 
-TEST_F(Sheet, PutCharOverwritesOrInsertsAndShowsTheRow) {
+TEST_F(Sheet, PutCharOverwritesOrInsertsAndDrawsNothing) {
     setSheetText(0, 0, "abc");
     worksheet.sheet[0][79] = 'Z';
     editor.cursorCol = 1;
     putChar('X');
     EXPECT_EQ(sheetText(0, 0, 3), "aXc ");
-    EXPECT_EQ(rowText(5, 0, 3), " X  ");  // only the cell is drawn when overwriting
+    EXPECT_EQ(rowText(5, 0, 3), "    ");
     EXPECT_EQ(editor.cursorCol, 1);
 
     editor.insertMode = true;
     putChar('Y');
     EXPECT_EQ(sheetText(0, 0, 4), "aYXc ");
-    EXPECT_EQ(rowText(5, 0, 4), "aYXc ");
+    EXPECT_EQ(rowText(5, 0, 4), "     ");
     EXPECT_EQ(worksheet.sheet[0][79], ' ');  // cell 79 is pushed out, not into the next row
     EXPECT_EQ(worksheet.sheet[1][0], ' ');
 }
@@ -88,6 +89,7 @@ TEST_P(InsertLine, MovesRowsDownAndRedrawsTheWindow) {
     placeCursor(c.cursorRow, c.screenRow);
     editor.windowTop = 0;
     insertLine();
+    redrawCursorWindow();
     EXPECT_EQ(worksheet.lastRow, c.rows);
     EXPECT_EQ(editor.cursorRow, c.cursorRow);
     EXPECT_EQ(sheetText(c.cursorRow - 1, 0, 2), rowName(c.cursorRow - 1));
@@ -129,6 +131,7 @@ TEST_P(DeleteLine, RemovesRowAndKeepsCursorInUse) {
     fillRows(c.rows);
     placeCursor(c.cursorRow, c.screenRow);
     deleteLine();
+    redrawCursorWindow();
     EXPECT_EQ(worksheet.lastRow, c.lastRowAfter);
     EXPECT_EQ(editor.cursorRow, c.cursorRowAfter);
     EXPECT_EQ(editor.screenRow, c.screenRowAfter);

@@ -15,6 +15,7 @@
 #include "file_test_support.h"
 #include "named_cases.h"
 #include "scripted_display.h"
+#include "sheetscreen.h"
 
 namespace kritzl {
 namespace {
@@ -41,7 +42,7 @@ class SheetFile : public KritzlTest {
 protected:
     void load(const std::string& bytes) {
         File in = fileHolding(bytes);
-        loadSheet(in.get());
+        showLoadedSheet(readSheet(in.get(), worksheet));
     }
 };
 
@@ -184,7 +185,7 @@ TEST_F(SheetFile, WrittenSheetLoadsBackCellForCell) {
 
     clearSheet();
     File in = fileHolding(bytes.substr(0, bytes.size() / 2));
-    loadSheet(in.get());
+    showLoadedSheet(readSheet(in.get(), worksheet));
     EXPECT_EQ(worksheet.lastRow, 71);
     for (int r = 0; r < sheetRows; ++r) EXPECT_EQ(cells(r), saved[r]) << "row " << r;
     EXPECT_NE(rowText(5, 21, 63), tooLong);

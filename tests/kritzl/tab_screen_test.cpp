@@ -8,6 +8,7 @@
 #include "named_cases.h"
 #include "safesave.h"
 #include "scripted_display.h"
+#include "sheetscreen.h"
 #include "tab_test_support.h"
 #include "tabfile.h"
 

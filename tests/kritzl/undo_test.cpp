@@ -14,6 +14,7 @@
 #include "named_cases.h"
 #include "prompts.h"
 #include "scripted_display.h"
+#include "sheetscreen.h"
 #include "tabs.h"
 
 namespace kritzl::test {

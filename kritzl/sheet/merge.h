@@ -1,0 +1,15 @@
+// The merge reader: a text's lines put into the rows of the worksheet that
+// a "$" marks, their "$"-separated fields at the tab stops.
+#pragma once
+#include <cstdio>
+
+namespace kritzl {
+
+// Each line of the file into the next marked row, from the first; the mark
+// is taken away. lastRow grows to the last row merged into.
+void mergeFile(std::FILE* file);
+// The first row from `from` on (up to lastRow) that holds a "$", with that
+// "$" blanked; `from` itself when none does.
+int takeMarkedRow(int from);
+
+}  // namespace kritzl

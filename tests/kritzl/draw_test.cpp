@@ -9,6 +9,7 @@
 #include "draw.h"
 #include "named_cases.h"
 #include "scripted_display.h"
+#include "test_keys.h"
 #include "sheetscreen.h"
 
 namespace kritzl::test {
@@ -18,12 +19,6 @@ class Drawing : public KritzlTest {};
 
 void press(int key, int times = 1) {
     repeatKey(key, times);
-}
-
-// Runs the editor on the queued keys and leaves it with ESC.
-void runEditor() {
-    press(27);
-    editorLoop();
 }
 
 std::uint8_t code(const char* utf8) {

@@ -8,6 +8,7 @@
 #include "file_test_support.h"
 #include "named_cases.h"
 #include "scripted_display.h"
+#include "test_keys.h"
 #include "sheetscreen.h"
 #include "sheetfile.h"
 
@@ -23,20 +24,13 @@ protected:
         fillRows(n);
         redrawWindow(0);
     }
-    // Runs the editor on the keys; ESC is added at the end.
-    void run(std::initializer_list<int> codes) {
-        keys(codes);
-        keys({27});
-        editorLoop();
-        EXPECT_EQ(keysLeft(), 0u);
-    }
     // The extended key n times, as a user would walk to a row.
     void press(int scanCode, int n) { repeatKey(ext(scanCode), n); }
     void down(int n) { press(keyDown, n); }
 };
 
 TEST_F(Editor, EntryDrawsMenuAndStatusLine) {
-    run({});
+    runEditor({});
     const Grid& g = shownAt(0);
     EXPECT_EQ(rowText(g, 0), "╔" + repeated("═", 78) + "╗");
     EXPECT_EQ(rowText(g, 1), "║An/Aus F10      ─ F2      ═ F4      ▄ F6      Wdhg F8               Hilfe  F1 ║");
@@ -58,7 +52,7 @@ TEST_F(Editor, EntryResetsCursorAndPensButKeepsTheSheet) {
     editor.penChar = editor.drawChar = editor.lastTyped = 'x';
     editor.drawMode = editor.savedFlag = true;
     editor.blockStartRow = editor.blockEndCol = 3;
-    run({});
+    runEditor({});
     EXPECT_EQ(editor.cursorRow, 0);
     EXPECT_EQ(editor.screenRow, 5);
     EXPECT_EQ(editor.cursorCol, 0);
@@ -75,7 +69,7 @@ TEST_F(Editor, EntryResetsCursorAndPensButKeepsTheSheet) {
 
 TEST_F(Editor, TypingOverwritesAndFollowsTheCursor) {
     setSheetText(0, 0, "abcdef");
-    run({'X', 'Y', 3, 10});
+    runEditor({'X', 'Y', 3, 10});
     EXPECT_EQ(worksheet.sheet[0][0], 'X');
     EXPECT_EQ(worksheet.sheet[0][2], 3);   // control codes are typed like any character
     EXPECT_EQ(worksheet.sheet[0][3], 10);
@@ -89,21 +83,21 @@ TEST_F(Editor, TypingOverwritesAndFollowsTheCursor) {
 TEST_F(Editor, InsertModeShiftsTheRowAndShowsIns) {
     setSheetText(0, 0, "abc");
     worksheet.sheet[0][79] = 'z';
-    run({ext(keyIns), 'X'});
+    runEditor({ext(keyIns), 'X'});
     EXPECT_TRUE(editor.insertMode);
     EXPECT_EQ(rowText(4, 68, 70), "INS");
     EXPECT_EQ(sheetText(0, 0, 3), "Xabc");
     EXPECT_EQ(worksheet.sheet[0][79], ' ');
     EXPECT_EQ(rowText(5, 0, 3), "Xabc");
     keys({ext(keyIns)});
-    run({});
+    runEditor({});
     EXPECT_EQ(rowText(4, 68, 70), "═══");
     EXPECT_FALSE(editor.insertMode);
 }
 
 TEST_F(Editor, EightiethCharacterMovesToTheNextRowAlsoInInsertMode) {
     keys({ext(keyIns), ext(keyEnd)});
-    run({'a'});
+    runEditor({'a'});
     EXPECT_EQ(worksheet.sheet[0][79], 'a');
     EXPECT_EQ(editor.cursorRow, 1);
     EXPECT_EQ(editor.cursorCol, 0);
@@ -116,7 +110,7 @@ TEST_F(Editor, TypingAtTheLastCellStaysOnRow71) {
     keys({ext(keyPgDn), ext(keyPgDn), ext(keyPgDn)});
     down(19);
     keys({ext(keyEnd)});
-    run({'q', 13, ext(keyDown)});
+    runEditor({'q', 13, ext(keyDown)});
     EXPECT_EQ(editor.cursorRow, 71);
     EXPECT_EQ(editor.cursorCol, 0);
     EXPECT_EQ(worksheet.sheet[71][79], 'q');
@@ -126,7 +120,7 @@ TEST_F(Editor, TypingAtTheLastCellStaysOnRow71) {
 TEST_F(Editor, BackspaceAndDelRemoveCharacters) {
     setSheetText(0, 0, "abcd");
     keys({8});  // at column 0: nothing
-    run({ext(keyRight), ext(keyRight), 8, ext(keyDel)});
+    runEditor({ext(keyRight), ext(keyRight), 8, ext(keyDel)});
     EXPECT_EQ(sheetText(0, 0, 3), "ad  ");
     EXPECT_EQ(rowText(5, 0, 3), "ad  ");
     EXPECT_EQ(editor.cursorCol, 1);
@@ -147,7 +141,7 @@ TEST_P(Moves, PlaceTheCursor) {
     const MoveCase& c = GetParam();
     showRows(c.rows);
     for (int k : c.keys) keys({k});
-    run({});
+    runEditor({});
     EXPECT_EQ(editor.cursorRow, c.cursorRow);
     EXPECT_EQ(editor.cursorCol, c.cursorCol);
     EXPECT_EQ(editor.screenRow, c.screenRow);
@@ -189,7 +183,7 @@ TEST_F(Editor, CtrlEndLeavesASheetOfOneRowOrNoneAlone) {
         showLoadedSheet(readSheet(fileHolding(c.fileBytes).get(), worksheet));
         std::vector<std::string> before;
         for (int row = 0; row < sheetRows; ++row) before.push_back(sheetText(row));
-        run({ext(keyCtrlEnd)});
+        runEditor({ext(keyCtrlEnd)});
         EXPECT_EQ(worksheet.lastRow, c.lastRow);
         EXPECT_EQ(editor.cursorRow, 0);
         for (int row = 0; row < sheetRows; ++row) ASSERT_EQ(sheetText(row), before[row]) << row;
@@ -214,13 +208,13 @@ TEST_P(AfterAnEmptyFile, RowZeroCountsOnceWrittenOn) {
     showLoadedSheet(readSheet(fileHolding("").get(), worksheet));
     ASSERT_EQ(worksheet.lastRow, -1);
     for (int k : c.keys) keys({k});
-    run({});
+    runEditor({});
     EXPECT_EQ(worksheet.lastRow, 0);
     File saved(std::tmpfile(), std::fclose);
     writeSheet(saved.get(), worksheet);
     EXPECT_EQ(contentsOf(saved.get()), toCp437(c.row) + "\r\n");
 
-    run({ext(keyCtrlHome)});
+    runEditor({ext(keyCtrlHome)});
     EXPECT_EQ(worksheet.lastRow, 1);
     EXPECT_EQ(sheetText(0), std::string(sheetCols, ' '));
     EXPECT_EQ(sheetText(1, 0, static_cast<int>(toCp437(c.row).size()) - 1), c.row);
@@ -234,14 +228,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, AfterAnEmptyFile, ::testing::Values(
 TEST_F(Editor, DownOnRow24ScrollsAndDrawsOnlyUsedRows) {
     showRows(22);
     down(20);
-    run({});
+    runEditor({});
     EXPECT_EQ(editor.cursorRow, 20);
     EXPECT_EQ(editor.screenRow, 24);
     EXPECT_EQ(rowText(5, 0, 2), "r1 ");
     EXPECT_EQ(rowText(24, 0, 3), "r20 ");
 
     down(22);  // row 21 is the last used one; past it the rows come up blank
-    run({});
+    runEditor({});
     EXPECT_EQ(editor.cursorRow, 22);
     EXPECT_EQ(worksheet.lastRow, 22);
     EXPECT_EQ(rowText(23, 0, 3), "r21 ");
@@ -252,7 +246,7 @@ TEST_F(Editor, UpOnRow5ScrollsBackDown) {
     showRows(30);
     down(25);
     press(keyUp, 21);
-    run({});
+    runEditor({});
     EXPECT_EQ(editor.cursorRow, 4);
     EXPECT_EQ(editor.screenRow, 5);
     EXPECT_EQ(rowText(5, 0, 2), "r4 ");
@@ -261,10 +255,10 @@ TEST_F(Editor, UpOnRow5ScrollsBackDown) {
 
 TEST_F(Editor, PagingKeysMoveTheWindow) {
     showRows(45);
-    run({ext(keyPgDn)});
+    runEditor({ext(keyPgDn)});
     EXPECT_EQ(editor.cursorRow, 20);
     EXPECT_EQ(rowText(5, 0, 3), "r20 ");
-    run({ext(keyPgDn), ext(keyPgDn), ext(keyPgUp)});  // each entry starts at row 0
+    runEditor({ext(keyPgDn), ext(keyPgDn), ext(keyPgUp)});  // each entry starts at row 0
     EXPECT_EQ(editor.cursorRow, 5);
     EXPECT_EQ(rowText(5, 0, 2), "r5 ");
 }

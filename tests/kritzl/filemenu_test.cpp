@@ -12,12 +12,10 @@
 #include "named_cases.h"
 #include "safesave.h"
 #include "scripted_display.h"
+#include "test_keys.h"
 
 namespace kritzl::test {
 namespace {
-
-const int f1 = ext(keyF1), f2 = ext(keyF2), f10 = ext(keyF10), altF10 = ext(keyAltF10);
-constexpr int enter = 13, esc = 27;
 
 // The picture below as the file holds it: CR LF, no trailing blanks.
 const std::string pictureBytes = "ab\r\n\r\n   \xC9\xCD\xBB\r\n";

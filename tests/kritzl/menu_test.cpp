@@ -14,6 +14,7 @@
 #include "named_cases.h"
 #include "prompts.h"
 #include "scripted_display.h"
+#include "test_keys.h"
 #include "sheetscreen.h"
 #include "tabs.h"
 
@@ -29,10 +30,8 @@ struct ScreenItems {
 
 void PrintTo(const ScreenItems& c, std::ostream* os) { *os << c.name; }
 
-constexpr int esc = 27;
-
 void showHelpPage(void (*help)(), int turns) {
-    for (int i = 0; i < turns; ++i) keys({ext(keyF1)});
+    for (int i = 0; i < turns; ++i) keys({f1});
     keys({esc});
     help();
     script().shown.erase(script().shown.begin(), script().shown.begin() + turns);

@@ -13,6 +13,7 @@
 
 #include "prompts.h"
 #include "scripted_display.h"
+#include "test_keys.h"
 #include "file_test_support.h"
 
 namespace kritzl::test {
@@ -144,7 +145,6 @@ TEST_P(ListScrolling, ShowsTheRightNamesAndPicksTheOneUnderTheBar) {
     EXPECT_EQ(name, files[c.top + c.bar]);
 }
 
-const int up = ext(keyUp), down = ext(keyDown), pgUp = ext(keyPgUp), pgDn = ext(keyPgDn);
 
 std::vector<int> repeated(int key, int times, std::vector<int> then = {}) {
     std::vector<int> keys(times, key);

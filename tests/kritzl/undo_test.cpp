@@ -14,21 +14,12 @@
 #include "named_cases.h"
 #include "prompts.h"
 #include "scripted_display.h"
+#include "test_keys.h"
 #include "sheetscreen.h"
 #include "tabs.h"
 
 namespace kritzl::test {
 namespace {
-
-const int altZ = ext(keyAltZ), altY = ext(keyAltY);
-const int up = ext(keyUp), down = ext(keyDown), left = ext(keyLeft), right = ext(keyRight);
-constexpr int enter = 13, esc = 27, backspace = 8;
-
-using Keys = std::vector<int>;
-
-void queue(const Keys& codes) {
-    script().queued.insert(script().queued.end(), codes.begin(), codes.end());
-}
 
 // What a step may change, and what it must give back.
 struct EditorState {
@@ -96,9 +87,7 @@ protected:
         queue(first);
         queue(second);
         queue(third);
-        queue({esc});
-        editorLoop();
-        EXPECT_EQ(keysLeft(), 0u);
+        runEditor();
         return editorState();
     }
 };
@@ -121,13 +110,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Steps, ::testing::ValuesIn(stepCases), caseName)
 class Undo : public KritzlTest {
 protected:
     FileWorkspace dir;
-
-    void run(const Keys& codes) {
-        queue(codes);
-        queue({esc});
-        editorLoop();
-        EXPECT_EQ(keysLeft(), 0u);
-    }
 };
 
 TEST_F(Undo, MergeWithAltF2IsAStep) {
@@ -135,13 +117,13 @@ TEST_F(Undo, MergeWithAltF2IsAStep) {
     showText({"Kunden:", "", "", "$"});
     keys({down, right, ext(keyAltF2)});
     typeName("liste.txt");
-    run({});
+    runEditor({});
     EXPECT_EQ(sheetText(3, 0, 15), "Ute      Berlin ");
-    run({altZ});
+    runEditor({altZ});
     EXPECT_EQ(sheetText(3, 0, 15), "$               ");
     EXPECT_EQ(rowText(8, 0, 15), "$               ");
     EXPECT_EQ(cursor(), (CursorPos{6, 1})) << "where the merge was asked for";
-    run({altY});
+    runEditor({altY});
     EXPECT_EQ(rowText(8, 0, 15), "Ute      Berlin ");
 }
 
@@ -151,54 +133,54 @@ TEST_F(Undo, MergeFromTheTabScreenIsAStepWithItsCursor) {
     keys({ext(keyCtrlF10), down, down, right, ext(keyAltF2)});
     typeName("liste.txt");
     keys({ext(keyHome), ext(keyPgDn), up});  // the merge left the tab screen
-    run({altZ});
+    runEditor({altZ});
     EXPECT_EQ(sheetText(3, 0, 15), "$               ");
     EXPECT_EQ(cursor(), (CursorPos{7, 1}));
     EXPECT_EQ(rowText(8, 0, 0), "$");
 }
 
 TEST_F(Undo, TypingOnAnotherRowOrAfterAMoveIsANewStep) {
-    run({'a', 'b', enter, 'c', 'd', left, 'e', ext(keyHome), 'f'});
+    runEditor({'a', 'b', enter, 'c', 'd', left, 'e', ext(keyHome), 'f'});
     EXPECT_EQ(sheetText(1, 0, 3), "fe  ");
-    run({altZ});
+    runEditor({altZ});
     EXPECT_EQ(sheetText(1, 0, 3), "ce  ");
-    run({altZ});
+    runEditor({altZ});
     EXPECT_EQ(sheetText(1, 0, 3), "cd  ");
-    run({altZ});
+    runEditor({altZ});
     EXPECT_EQ(sheetText(1, 0, 3), "    ");
     EXPECT_EQ(sheetText(0, 0, 2), "ab ");
-    run({altZ});
+    runEditor({altZ});
     EXPECT_EQ(sheetText(0, 0, 2), "   ");
 }
 
 TEST_F(Undo, TypingBackspaceAndDelOnOneRowAreOneStep) {
     showText({"Hallo"});
-    run({'X', ext(keyDel), backspace, 'Y'});
+    runEditor({'X', ext(keyDel), backspace, 'Y'});
     EXPECT_EQ(sheetText(0, 0, 4), "Ylo  ");
-    run({ext(keyEnd), 'z', altZ});
+    runEditor({ext(keyEnd), 'z', altZ});
     EXPECT_EQ(sheetText(0, 0, 4), "Ylo  ");
     EXPECT_EQ(sheetText(0, 79, 79), " ");
-    run({altZ});
+    runEditor({altZ});
     EXPECT_EQ(sheetText(0, 0, 4), "Hallo");
 }
 
 TEST_F(Undo, TypingThatWrapsToTheNextRowMakesTwoSteps) {
-    run({ext(keyEnd), 'a', 'b'});
+    runEditor({ext(keyEnd), 'a', 'b'});
     EXPECT_EQ(sheetText(0, 79, 79), "a");
     EXPECT_EQ(sheetText(1, 0, 0), "b");
-    run({altZ});
+    runEditor({altZ});
     EXPECT_EQ(sheetText(0, 79, 79), "a");
     EXPECT_EQ(sheetText(1, 0, 0), " ");
 }
 
 TEST_F(Undo, DrawingMovesGroupUntilAnotherKey) {
-    run({ext(keyF4), right, right, ext(keyF10), right, ext(keyF10), down, down});
+    runEditor({ext(keyF4), right, right, ext(keyF10), right, ext(keyF10), down, down});
     EXPECT_EQ(sheetText(0, 0, 3), "══ ║");
     EXPECT_EQ(sheetText(1, 3, 3), "║");
-    run({altZ});
+    runEditor({altZ});
     EXPECT_EQ(sheetText(0, 0, 3), "══  ");
     EXPECT_EQ(sheetText(1, 3, 3), " ");
-    run({altZ});
+    runEditor({altZ});
     EXPECT_EQ(sheetText(0, 0, 3), "    ");
 }
 
@@ -206,9 +188,9 @@ TEST_F(Undo, TheCursorComesBackIntoViewWithTheWindow) {
     fillRows(40);
     redrawWindow(0);
     repeatKey(down, 30);
-    run({'X', ext(keyPgUp), ext(keyPgUp)});
+    runEditor({'X', ext(keyPgUp), ext(keyPgUp)});
     EXPECT_EQ(rowText(5, 0, 1), "r0");
-    run({altZ});  // the entry put the cursor at the top; the step was on row 30
+    runEditor({altZ});  // the entry put the cursor at the top; the step was on row 30
     EXPECT_EQ(editor.cursorRow, 30);
     EXPECT_EQ(editor.cursorCol, 0);
     EXPECT_EQ(editor.screenRow, 24) << "the window as it was when the cursor stood there";
@@ -218,7 +200,7 @@ TEST_F(Undo, TheCursorComesBackIntoViewWithTheWindow) {
 
 TEST_F(Undo, WithinTheWindowTheWindowStays) {
     showText({"r0", "r1", "r2", "r3"});
-    run({down, down, 'X', up, up, altZ});
+    runEditor({down, down, 'X', up, up, altZ});
     EXPECT_EQ(cursor(), (CursorPos{7, 0}));
     EXPECT_EQ(rowText(5, 0, 1), "r0");
     EXPECT_EQ(rowText(7, 0, 1), "r2");
@@ -226,24 +208,24 @@ TEST_F(Undo, WithinTheWindowTheWindowStays) {
 
 TEST_F(Undo, LastRowGoesBackWithTheCells) {
     repeatKey(down, 10);
-    run({'a', ext(keyCtrlHome)});
+    runEditor({'a', ext(keyCtrlHome)});
     EXPECT_EQ(worksheet.lastRow, 11);
-    run({altZ});
+    runEditor({altZ});
     EXPECT_EQ(worksheet.lastRow, 10) << "as it was before the row was inserted";
-    run({altZ});
+    runEditor({altZ});
     EXPECT_EQ(worksheet.lastRow, 10) << "a cursor move that raised it was no step";
     EXPECT_EQ(sheetText(10, 0, 0), " ");
 }
 
 TEST_F(Undo, ANewChangeDropsWhatCouldBeRedone) {
-    run({'a', 'b', altZ, 'c', altY});
+    runEditor({'a', 'b', altZ, 'c', altY});
     EXPECT_EQ(sheetText(0, 0, 2), "c  ");
-    run({altZ, altY, altY});
+    runEditor({altZ, altY, altY});
     EXPECT_EQ(sheetText(0, 0, 2), "c  ");
 }
 
 TEST_F(Undo, CursorMovesAfterAnUndoKeepTheRedo) {
-    run({'a', 'b', altZ, down, down, right, ext(keyPgDn), altY});
+    runEditor({'a', 'b', altZ, down, down, right, ext(keyPgDn), altY});
     EXPECT_EQ(sheetText(0, 0, 2), "ab ");
     EXPECT_EQ(editor.cursorRow, 0);
     EXPECT_EQ(editor.cursorCol, 2);
@@ -252,7 +234,7 @@ TEST_F(Undo, CursorMovesAfterAnUndoKeepTheRedo) {
 
 TEST_F(Undo, NothingToUndoOrRedoChangesNothing) {
     showText({"Hallo"});
-    run({altZ, altY, right});
+    runEditor({altZ, altY, right});
     EXPECT_TRUE(sameScreen(shownAt(1), shownAt(0)));
     EXPECT_TRUE(sameScreen(shownAt(2), shownAt(0)));
     EXPECT_EQ(sheetText(0, 0, 4), "Hallo");
@@ -261,27 +243,27 @@ TEST_F(Undo, NothingToUndoOrRedoChangesNothing) {
 
 TEST_F(Undo, LoadAndNewWorksheetStartAnEmptyHistory) {
     writeFile("bild.txt", "Bild\r\n");
-    run({'x'});
+    runEditor({'x'});
     keys({ext(keyF2), 'N', enter});  // not saved first; the only file picked
     fileMenu();
     EXPECT_EQ(sheetText(0, 0, 3), "Bild");
-    run({altZ});
+    runEditor({altZ});
     EXPECT_EQ(sheetText(0, 0, 3), "Bild");
-    run({'y'});
+    runEditor({'y'});
     keys({enter, 'N'});
     fileMenu();
-    run({altZ, altY});
+    runEditor({altZ, altY});
     EXPECT_EQ(sheetText(0, 0, 1), "  ");
 }
 
 TEST_F(Undo, SavingKeepsTheHistory) {
-    run({'x'});
+    runEditor({'x'});
     keys({ext(keyF10)});
     typeName("bild.txt");
     keys({esc});
     fileMenu();
     EXPECT_EQ(readFile("bild.txt"), "x\r\n");
-    run({altZ});
+    runEditor({altZ});
     EXPECT_EQ(sheetText(0, 0, 0), " ");
 }
 
@@ -335,7 +317,7 @@ class Elsewhere : public Undo, public ::testing::WithParamInterface<OtherScreen>
 
 TEST_P(Elsewhere, AltZAndAltYDoNothing) {
     writeFile("bild.txt", "");
-    run({'x'});
+    runEditor({'x'});
     script().shown.clear();
     queue(GetParam().keys);
     GetParam().run();

@@ -8,7 +8,7 @@
 // The program's name as started, without its directory.
 std::string AfxProgramName(const char* argv0);
 
-// With --help or --version among the arguments (the first of them counts),
+// With -h/--help or -V/--version among the arguments (the first of them counts),
 // prints the usage text (string AFX_IDS_USAGE) or "NAME VERSION" on standard
 // output and gives the exit status, 1 when the text could not be written;
 // otherwise nothing.

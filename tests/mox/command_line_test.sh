@@ -36,7 +36,7 @@ check() {
 one_line_naming() { printf 'mox: [^\n]*%s[^\n]*' "$1"; }
 
 for option in --help -h; do
-  check "$option" 0 "Usage: mox \[--help \| --version\]"$'\n'".+" "" -- "$option"
+  check "$option" 0 "Usage: mox \[-h \| --help \| -V \| --version\]"$'\n'".+" "" -- "$option"
 done
 for option in --version -V; do
   check "$option" 0 "mox $version" "" -- "$option"

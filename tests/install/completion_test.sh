@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# completion_test.sh COMPLETIONS_DIR: each program's bash completion, loaded
-# into bash as bash-completion does and asked as the shell asks on Tab: the
-# function that `complete -p` names, with COMP_WORDS and COMP_CWORD set.
+# completion_test.sh COMPLETIONS_DIR [PROGRAM_BINARY...]: each program's bash
+# completion, loaded into bash as bash-completion does and asked as the shell
+# asks on Tab: the function that `complete -p` names, with COMP_WORDS and
+# COMP_CWORD set. For each binary given, "PROGRAM -" offers exactly the options
+# its --help names, so that a new option cannot be left out.
 set -uo pipefail
 dir="$1"
+shift
+binaries=("$@")
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work" && touch bild.txt 'bild 2.txt' box.txt && mkdir bilder
@@ -31,9 +35,10 @@ check() {
   fi
 }
 
-check kritzl "kritzl --" --help --version --to-utf8 --from-utf8 --
-check kritzl "kritzl -" -h --help -V --version --to-utf8 --from-utf8 -o --
-check kritzl "kritzl --to" --to-utf8
+check kritzl "kritzl --" --help --version --utf8 --no-mouse --to-utf8 --to-ascii --from-utf8 --
+check kritzl "kritzl -" -h --help -V --version -u --utf8 --no-mouse --to-utf8 --to-ascii --from-utf8 -o --
+check kritzl "kritzl --to" --to-utf8 --to-ascii
+check kritzl "kritzl -u b" bild.txt 'bild 2.txt' box.txt bilder
 check kritzl "kritzl bi" bild.txt 'bild 2.txt' bilder
 check kritzl "kritzl " bild.txt 'bild 2.txt' box.txt bilder
 check kritzl "kritzl --to-utf8 b" bild.txt 'bild 2.txt' box.txt bilder
@@ -48,6 +53,12 @@ check mox "mox --" --help --version
 check mox "mox -" -h --help -V --version
 check mox "mox --v" --version
 check mox "mox " -h --help -V --version
+
+# The options a usage text names: -x or --word after a blank, bracket, comma or bar.
+for binary in "${binaries[@]}"; do
+  mapfile -t options < <("$binary" --help | grep -oE '(^|[][ ,|])(-[a-zA-Z]|--[a-z0-9-]*)' | sed 's/^[][ ,|]//' | sort -u)
+  check "$(basename "$binary")" "$(basename "$binary") -" "${options[@]}"
+done
 
 [ "$failures" -eq 0 ] && echo "completions: all cases as expected"
 exit $((failures > 0))

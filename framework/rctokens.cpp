@@ -2,7 +2,8 @@
 // name as a value, #pragma lines ignored; any other directive is a fault.
 // A defined value is expanded once, where it is defined, and is bounded in
 // length, and what includes and expansions produce altogether is bounded in
-// tokens, so no text makes the reader recurse or grow without limit.
+// tokens, and includes in number, so no text makes the reader recurse, grow
+// or run without limit.
 #include "rctokens.h"
 
 #include <cctype>
@@ -18,6 +19,10 @@ constexpr std::size_t maxDefineTokens = 64;
 // Over two hundred times what mox's script makes with its includes; a few
 // megabytes of tokens at most.
 constexpr std::size_t maxScriptTokens = 100000;
+// Includes that make no tokens cost time alone: a chain of short headers,
+// each including the next ten times, would be read ten times more at each
+// level. mox's script includes three files.
+constexpr int maxIncludes = 1000;
 
 [[noreturn]] void fail(const std::string& where, const std::string& what)
 {
@@ -249,6 +254,8 @@ private:
             fail(where, "cannot find included file " + name);
         if (depth + 1 > maxIncludeDepth)
             fail(where, "includes nested too deeply");
+        if (++m_includes > maxIncludes)
+            fail(where, "the script includes more than " + std::to_string(maxIncludes) + " files");
         file(name, *included, depth + 1);
     }
 
@@ -276,6 +283,7 @@ private:
     std::map<std::string, std::vector<RcToken>> m_defines;
     std::vector<RcToken> m_tokens;
     std::string m_lastLine; // where the script's own file ends
+    int m_includes = 0;
 };
 
 } // namespace

@@ -175,6 +175,7 @@ const FaultCase faults[] = {
      "number too large"},
     {"DefinedSumTooLarge", sumDefine("BIG", "0xFFFFFFF", 32) + "STRINGTABLE BEGIN\n\nBIG \"x\"\nEND\n", "test.rc(4)",
      "number too large"},
+    {"IncludesBeyondTheCap", repeated("#include \"defs.h\"\n", 1001), "test.rc(1001)", "more than 1000 files"},
     {"ExpansionBeyondTheCap", "STRINGTABLE BEGIN\n" + repeated("#include \"big.h\"\n", 100) + "END\n", "big.h(15)",
      "more than 100000 tokens"},
     {"DeepParentheses", "STRINGTABLE BEGIN\n" + repeated("(", 45000) + "1" + repeated(")", 45000) + " \"x\"\nEND\n",

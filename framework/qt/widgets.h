@@ -1,5 +1,4 @@
-// The widgets under the layer's windows, for framework/qt and its tests;
-// wnd.cpp, which knows the windows' links, defines these.
+// The widgets under the layer's windows, for framework/qt and its tests.
 #pragma once
 
 class CWnd;

@@ -1,9 +1,23 @@
-// The window operations of a link, on its widget.
+// The window operations of a link, on its widget, and the widget under a window.
 #include "wndlink.h"
 
 #include <QWidget>
 
+#include "widgets.h"
+#include "wnd.h"
+
 namespace afx {
+
+QWidget* widgetOf(const CWnd* pWnd)
+{
+    WndLink* link = pWnd != nullptr ? pWnd->GetLink() : nullptr;
+    return link != nullptr ? &link->widget() : nullptr;
+}
+
+QWidget* mainWidget()
+{
+    return widgetOf(AfxGetMainWnd());
+}
 
 void WndLink::setTitle(const std::string& title)
 {

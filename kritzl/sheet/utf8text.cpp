@@ -173,7 +173,7 @@ private:
 
     Bytes& bytes_;
     CodeSet codes_;
-    Worksheet picture_;
+    Worksheet picture_{};
     int row_ = 0;           // the line being read, from 0
     std::int64_t col_ = 0;  // the column the next character takes, from 0
     std::string utf8_;      // the bytes of the character being placed

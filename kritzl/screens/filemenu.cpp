@@ -14,8 +14,11 @@
 #include "sheetfile.h"
 #include "sheetscreen.h"
 #include "undo.h"
+#include "utf8files.h"
+#include "utf8run.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace kritzl {
@@ -46,7 +49,7 @@ std::string padded(const char* utf8, std::size_t width) {
 void drawMenu() {
     clearScreen();
     setAttr(attrNormal);
-    drawDoubleFrame(keyMenuRect);
+    drawKeyMenuFrame();
     frameText(keyMenuRect, frameItemsText(menuItems, keyMenuRect).c_str());
     gotoCell(22, 0);
     putText((padded(authorLine, authorWidth) + padded(buildLine, buildWidth)).c_str());
@@ -59,9 +62,10 @@ bool keepWorksheet() {
 }
 
 // The worksheet's bytes go to `store` (a save or an append) as one piece.
-SaveStatus storeSheet(const char* name, SaveStatus (*store)(const char*, std::string_view)) {
+SaveStatus storeSheet(const char* name, SaveStatus (*store)(const char*, std::string_view),
+                      bool (*bytesOf)(const Worksheet&, std::string&)) {
     std::string bytes;
-    if (!sheetFileBytes(worksheet, bytes)) return SaveStatus::writeFailed;
+    if (!bytesOf(worksheet, bytes)) return SaveStatus::writeFailed;
     return store(name, bytes);
 }
 
@@ -70,29 +74,45 @@ void help() {
     setCursor(hiddenCursorRow, 0);
 }
 
-// Back to the editor with the loaded file.
-Outcome loadFile() {
-    if (keepWorksheet()) return Outcome::stay;
+// The prompted UTF-8 text picture in place of the worksheet; a refused
+// file leaves it as it was.
+bool loadUtf8File() {
+    const std::optional<FileForm> form = promptUtf8Text(editor.fileName, worksheet);
+    if (!form) return false;
+    editedForm = *form;
+    showLoadedSheet(false);
+    return true;
+}
+
+bool loadSheetFile() {
     std::FILE* file = promptFileToRead(editor.fileName);
-    if (!file) return Outcome::stay;
+    if (!file) return false;
     clearSheet();
     const bool tooLong = readSheet(file, worksheet);
     std::fclose(file);
     showLoadedSheet(tooLong);
+    return true;
+}
+
+// Back to the editor with the loaded file.
+Outcome loadFile() {
+    if (keepWorksheet()) return Outcome::stay;
+    if (!(utf8Files ? loadUtf8File() : loadSheetFile())) return Outcome::stay;
     takeEditedFile(editor.fileName, worksheet);
     clearHistory();
     return Outcome::leave;
 }
 
 void save() {
-    if (!promptFileToWrite(editor.fileName, [](const char* name) { return storeSheet(name, saveFile); })) return;
+    if (!promptFileToWrite(editor.fileName, [](const char* name) { return storeSheet(name, saveFile, savedBytes); }))
+        return;
     editor.savedFlag = true;
     takeEditedFile(editor.fileName, worksheet);
 }
 
 void append() {
     bool windowOpen = promptFileName(0, editor.fileName) == 1;
-    SaveStatus status = storeSheet(editor.fileName, appendFile);
+    SaveStatus status = storeSheet(editor.fileName, appendFile, appendedBytes);
     if (status == SaveStatus::ok) editor.savedFlag = true;
     else showSaveFailure(windowOpen, status);
     closeWindow();
@@ -105,6 +125,7 @@ Outcome newWorksheet() {
     clearSheet();
     clearScreen();
     worksheet.lastRow = 0;
+    editedForm = FileForm{};
     takeEditedFile("", worksheet);
     clearHistory();
     return Outcome::leave;

@@ -276,10 +276,15 @@ std::int16_t promptFileName(int mode, char* name) {
     return 1;
 }
 
-std::FILE* promptFileToRead(char* name) {
+std::FILE* promptFileToRead(char* name, const FileCheck& check) {
     const bool windowOpen = promptFileName(0, name) == 1;
     std::FILE* file = openForReading(name);
-    if (!file) showNameMessage(windowOpen, "*** Datei nicht vorhanden ***");
+    const std::string refusal = !file ? "*** Datei nicht vorhanden ***" : check ? check(file) : "";
+    if (!refusal.empty()) {
+        if (file) std::fclose(file);
+        file = nullptr;
+        showNameMessage(windowOpen, refusal.c_str());
+    }
     closeWindow();
     return file;
 }

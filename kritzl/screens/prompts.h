@@ -4,7 +4,9 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <span>
+#include <string>
 
 #include "keys.h"
 #include "menu.h"
@@ -20,10 +22,15 @@ constexpr Rect nameWindowRect{7, 48, 13, 79};
 // `name` (at least 13 bytes). Returns 1 when the name window is left open
 // (a typed name, or mode 1), 0 when no window of the prompt is open.
 std::int16_t promptFileName(int mode, char* name);
-// promptFileName in mode 0, then the named file opened for reading. When it
-// cannot be opened, "*** Datei nicht vorhanden ***" waits for a key in the
-// name window. The window is closed on return; nullptr when nothing opened.
-std::FILE* promptFileToRead(char* name);
+// What a caller finds in a file it opened: "" when it takes the file, else
+// why not (CP437, the name window's rows of 30 cells one after the other).
+using FileCheck = std::function<std::string(std::FILE*)>;
+// promptFileName in mode 0, then the named file opened for reading and
+// given to `check`, if any. When it cannot be opened, "*** Datei nicht
+// vorhanden ***" waits for a key in the name window, and so does what the
+// check says against the file, which is then closed. The window is closed
+// on return; nullptr when nothing opened or the check refused the file.
+std::FILE* promptFileToRead(char* name, const FileCheck& check = {});
 // promptFileName in mode 1 and overwriteRefused, then write(name) unless the
 // user refused; a refusal or a failure is shown in the name window and waits
 // for a key. The window is closed on return; true when the file was written.

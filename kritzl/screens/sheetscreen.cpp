@@ -6,6 +6,7 @@
 
 #include "screenloop.h"
 #include "sheet.h"
+#include "utf8run.h"
 
 namespace kritzl {
 
@@ -150,9 +151,16 @@ void restoreEditorKeyMenu() {
     putText("[ ]");
 }
 
+void drawKeyMenuFrame() {
+    drawDoubleFrame(keyMenuRect);
+    if (!utf8Files) return;
+    gotoCell(statusRow, fileFormFieldCol);
+    putText("UTF-8");
+}
+
 void drawEditorKeyMenu() {
     scrollUp(keyMenuRect, 0, attrInverse);
-    drawDoubleFrame(keyMenuRect);
+    drawKeyMenuFrame();
     restoreEditorKeyMenu();
 }
 

@@ -21,9 +21,13 @@ constexpr Rect sheetWindowRect{firstWindowRow, 0, firstWindowRow + windowRows - 
 constexpr int statusRow = 4;
 constexpr int penFieldCol = 2;        // "[ ]" round the pen
 constexpr int drawingFieldCol = 5;    // "Zeichnen" while the cursor keys draw
+constexpr int fileFormFieldCol = 62;  // "UTF-8" in a run whose files are UTF-8 text
 constexpr int insertFieldCol = 68;    // "INS" in insert mode
 constexpr int positionFieldCol = 73;  // the cursor's row and column
 
+// The key menu's frame, and in a run whose files are UTF-8 text its mark
+// on the bottom edge, a ═ apart from the insert indicator.
+void drawKeyMenuFrame();
 // The editor's key menu as drawn.
 std::span<const MenuItem> editorMenuItems();
 // Writes a screen's key menu, its items on blank rows, in inverse video

@@ -14,6 +14,8 @@
 #include "merge.h"
 #include "tabfile.h"
 #include "undo.h"
+#include "utf8files.h"
+#include "utf8run.h"
 
 #include <cstring>
 #include <string>
@@ -143,6 +145,12 @@ int sortTabStops() {
 }
 
 int mergeCommand(char* name) {
+    if (utf8Files) {
+        Worksheet text{};
+        if (!promptUtf8Text(name, text)) return 0;
+        mergeText(text);
+        return 1;
+    }
     std::FILE* file = promptFileToRead(name);
     if (!file) return 0;
     mergeFile(file);

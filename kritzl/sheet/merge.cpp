@@ -2,6 +2,8 @@
 // of the rows of a form marked with "$", one text line per marked row.
 #include "merge.h"
 
+#include <cstring>
+
 #include "sheet.h"
 #include "sheetfile.h"
 
@@ -31,19 +33,40 @@ void placeLine(int row, const char* line, int length) {
     }
 }
 
-}  // namespace
-
-void mergeFile(std::FILE* file) {
+// Each line that nextLine gives (its byte count, 0 at the end) into the
+// next marked row.
+template <class NextLine>
+void mergeLines(NextLine nextLine) {
     int target = takeMarkedRow(0);
     char line[pieceBytes + 1];
     for (;;) {
-        const int length = readPiece(file, line, pieceBytes);
+        const int length = nextLine(line);
         if (length == 0) break;
         placeLine(target, line, length);
         target = takeMarkedRow(target + 1);
         if (target >= sheetRows) break;
     }
     if (target - 1 > worksheet.lastRow) worksheet.lastRow = std::int16_t(target - 1);
+}
+
+}  // namespace
+
+void mergeFile(std::FILE* file) {
+    mergeLines([file](char* line) { return readPiece(file, line, pieceBytes); });
+}
+
+// A row as the piece a file gives: its cells up to the last used one and
+// the LF, so that an empty line is a line too.
+void mergeText(const Worksheet& text) {
+    int row = 0;
+    mergeLines([&](char* line) {
+        if (row > text.lastRow) return 0;
+        const int length = lastUsedCol(text, row) + 1;
+        std::memcpy(line, text.sheet[row++], std::size_t(length));
+        line[length] = '\n';
+        line[length + 1] = 0;
+        return length + 1;
+    });
 }
 
 int takeMarkedRow(int from) {

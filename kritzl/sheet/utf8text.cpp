@@ -13,7 +13,6 @@ namespace kritzl {
 
 namespace {
 
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr char32_t byteOrderMarkChar = 0xFEFF;
 constexpr int tabWidth = 8;
 constexpr int endOfInput = -1;
@@ -174,7 +173,7 @@ private:
 
     Bytes& bytes_;
     CodeSet codes_;
-    Worksheet picture_;
+    Worksheet picture_{};
     int row_ = 0;           // the line being read, from 0
     std::int64_t col_ = 0;  // the column the next character takes, from 0
     std::string utf8_;      // the bytes of the character being placed
@@ -183,19 +182,6 @@ private:
 template <class Bytes>
 Utf8Reading readPicture(Bytes&& bytes, Worksheet& ws, CodeSet codes) {
     return PictureReader<std::remove_reference_t<Bytes>>(bytes, codes).read(ws);
-}
-
-// Rows 0..lastRow, each cell through `cellsAs`, trailing blanks dropped.
-std::string rowsAsText(const Worksheet& ws, std::string (*cellsAs)(std::string_view), std::string_view lineEnd) {
-    std::string text;
-    for (int row = 0; row <= ws.lastRow; ++row) {
-        const auto cells = reinterpret_cast<const char*>(ws.sheet[row]);
-        std::string line = cellsAs(std::string_view(cells, lastUsedCol(ws, row) + 1));
-        line.erase(line.find_last_not_of(' ') + 1);
-        text += line;
-        text += lineEnd;
-    }
-    return text;
 }
 
 }  // namespace
@@ -212,12 +198,14 @@ std::optional<TextRefusal> readUtf8Picture(std::string_view text, Worksheet& ws)
     return readUtf8Text(text, ws, CodeSet::sheetFile).refusal;
 }
 
-std::string utf8AppendPiece(const Worksheet& ws, FileForm form) {
-    return rowsAsText(ws, fromCp437, form.crLf ? "\r\n" : "\n");
+std::string utf8FileBytes(const Worksheet& ws, FileForm form) {
+    std::string bytes(maxSheetBytes, '\0');
+    bytes.resize(encodeUtf8Sheet(ws, form, bytes.data()));
+    return bytes;
 }
 
-std::string utf8FileBytes(const Worksheet& ws, FileForm form) {
-    return (form.byteOrderMark ? std::string(byteOrderMark) : std::string()) + utf8AppendPiece(ws, form);
+std::string utf8AppendPiece(const Worksheet& ws, FileForm form) {
+    return utf8FileBytes(ws, FileForm{form.crLf, false});
 }
 
 std::string sheetAsUtf8(const Worksheet& ws) {
@@ -225,7 +213,15 @@ std::string sheetAsUtf8(const Worksheet& ws) {
 }
 
 std::string sheetAsAscii(const Worksheet& ws) {
-    return rowsAsText(ws, toAscii, "\n");
+    std::string text;
+    for (int row = 0; row <= ws.lastRow; ++row) {
+        const auto cells = reinterpret_cast<const char*>(ws.sheet[row]);
+        std::string line = toAscii(std::string_view(cells, lastUsedCol(ws, row) + 1));
+        line.erase(line.find_last_not_of(' ') + 1);
+        text += line;
+        text += '\n';
+    }
+    return text;
 }
 
 }  // namespace kritzl

@@ -9,16 +9,9 @@
 #include <string_view>
 
 #include "sheet.h"
+#include "sheetbytes.h"
 
 namespace kritzl {
-
-// How a UTF-8 file was written, so that writing it back keeps its bytes.
-// The default is the form of a new file: LF, no byte-order mark.
-struct FileForm {
-    bool crLf = false;           // lines end in CR LF, else in LF
-    bool byteOrderMark = false;  // the file starts with EF BB BF
-    bool operator==(const FileForm&) const = default;
-};
 
 // Which codes a text may hold: those a sheet file can hold (the conversion
 // to a sheet file), or every code 1..255 (a UTF-8 file edited in place,

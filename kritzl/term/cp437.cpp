@@ -46,18 +46,33 @@ constexpr char asciiForms[257] =
     "?s??????????????"
     "??????????????? ";
 
-void appendUtf8(std::string& out, char32_t ch) {
-    if (ch < 0x80) {
-        out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
+constexpr Utf8Glyph utf8Of(char32_t ch) {
+    if (ch < 0x80) return {{static_cast<char>(ch)}, 1};
+    if (ch < 0x800)
+        return {{static_cast<char>(0xC0 | (ch >> 6)), static_cast<char>(0x80 | (ch & 0x3F))}, 2};
+    return {{static_cast<char>(0xE0 | (ch >> 12)), static_cast<char>(0x80 | ((ch >> 6) & 0x3F)),
+             static_cast<char>(0x80 | (ch & 0x3F))},
+            3};
 }
+
+struct Utf8Glyphs {
+    Utf8Glyph of[256];
+};
+
+constexpr bool allInTheBmp() {
+    for (char32_t ch : glyphs)
+        if (ch > 0xFFFF) return false;
+    return true;
+}
+static_assert(allInTheBmp(), "a glyph beyond the BMP needs a fourth byte");
+
+constexpr Utf8Glyphs makeUtf8Glyphs() {
+    Utf8Glyphs table{};
+    for (int code = 0; code < 256; ++code) table.of[code] = utf8Of(glyphs[code]);
+    return table;
+}
+
+constexpr Utf8Glyphs utf8Glyphs = makeUtf8Glyphs();
 
 // The smallest character that needs each sequence length, against overlong forms.
 constexpr char32_t shortestFor[] = {0, 0x80, 0x800, 0x10000};
@@ -89,6 +104,10 @@ char32_t cp437ToUnicode(std::uint8_t code) {
     return glyphs[code];
 }
 
+const Utf8Glyph& utf8Glyph(std::uint8_t code) {
+    return utf8Glyphs.of[code];
+}
+
 char cp437ToAscii(std::uint8_t code) {
     return asciiForms[code];
 }
@@ -111,7 +130,10 @@ std::string toCp437(std::string_view utf8) {
 
 std::string fromCp437(std::string_view cp437) {
     std::string out;
-    for (char c : cp437) appendUtf8(out, cp437ToUnicode(static_cast<std::uint8_t>(c)));
+    for (char c : cp437) {
+        const Utf8Glyph& glyph = utf8Glyph(static_cast<std::uint8_t>(c));
+        out.append(glyph.bytes, glyph.length);
+    }
     return out;
 }
 

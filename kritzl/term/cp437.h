@@ -8,6 +8,14 @@ namespace kritzl {
 
 // The Unicode glyph shown for a CP437 code (0 and 32 show as blanks).
 char32_t cp437ToUnicode(std::uint8_t code);
+// The same glyph as its UTF-8 bytes, from a table made before the program
+// runs: writing it needs no allocation and no locale, so a crash handler
+// may write a UTF-8 file too. Every glyph lies in the BMP: 3 bytes at most.
+struct Utf8Glyph {
+    char bytes[3];
+    std::uint8_t length;
+};
+const Utf8Glyph& utf8Glyph(std::uint8_t code);
 // The CP437 code of a Unicode character, or -1 when code page 437 lacks it.
 int unicodeToCp437(char32_t ch);
 // The printable ASCII character that stands for a code where only ASCII

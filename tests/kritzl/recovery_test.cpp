@@ -20,6 +20,7 @@
 #include "scripted_display.h"
 #include "sheet.h"
 #include "sheetfile.h"
+#include "utf8run.h"
 
 namespace kritzl {
 namespace {
@@ -46,6 +47,8 @@ protected:
     }
     void TearDown() override {
         beforeRecoveryCreate = nullptr;
+        utf8Files = false;
+        editedForm = FileForm{};
         setenv("HOME", previousHome.c_str(), 1);
         KritzlTest::TearDown();
     }
@@ -270,6 +273,34 @@ TEST_F(RecoveryTest, AFailedWriteLeavesNoFile) {
     fileOps.write = diskFullWrite;
     EXPECT_EQ(writeRecoveryFile(), nullptr);
     EXPECT_EQ(filesIn(work.path()), std::vector<std::string>{});
+}
+
+// kritzl -u: the recovery file is what a save of the run would write, in the
+// form of the file being edited, and that of a new file after Enter.
+TEST_F(RecoveryTest, OfAUtf8RunIsUtf8TextInTheEditedFilesForm) {
+    const std::string bytes = "\xEF\xBB\xBF╔═╗\r\n║•║\r\n";
+    writeFile("bild.txt", bytes);
+    Worksheet read{};
+    const Utf8Reading reading = readUtf8Text(bytes, read);
+    ASSERT_TRUE(reading.accepted());
+    utf8Files = true;
+    editedForm = reading.form;
+    std::string program = "kritzl", name = "bild.txt";
+    char* argv[] = {program.data(), name.data(), nullptr};
+    startProgram(2, argv, &read);
+    setSheetText(2, 1, "♪→");
+    worksheet.lastRow = 2;
+    ASSERT_NE(writeRecoveryFile(), nullptr);
+    const std::string recovered = readFile("bild.txt.save");
+
+    editor.savedFlag = true;
+    keys({enter});
+    fileMenu();
+    setSheetText(0, 0, "☺");
+    ASSERT_NE(writeRecoveryFile(), nullptr);
+    const std::string ofNewFile = readFile("kritzl.save");
+    EXPECT_EQ(recovered, "\xEF\xBB\xBF╔═╗\r\n║•║\r\n ♪→\r\n");
+    EXPECT_EQ(ofNewFile, "☺\n");
 }
 
 }  // namespace

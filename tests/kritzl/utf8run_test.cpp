@@ -1,0 +1,305 @@
+// The editor of a kritzl -u run: F2, save, append and the merge text in
+// UTF-8 with the file's form kept, refused files that change nothing, and
+// "UTF-8" on the key menu's frame.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "file_test_support.h"
+#include "filemenu.h"
+#include "merge.h"
+#include "named_cases.h"
+#include "scripted_display.h"
+#include "sheetscreen.h"
+#include "tabs.h"
+#include "test_keys.h"
+#include "utf8files.h"
+#include "utf8run.h"
+
+namespace kritzl::test {
+namespace {
+
+const std::string mark = "\xEF\xBB\xBF";
+
+class Utf8Run : public KritzlTest {
+protected:
+    FileWorkspace dir;
+
+    void SetUp() override {
+        KritzlTest::SetUp();
+        utf8Files = true;
+        editedForm = FileForm{};
+    }
+    void TearDown() override {
+        utf8Files = false;
+        editedForm = FileForm{};
+        KritzlTest::TearDown();
+    }
+
+    // F2 in the file menu on `name`, the worksheet given up without a save.
+    static bool load(const std::string& name) {
+        editor.savedFlag = true;
+        keys({f2});
+        typeName(name);
+        return fileMenu();
+    }
+    // answers: to the question whether to overwrite
+    static void saveAs(const std::string& name, const Keys& answers = {}) {
+        keys({f10});
+        typeName(name);
+        queue(answers);
+        keys({esc});
+        fileMenu();
+    }
+    static void appendTo(const std::string& name) {
+        keys({altF10});
+        typeName(name);
+        keys({esc});
+        fileMenu();
+    }
+};
+
+// The 80 cells of every row, and the last used row.
+bool sameCells(const Worksheet& a, const Worksheet& b) {
+    for (int row = 0; row < sheetRows; ++row)
+        if (std::memcmp(a.sheet[row], b.sheet[row], sheetCols) != 0) return false;
+    return a.lastRow == b.lastRow;
+}
+
+TEST_F(Utf8Run, EveryCodeSavesAsItsGlyphAndLoadsBackCellForCell) {
+    for (int code = 1; code < 256; ++code) worksheet.sheet[(code - 1) / sheetCols][(code - 1) % sheetCols] = std::uint8_t(code);
+    worksheet.lastRow = 3;
+    const Worksheet drawn = worksheet;
+    saveAs("alle.txt");
+    const std::string bytes = readFile("alle.txt");
+    const std::string first = "☺☻♥♦♣♠•◘○◙♂♀";
+    EXPECT_EQ(bytes.substr(0, first.size()), first) << "7..10 as their glyphs";
+    EXPECT_NE(bytes.find("♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼ !\"#"), std::string::npos) << "13, 26 and 27 too";
+    EXPECT_NE(bytes.find("²■\u00A0\n"), std::string::npos) << "255 is no blank";
+    EXPECT_EQ(bytes.find('\r'), std::string::npos);
+    EXPECT_NE(bytes.substr(0, 3), mark);
+
+    clearCells(worksheet);
+    worksheet.lastRow = 0;
+    EXPECT_TRUE(load("alle.txt"));
+    EXPECT_TRUE(sameCells(worksheet, drawn));
+    saveAs("wieder.txt");
+    EXPECT_EQ(readFile("wieder.txt"), bytes);
+}
+
+struct FormCase {
+    const char* name;
+    std::string bytes;     // a picture with one • in it
+    FileForm form;
+};
+
+void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
+
+class KeptForm : public Utf8Run, public ::testing::WithParamInterface<FormCase> {};
+
+// Saved unchanged, the same bytes; changed, the same form around the change.
+TEST_P(KeptForm, ThroughLoadAndSave) {
+    const FormCase& c = GetParam();
+    writeFile("bild.txt", c.bytes);
+    ASSERT_TRUE(load("bild.txt"));
+    EXPECT_EQ(editedForm, c.form);
+    saveAs("gleich.txt");
+    EXPECT_EQ(readFile("gleich.txt"), c.bytes);
+
+    const std::size_t bullet = c.bytes.find("•");
+    worksheet.sheet[1][1] = '*';
+    saveAs("bild.txt", {'J'});
+    std::string changed = c.bytes;
+    changed.replace(bullet, std::strlen("•"), "*");
+    EXPECT_EQ(readFile("bild.txt"), changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, KeptForm, ::testing::Values(
+    FormCase{"CrLfAndMark", mark + "╔═╗\r\n║•║\r\n╚═╝\r\n", {true, true}},
+    FormCase{"CrLf", "╔═╗\r\n║•║\r\n╚═╝\r\n", {true, false}},
+    FormCase{"LfAndMark", mark + "╔═╗\n║•║\n╚═╝\n", {false, true}},
+    FormCase{"Lf", "╔═╗\n║•║\n╚═╝\n", {false, false}}),
+    caseName);
+
+TEST_F(Utf8Run, ANewWorksheetIsWrittenWithLfAndNoMark) {
+    writeFile("bild.txt", mark + "alt\r\n");
+    ASSERT_TRUE(load("bild.txt"));
+    keys({enter});
+    EXPECT_TRUE(fileMenu());
+    setSheetText(0, 0, "neu ♪");
+    setSheetText(1, 2, "→");
+    worksheet.lastRow = 1;
+    saveAs("neu.txt");
+    EXPECT_EQ(readFile("neu.txt"), "neu ♪\n  →\n");
+}
+
+// An append takes the line end of the file being edited and never a mark.
+TEST_F(Utf8Run, AppendWritesTheEditedFilesLineEnd) {
+    struct Case {
+        const char* edited;  // loaded first; nullptr: a new worksheet
+        const char* added;
+    };
+    for (const Case& c : {Case{"\xEF\xBB\xBF╔╗\r\n╚╝\r\n", "╔╗\r\n╚╝\r\n"}, Case{nullptr, "╔╗\n╚╝\n"}}) {
+        resetProgram();
+        editedForm = FileForm{};
+        writeFile("log.txt", mark + "Anfang\r\n");
+        if (c.edited) {
+            writeFile("bild.txt", c.edited);
+            ASSERT_TRUE(load("bild.txt"));
+        } else {
+            setSheetText(0, 0, "╔╗");
+            setSheetText(1, 0, "╚╝");
+            worksheet.lastRow = 1;
+        }
+        appendTo("log.txt");
+        EXPECT_EQ(readFile("log.txt"), mark + "Anfang\r\n" + c.added) << (c.edited ? "loaded" : "new");
+    }
+}
+
+struct RefusedCase {
+    const char* name;
+    std::string bytes;
+    const char* place;  // the message's second row
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+std::string lines(int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += "x\n";
+    return text;
+}
+
+const RefusedCase refusedCases[] = {
+    {"InvalidUtf8", "ab\r\nc\xFF\r\n", "   Zeile 2, Spalte 2"},
+    {"MissingInCodePage437", "┌─┐\n│☃│\n", "   Zeile 2, Spalte 2"},
+    {"ControlCharacter", "a\x07", "   Zeile 1, Spalte 2"},
+    {"WiderThan80Columns", std::string(80, '-') + "+\n", "   Zeile 1, Spalte 81"},
+    {"MoreThan72Lines", lines(73), "   Zeile 73, Spalte 1"},
+};
+
+const char* const refusedHeading = "*** Datei kein UTF-8-Bild *** ";
+
+class RefusedLoad : public Utf8Run, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedLoad, NamesTheLineAndChangesNothing) {
+    writeFile("bild.txt", GetParam().bytes);
+    setSheetText(0, 0, "mein Bild");
+    worksheet.lastRow = 4;
+    editedForm = FileForm{true, true};
+    const Worksheet before = worksheet;
+    editor.savedFlag = true;
+    keys({f2});
+    typeName("bild.txt");
+    keys({'x', esc});
+    EXPECT_FALSE(fileMenu()) << "the menu stays after the message";
+    const int message = firstShowing(8, 49, refusedHeading);
+    ASSERT_GE(message, 0);
+    const std::string place = GetParam().place;
+    EXPECT_EQ(rowText(shownAt(message), 9, 49, 78), place + std::string(30 - place.size(), ' '));
+    EXPECT_EQ(rowText(shownAt(message), 10, 49, 60), " Dateiname: ") << "the name stays in view";
+    EXPECT_TRUE(sameScreen(shownAt(message + 1), shownAt(0))) << "back to the menu as it was";
+    EXPECT_TRUE(sameCells(worksheet, before));
+    EXPECT_EQ(editedForm, (FileForm{true, true}));
+    EXPECT_EQ(readFile("bild.txt"), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedLoad, ::testing::ValuesIn(refusedCases), caseName);
+
+TEST(RefusalMessage, LeavesOutAColumnTooLongForItsRow) {
+    Utf8Reading reading;
+    reading.refusal = TextRefusal{12, 123456789012345, "breiter als 80 Spalten"};
+    EXPECT_EQ(readingMessage(reading), std::string(refusedHeading) + "   Zeile 12");
+    reading.refusal->column = 1234567890;
+    EXPECT_EQ(readingMessage(reading), std::string(refusedHeading) + "   Zeile 12, Spalte 1234567890");
+    EXPECT_EQ(readingMessage(Utf8Reading{std::nullopt, true, {}}), "*** Lesefehler ***");
+    EXPECT_EQ(readingMessage(Utf8Reading{}), "");
+}
+
+// A form of three marked rows, a frame beside the fields; the tab stops
+// at 0, 9, 19 ...
+void drawForm() {
+    for (int row : {1, 3, 4}) setSheetText(row, 0, "$                                       ║");
+    worksheet.lastRow = 5;
+}
+
+// The text merged from a UTF-8 file fills the form as the same text in
+// code page 437 does without -u.
+TEST_F(Utf8Run, MergedTextFillsTheFormAsACodePage437TextDoes) {
+    const std::string text = "Müller$Köln$══╬══\n\nß$$½ ░▒▓\n";
+    writeFile("cp437.txt", toCp437(text));
+    drawForm();
+    utf8Files = false;
+    File file(std::fopen("cp437.txt", "rb"), std::fclose);
+    mergeFile(file.get());
+    const Worksheet expected = worksheet;
+    ASSERT_EQ(sheetText(1, 0, 40), "Müller   Köln      ══╬══                ║");
+    ASSERT_EQ(sheetText(4, 0, 23), "ß                  ½ ░▒▓");
+
+    resetProgram();
+    utf8Files = true;
+    std::string crLfText = text;
+    for (std::size_t at = 0; (at = crLfText.find('\n', at)) != std::string::npos; at += 2) crLfText.insert(at, "\r");
+    writeFile("text.txt", mark + crLfText);
+    drawForm();
+    char name[fileNameSize] = {};
+    typeName("text.txt");
+    EXPECT_EQ(mergeCommand(name), 1);
+    EXPECT_EQ(keysLeft(), 0u);
+    EXPECT_TRUE(sameCells(worksheet, expected));
+}
+
+class RefusedMerge : public Utf8Run, public ::testing::WithParamInterface<RefusedCase> {};
+
+// From the editor and from the tab screen: the form keeps its marks.
+TEST_P(RefusedMerge, NamesTheLineAndLeavesTheFormAsItWas) {
+    writeFile("text.txt", GetParam().bytes);
+    for (const Keys& toMerge : {Keys{altF2}, Keys{ctrlF10, altF2}}) {
+        resetProgram();
+        drawForm();
+        const Worksheet before = worksheet;
+        queue(toMerge);
+        typeName("text.txt");
+        queue({'x'});
+        if (toMerge.size() > 1) queue({esc});
+        runEditor();
+        const int message = firstShowing(8, 49, refusedHeading);
+        ASSERT_GE(message, 0) << toMerge.size();
+        EXPECT_EQ(rowText(shownAt(message), 9, 49, 49 + std::strlen(GetParam().place) - 1), GetParam().place);
+        EXPECT_TRUE(sameCells(worksheet, before)) << toMerge.size();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedMerge, ::testing::ValuesIn(refusedCases), caseName);
+
+// The bottom edge of the key menu in each screen that shows it, Ins on.
+std::string statusLine(bool utf8) {
+    return "╚═[ ]" + repeated("═", 57) + (utf8 ? "UTF-8" : repeated("═", 5)) + "═INS══00 00═╝";
+}
+
+TEST_F(Utf8Run, TheFrameShowsUtf8BesideTheInsertIndicatorInEveryScreen) {
+    for (bool utf8 : {true, false}) {
+        resetProgram();
+        utf8Files = utf8;
+        runEditor({ext(keyIns), altF10, esc, ctrlF10, esc});
+        const std::string expected = statusLine(utf8);
+        const int block = firstShowing(1, 2, "Blockanfang/-ende markieren");
+        const int tabs = firstShowing(1, 2, "Tab-Positionen ändern");
+        ASSERT_GE(block, 0);
+        ASSERT_GE(tabs, 0);
+        EXPECT_EQ(rowText(shownAt(std::size_t(block)), 4), expected) << "block screen";
+        EXPECT_EQ(rowText(shownAt(std::size_t(tabs)), 4), expected) << "tab screen";
+        EXPECT_EQ(rowText(lastShown(), 4), expected) << "editor";
+
+        editor.savedFlag = true;
+        keys({esc});
+        fileMenu();
+        EXPECT_EQ(rowText(shownAt(script().shown.size() - 1), 4, 60, 68),
+                  utf8 ? "══UTF-8══" : "═════════") << "file menu";
+    }
+}
+
+}  // namespace
+}  // namespace kritzl::test

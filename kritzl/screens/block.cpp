@@ -43,18 +43,47 @@ void showCorner(int fieldRow, int row, int col) {
     putTwoDigits(col);
 }
 
+void markStart(SheetCell cell) {
+    editor.blockStartRow = static_cast<std::int16_t>(cell.row);
+    editor.blockStartCol = static_cast<std::int16_t>(cell.col);
+    showCorner(startFieldRow, cell.row, cell.col);
+    blockScreenState.nextCorner = Corner::end;
+}
+
+void markEnd(SheetCell cell) {
+    editor.blockEndRow = static_cast<std::int16_t>(cell.row);
+    editor.blockEndCol = static_cast<std::int16_t>(cell.col);
+    showCorner(endFieldRow, cell.row, cell.col);
+    blockScreenState.nextCorner = Corner::start;
+}
+
 void markCorner() {
-    if (blockScreenState.nextCorner == Corner::start) {
-        editor.blockStartRow = editor.cursorRow;
-        editor.blockStartCol = editor.cursorCol;
-        showCorner(startFieldRow, editor.cursorRow, editor.cursorCol);
-        blockScreenState.nextCorner = Corner::end;
-    } else {
-        editor.blockEndRow = editor.cursorRow;
-        editor.blockEndCol = editor.cursorCol;
-        showCorner(endFieldRow, editor.cursorRow, editor.cursorCol);
-        blockScreenState.nextCorner = Corner::start;
+    const SheetCell cursor{editor.cursorRow, editor.cursorCol};
+    if (blockScreenState.nextCorner == Corner::start) markStart(cursor);
+    else markEnd(cursor);
+}
+
+// The sheet window's mouse, and a drag marks the block from its press cell
+// to its release cell; a click that does not move only moves the cursor.
+bool blockMouse(MouseEvent event, std::vector<Key>& keys) {
+    if (!sheetMouse(event, keys)) return false;
+    // Where the keys take the cursor: the pointer's cell, or where it is when it stays.
+    const SheetCell pointer = keys.empty() ? SheetCell{editor.cursorRow, editor.cursorCol} : sheetCellAt(event.row, event.col);
+    switch (event.kind) {
+    case MouseEvent::Kind::press:
+        blockScreenState.pressCell = pointer;
+        blockScreenState.dragged = false;
+        break;
+    case MouseEvent::Kind::drag: blockScreenState.dragged = true; break;
+    case MouseEvent::Kind::release:
+        if (!blockScreenState.dragged && pointer == blockScreenState.pressCell) break;
+        markStart(blockScreenState.pressCell);
+        markEnd(pointer);
+        break;
+    case MouseEvent::Kind::wheelUp:
+    case MouseEvent::Kind::wheelDown: break;
     }
+    return true;
 }
 
 // The corner fields stand out in normal video from the inverse menu.
@@ -98,7 +127,7 @@ bool blockScreenBinds(Key key) { return sheetScreenBinds(blockKeys, key); }
 
 void blockScreen() {
     enterBlockScreen();
-    runSheetScreen(blockKeys);
+    runSheetScreen(blockKeys, blockMenuItems, blockMouse);
     restoreEditorKeyMenu();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "block.h"
+#include "clicks.h"
 #include "draw.h"
 #include "filemenu.h"
 #include "help.h"
@@ -13,6 +14,7 @@
 #include "screenloop.h"
 #include "sheet.h"
 #include "sheetfile.h"
+#include "sheetmouse.h"
 #include "sheetscreen.h"
 #include "tabs.h"
 #include "undo.h"
@@ -215,13 +217,22 @@ Outcome typeUnbound(Key key) {
     return Outcome::stay;
 }
 
+// What a key the table lacks changed: a typed character, or a mouse event.
+// A move with the button held drew through the arrow keys it stood for and
+// joins them, so that a drag is one step; a press, a release or the wheel
+// ends the step before it, as Home or PgUp do.
+ChangeKind unboundKind(Key key) {
+    if (const auto event = mouseEvent(key)) return event->kind == MouseEvent::Kind::drag ? drawing : other;
+    return isExtended(key) ? other : typing;
+}
+
 // What the key changed in the sheet becomes a step of the history.
 void afterEditorKey(Key key, const EditorKey* entry) {
-    endChange(entry ? entry->kind : isExtended(key) ? other : typing);
+    endChange(entry ? entry->kind : unboundKind(key));
     refresh();
 }
 
-constexpr Screen<EditorKey> editorScreen{editorKeys, typeUnbound, afterEditorKey};
+constexpr Screen<EditorKey> editorScreen{editorKeys, typeUnbound, afterEditorKey, editorMenuItems, sheetMouse};
 
 // The command-line file, opened by its full name; editor.fileName keeps what fits.
 void loadStartFile(const char* path, const Worksheet* readAtStart) {
@@ -256,6 +267,7 @@ void resetProgram() {
     blockScreenState = BlockScreenState{};
     tabScreenState = TabScreenState{};
     clearHistory();
+    resetMouse();
 }
 
 void startProgram(int argc, char** argv, const Worksheet* readAtStart) {

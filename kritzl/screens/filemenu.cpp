@@ -154,7 +154,7 @@ bool fileMenuBinds(Key key) { return boundTo(menuKeys, key) != nullptr; }
 
 bool fileMenu() {
     drawMenu();
-    return runScreen(Screen<>{menuKeys}) != Outcome::quit;
+    return runScreen(Screen<>{menuKeys, nullptr, nullptr, fileMenuItems}) != Outcome::quit;
 }
 
 }  // namespace kritzl

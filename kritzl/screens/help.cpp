@@ -109,7 +109,7 @@ void runHelp(HelpWindow window) {
     help.open = &screen;
     showPage(0);
     setCursor(hiddenCursorRow, 0);
-    runScreen(Screen<>{helpKeys});
+    runScreen(Screen<>{helpKeys, nullptr, nullptr, shownHelpFooter});
     help.open = nullptr;
     closeWindow();
 }

@@ -3,15 +3,18 @@
 // the messages of a file that cannot be read or written.
 #include "prompts.h"
 
+#include "clicks.h"
 #include "cp437.h"
 #include "keys.h"
 #include "screen.h"
 #include "screenloop.h"
 #include "sheetfile.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 
 namespace kritzl {
@@ -137,6 +140,31 @@ constexpr KeyAction listKeys[] = {
     {enterKey, leave},
 };
 
+// The list row under a screen cell, -1 where no name is shown.
+int listRowAt(int row, int col) {
+    const int listRow = row - (listRect.top + 1);
+    if (col <= listRect.left || col >= listRect.right || listRow < 0 || listRow >= listRows) return -1;
+    return prompt.listTop + listRow < prompt.list.n ? listRow : -1;
+}
+
+// A press on a name walks the bar there as Up and Down do; a press on the
+// name under the bar picks it as Enter does, and so a double click picks
+// the name it is on. A notch of the wheel is Up or Down.
+bool listMouse(MouseEvent event, std::vector<Key>& keys) {
+    switch (event.kind) {
+    case MouseEvent::Kind::wheelUp: keys.push_back(extended(keyUp)); return true;
+    case MouseEvent::Kind::wheelDown: keys.push_back(extended(keyDown)); return true;
+    case MouseEvent::Kind::press: break;
+    case MouseEvent::Kind::drag:
+    case MouseEvent::Kind::release: return false;
+    }
+    const int row = listRowAt(event.row, event.col);
+    if (row < 0) return false;
+    if (row == prompt.listBar) keys.push_back(enterKey);
+    else keys.insert(keys.end(), std::size_t(std::abs(row - prompt.listBar)), extended(row > prompt.listBar ? keyDown : keyUp));
+    return true;
+}
+
 // A key of code 14..127 leaves the list for the name field.
 Outcome startName(Key key) {
     if (isExtended(key) || static_cast<signed char>(codeOf(key)) < 14) return Outcome::stay;
@@ -148,7 +176,7 @@ Outcome startName(Key key) {
 // typing; that key's code is the result.
 int chooseFromList() {
     prompt.firstCode = -1;
-    runScreen(Screen<>{listKeys, startName});
+    runScreen(Screen<>{listKeys, startName, nullptr, nullptr, listMouse});
     return prompt.firstCode;
 }
 
@@ -203,13 +231,6 @@ void typeName(int firstCode, char* name) {
     name[prompt.typedCount] = 0;
 }
 
-// A question or a message waits for a key; the mouse answers neither.
-Key readKeyboardKey() {
-    Key key = readKey();
-    while (isMouse(key)) key = readKey();
-    return key;
-}
-
 bool isYes(Key key) {
     return key == plain('J') || key == plain('j');
 }
@@ -245,7 +266,7 @@ void showNameMessage(bool windowOpen, const char* text) {
     if (!windowOpen) openNameWindow();
     windowText(text);
     setCursor(hiddenCursorRow, 0);
-    readKeyboardKey();
+    readLabelledKey({});
 }
 
 }  // namespace
@@ -293,7 +314,7 @@ bool promptFileToWrite(char* name, SaveStatus (*write)(const char* name)) {
     promptFileName(1, name);
     bool written = false;
     if (overwriteRefused(name)) {
-        readKeyboardKey();
+        readLabelledKey({});
     } else {
         const SaveStatus status = write(name);
         written = status == SaveStatus::ok;
@@ -323,7 +344,7 @@ bool overwriteRefused(const char* name) {
     windowText(exists.c_str());
     setAttr(attrNormal);
     appendWindowText(answerLine("      Überschreiben? ( / )   ", overwriteAnswers).c_str());
-    if (isYes(readKeyboardKey())) return false;
+    if (isYes(readLabelledKey(overwriteAnswers))) return false;
     setAttr(attrInverse);
     clearWindow();
     windowText("  * Datei NICHT gesichert *");
@@ -339,7 +360,7 @@ bool askSaveFirst() {
     gotoCell(answerRow, answerLeft);
     putText(answerLine("        Sichern ( / )         ", saveFirstAnswers).c_str());
     Key key;
-    do key = readKey();
+    do key = readLabelledKey(saveFirstAnswers);
     while (!isYes(key) && !isNo(key));
     closeWindow();
     return isYes(key);

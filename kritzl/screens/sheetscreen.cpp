@@ -195,8 +195,9 @@ bool sheetScreenBinds(std::span<const KeyAction> screenKeys, Key key) {
     return boundTo(screenKeys, key) || boundTo(cursorKeys, key);
 }
 
-Outcome runSheetScreen(std::span<const KeyAction> screenKeys) {
-    return runScreen(Screen<>{screenKeys, moveCursor, showCursorPlace});
+Outcome runSheetScreen(std::span<const KeyAction> screenKeys, std::span<const MenuItem> (*labels)(),
+                       bool (*mouse)(MouseEvent event, std::vector<Key>& keys)) {
+    return runScreen(Screen<>{screenKeys, moveCursor, showCursorPlace, labels, mouse});
 }
 
 }  // namespace kritzl

@@ -5,6 +5,7 @@
 // feature screen gives back when it ends.
 #pragma once
 #include <span>
+#include <vector>
 
 #include "keys.h"
 #include "menu.h"
@@ -68,8 +69,9 @@ void stepUp();
 // Runs the block or the tab screen until a key leaves it: the screen's own
 // table, else the cursor keys they share (Home, End, Left, Right, Up and
 // Down without drawing, PgUp, PgDn); after each key the position field and
-// the cursor.
-Outcome runSheetScreen(std::span<const KeyAction> screenKeys);
+// the cursor. Its labels and its mouse as runScreen takes them.
+Outcome runSheetScreen(std::span<const KeyAction> screenKeys, std::span<const MenuItem> (*labels)(),
+                       bool (*mouse)(MouseEvent event, std::vector<Key>& keys));
 // True when runSheetScreen with that table runs something for key.
 bool sheetScreenBinds(std::span<const KeyAction> screenKeys, Key key);
 

@@ -10,6 +10,7 @@
 #include "screen.h"
 #include "sheet.h"
 #include "sheetfile.h"
+#include "sheetmouse.h"
 #include "sheetscreen.h"
 #include "merge.h"
 #include "tabfile.h"
@@ -126,7 +127,7 @@ bool tabScreenBinds(Key key) { return sheetScreenBinds(tabKeys, key); }
 
 void tabScreen() {
     enterTabScreen();
-    runSheetScreen(tabKeys);
+    runSheetScreen(tabKeys, tabMenuItems, sheetMouse);
     restoreEditorKeyMenu();
     redrawCursorWindow();
 }

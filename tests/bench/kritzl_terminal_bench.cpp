@@ -1,7 +1,9 @@
 // kritzl on a pseudo-terminal: bytes written per key for a mixed script,
-// against the changed-cell minimum of the same screens, per kind of key;
-// the wakeups of one idle second (with mouse tracking on, where the terminal
-// has it); how long a lone ESC takes to act.
+// against the changed-cell minimum of the same screens, per kind of key, a
+// drag's steps among them; the wakeups of one idle second (with mouse
+// tracking on, where the terminal has it); how long a lone ESC takes to act;
+// how long a click on a label takes to show what its key shows, and in how
+// many bytes, beside the key itself.
 //
 //   build/tests/bench/kritzl_terminal_bench              # the kritzl built here
 //   KRITZL=/path/to/kritzl build/tests/bench/kritzl_terminal_bench
@@ -22,6 +24,7 @@
 namespace kritzl::bench {
 namespace {
 
+using e2e::Mouse;
 using e2e::SessionOptions;
 using e2e::TempDir;
 using e2e::TerminalSession;
@@ -71,6 +74,7 @@ struct Step {
 
 struct Tally {
     long keys = 0, bytes = 0, minimum = 0;
+    double worst = 0;  // the highest ratio of one key's bytes to its minimum
 };
 
 void addKeys(std::vector<Step>& script, const char* kind, int key, int times) {
@@ -81,8 +85,31 @@ void addText(std::vector<Step>& script, const std::string& text) {
     for (char ch : text) script.push_back({"typed", [ch](TerminalSession& s) { s.type(std::string(1, ch)); }});
 }
 
-// Typing, moves, a box and a crossing line with the line pens, scrolling
-// the window both ways, paging, and the help window opened, turned, closed.
+void addDrag(std::vector<Step>& script, int row, int col, int toRow, int toCol) {
+    const int rowStep = toRow > row ? 1 : toRow < row ? -1 : 0, colStep = toCol > col ? 1 : toCol < col ? -1 : 0;
+    while (row != toRow || col != toCol) {
+        row += rowStep;
+        col += colStep;
+        script.push_back({"drag", [row, col](TerminalSession& s) { s.mouse(Mouse::drag, row, col); }});
+    }
+}
+
+// A box dragged with the single pen, one cell a report, across the lines
+// drawn before.
+void addDraggedBox(std::vector<Step>& script) {
+    addKeys(script, "pen", VTERM_KEY_FUNCTION(2), 1);
+    script.push_back({"press", [](TerminalSession& s) { s.mouse(Mouse::press, 9, 26); }});
+    addDrag(script, 9, 26, 9, 46);
+    addDrag(script, 9, 46, 16, 46);
+    addDrag(script, 16, 46, 16, 26);
+    addDrag(script, 16, 26, 9, 26);
+    script.push_back({"release", [](TerminalSession& s) { s.mouse(Mouse::release, 9, 26); }});
+    addKeys(script, "pen", VTERM_KEY_FUNCTION(10), 1);
+}
+
+// Typing, moves, a box and a crossing line with the line pens, a box
+// dragged over them, scrolling the window both ways, paging, and the help
+// window opened, turned, closed.
 std::vector<Step> mixedScript() {
     std::vector<Step> script;
     for (int line = 0; line < 14; ++line) {
@@ -104,6 +131,7 @@ std::vector<Step> mixedScript() {
     addKeys(script, "pen", VTERM_KEY_FUNCTION(4), 1);
     addKeys(script, "draw", VTERM_KEY_DOWN, 12);
     addKeys(script, "pen", VTERM_KEY_FUNCTION(10), 1);
+    addDraggedBox(script);
     addKeys(script, "move", VTERM_KEY_DOWN, 30);  // the later ones scroll
     addKeys(script, "move", VTERM_KEY_UP, 40);
     addKeys(script, "page", VTERM_KEY_PAGEDOWN, 3);
@@ -120,7 +148,7 @@ std::vector<Step> mixedScript() {
 // one that changes more has scrolled it.
 const char* kindOf(const Step& step, const Screen& before, const Screen& after) {
     std::string kind = step.kind;
-    if (kind != "move" && kind != "draw") return step.kind;
+    if (kind != "move" && kind != "draw" && kind != "drag") return step.kind;
     int changed = 0;
     for (int r = 5; r < after.rows; ++r)
         for (int c = 0; c < after.cols; ++c) changed += before.at(r, c) == after.at(r, c) ? 0 : 1;
@@ -135,6 +163,7 @@ void count(Tally& t, long bytes, long minimum) {
     ++t.keys;
     t.bytes += bytes;
     t.minimum += minimum;
+    if (minimum > 0) t.worst = std::max(t.worst, static_cast<double>(bytes) / static_cast<double>(minimum));
 }
 
 // Typing in the first nine columns needs one digit less to come back to.
@@ -189,11 +218,73 @@ double loneEscMs(TerminalSession& s) {
     return times[times.size() / 2];
 }
 
+// What one key or click showed: how long until all of it was there, in how
+// many bytes.
+struct Answer {
+    double ms = 0;
+    long bytes = 0;
+};
+
+// The median over rounds of `act` until `shown` holds; `undo` takes the
+// screen back before the next round.
+Answer answerOf(TerminalSession& s, const std::function<void()>& act, const std::function<bool()>& shown,
+                const std::function<void()>& undo) {
+    std::vector<double> times;
+    std::vector<long> bytes;
+    for (int i = 0; i < 9; ++i) {
+        s.settle();
+        const std::size_t bytesBefore = s.bytesReceived();
+        auto sent = Clock::now(), answered = sent;
+        act();
+        s.waitFor([&] {
+            answered = Clock::now();
+            return shown();
+        });
+        s.settle();
+        times.push_back(std::chrono::duration<double, std::milli>(answered - sent).count());
+        bytes.push_back(static_cast<long>(s.bytesReceived() - bytesBefore));
+        undo();
+    }
+    std::sort(times.begin(), times.end());
+    std::sort(bytes.begin(), bytes.end());
+    return {times[times.size() / 2], bytes[bytes.size() / 2]};
+}
+
+void clickAt(TerminalSession& s, int row, const char* label) {
+    s.click(row, s.columnOf(row, label) + 1);
+}
+
+struct ClickAndKey {
+    Answer click, key;
+};
+
+// Drawing switched on by "An/Aus F10" and by F10; the help opened by
+// "Hilfe  F1" and by F1.
+std::map<std::string, ClickAndKey> clicksAndKeys(TerminalSession& s) {
+    auto drawing = [&] { return s.text(4, 5, 12) == "Zeichnen"; };
+    auto drawingOff = [&] {
+        s.key(VTERM_KEY_FUNCTION(10));
+        s.waitFor([&] { return !drawing(); });
+    };
+    auto help = [&] { return s.text(21, 68, 77) == "weiter: F1"; };
+    auto helpClosed = [&] {
+        s.send("\033");
+        s.waitFor([&] { return !help(); });
+    };
+    std::map<std::string, ClickAndKey> answers;
+    answers["An/Aus F10"] = {answerOf(s, [&] { clickAt(s, 1, "An/Aus F10"); }, drawing, drawingOff),
+                             answerOf(s, [&] { s.key(VTERM_KEY_FUNCTION(10)); }, drawing, drawingOff)};
+    answers["Hilfe F1"] = {answerOf(s, [&] { clickAt(s, 1, "Hilfe  F1"); }, help, helpClosed),
+                           answerOf(s, [&] { s.key(VTERM_KEY_FUNCTION(1)); }, help, helpClosed)};
+    return answers;
+}
+
 struct Figures {
     std::map<std::string, Tally> perKind;
     long wakeups = 0;
     bool mouseTracking = false;  // during the idle second
     double escMs = 0;
+    std::map<std::string, ClickAndKey> clicks;
 };
 
 bool mouseTrackingOn(const TerminalSession& s) {
@@ -215,6 +306,7 @@ Figures measure() {
     f.wakeups = idleWakeups(s);
     f.mouseTracking = mouseTrackingOn(s);
     f.escMs = loneEscMs(s);
+    f.clicks = clicksAndKeys(s);
     return f;
 }
 
@@ -224,6 +316,7 @@ void report(benchmark::State& state, const Tally& t) {
     state.counters["bytes/key"] = static_cast<double>(t.bytes) / static_cast<double>(t.keys);
     state.counters["minimum/key"] = static_cast<double>(t.minimum) / static_cast<double>(t.keys);
     state.counters["ratio"] = t.minimum == 0 ? 0.0 : static_cast<double>(t.bytes) / static_cast<double>(t.minimum);
+    state.counters["worst"] = t.worst;
 }
 
 }  // namespace
@@ -245,6 +338,14 @@ int main(int argc, char** argv) {
         for (auto _ : s) benchmark::DoNotOptimize(figures.escMs);
         s.counters["ms"] = figures.escMs;
     })->Iterations(1);
+    for (const auto& [label, answers] : figures.clicks)
+        benchmark::RegisterBenchmark(("ClickAndKey/" + label).c_str(), [a = answers](benchmark::State& s) {
+            for (auto _ : s) benchmark::DoNotOptimize(a.click.ms);
+            s.counters["click ms"] = a.click.ms;
+            s.counters["key ms"] = a.key.ms;
+            s.counters["click bytes"] = static_cast<double>(a.click.bytes);
+            s.counters["key bytes"] = static_cast<double>(a.key.bytes);
+        })->Iterations(1);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

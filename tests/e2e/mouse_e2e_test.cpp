@@ -95,7 +95,7 @@ TEST(MouseTracking, StaysOffWithNoMouseAndWhereTerminfoKnowsNoMouse) {
     }
 }
 
-// Reports of every kind, good and bad, at cells that hold nothing.
+// Reports of every kind, good and bad, on empty cells of the sheet window.
 const char* const reports[] = {
     "\033[<0;10;7M", "\033[<32;11;7M", "\033[<32;12;8M", "\033[<0;12;8m",  // a drag
     "\033[<64;3;9M", "\033[<65;3;9M",                                       // the wheel
@@ -105,16 +105,20 @@ const char* const reports[] = {
     "\033[<0;10;7M",                                                        // a press never released
 };
 
-// The sheet shows only what was typed, and the editor still has the keys.
-void expectOnlyTyped(TerminalSession& s, const std::string& what) {
+// The sheet shows only what was typed, where the good reports left the
+// cursor, and the editor still has the keys.
+void expectOnlyTyped(TerminalSession& s, const std::string& what, int row, int col) {
     s.type("a");
-    ASSERT_TRUE(s.waitForText(5, "a", 0)) << what << s.dump();
+    ASSERT_TRUE(s.waitForText(row, "a", col)) << what << s.dump();
     s.settle();
-    EXPECT_EQ(s.row(5), "a" + std::string(79, ' ')) << what << s.dump();
-    for (int row = 6; row < 25; ++row) EXPECT_EQ(s.row(row), std::string(80, ' ')) << what << " row " << row;
+    for (int r = 5; r < 25; ++r) {
+        std::string expected(80, ' ');
+        if (r == row) expected[std::size_t(col)] = 'a';
+        EXPECT_EQ(s.row(r), expected) << what << " row " << r;
+    }
     EXPECT_TRUE(startsEditor(s)) << what << s.dump();
-    EXPECT_EQ(s.cursorRow(), 5);
-    EXPECT_EQ(s.cursorCol(), 1);
+    EXPECT_EQ(s.cursorRow(), row);
+    EXPECT_EQ(s.cursorCol(), col + 1);
 }
 
 TEST(MouseReports, TypeNothingOnAnyTerminal) {
@@ -123,7 +127,7 @@ TEST(MouseReports, TypeNothingOnAnyTerminal) {
         TerminalSession s({}, dir.path(), onTerminal(term));
         ASSERT_TRUE(startsEditor(s)) << term << s.dump();
         for (const char* report : reports) s.send(report);
-        expectOnlyTyped(s, term);
+        expectOnlyTyped(s, term, 6, 9);  // the last press
     }
 }
 
@@ -143,7 +147,7 @@ TEST(MouseReports, SplitOverSeveralReadsTypeNothing) {
             pause(100);  // well past the ESC delay
             s.send(split.rest);
         }
-        expectOnlyTyped(s, term);
+        expectOnlyTyped(s, term, 5, 9);  // the click, then a notch up
     }
 }
 

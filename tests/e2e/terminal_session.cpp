@@ -164,6 +164,18 @@ void TerminalSession::escape() {
     send("\033");
 }
 
+void TerminalSession::mouse(Mouse what, int row, int col) {
+    static constexpr int buttons[] = {0, 32, 0, 64, 65};  // left, left held and moved, the wheel
+    const std::string report = "\033[<" + std::to_string(buttons[int(what)]) + ";" + std::to_string(col + 1) + ";" +
+                               std::to_string(row + 1) + (what == Mouse::release ? "m" : "M");
+    send(report);
+}
+
+void TerminalSession::click(int row, int col) {
+    mouse(Mouse::press, row, col);
+    mouse(Mouse::release, row, col);
+}
+
 // Sleeps until the program writes or ends, or waitMs has passed, and reads
 // one piece of what it wrote. Once the terminal has hung up (no one holds it
 // any more: read gives EIO, and poll reports the hang-up at once for ever
@@ -288,6 +300,15 @@ std::string TerminalSession::text(int r, int fromCol, int toCol) const {
         appendUtf8(out, cl.chars[0] == 0 ? U' ' : cl.chars[0]);
     }
     return out;
+}
+
+int TerminalSession::columnOf(int r, std::string_view utf8) const {
+    const std::string shown = row(r);
+    const std::size_t at = shown.find(utf8);
+    if (at == std::string::npos) return -1;
+    int col = 0;  // the cells before it: every byte but the continuation bytes
+    for (std::size_t i = 0; i < at; ++i) col += (static_cast<unsigned char>(shown[i]) & 0xC0) != 0x80 ? 1 : 0;
+    return col;
 }
 
 std::string TerminalSession::row(int r) const {

@@ -8,6 +8,8 @@
 //   s.key(VTERM_KEY_DOWN);                           // keys as xterm sends them
 //   s.key(VTERM_KEY_FUNCTION(10), VTERM_MOD_CTRL);   // Ctrl+F10
 //   s.send("\033[1;5H");                             // raw bytes
+//   s.mouse(Mouse::press, 12, 30);                   // SGR reports, 0-based row and column
+//   s.click(1, s.columnOf(1, "Hilfe  F1"));          // press and release where a label is shown
 //   s.escape();                                      // ESC alone; wait for what it does
 //   ASSERT_TRUE(showsFileMenu(s)) << s.dump();        // before the next key
 //   ASSERT_TRUE(s.waitFor([&] { return s.row(5).starts_with("Hallo"); })) << s.dump();
@@ -33,6 +35,9 @@ namespace kritzl::e2e {
 
 using test::TempDir;
 
+// The mouse reports a terminal sends with SGR mouse tracking on.
+enum class Mouse { press, drag, release, wheelUp, wheelDown };
+
 struct SessionOptions {
     int rows = 25, cols = 80;
     std::string term = "xterm-256color";  // empty: TERM unset
@@ -57,6 +62,9 @@ public:
     // has passed with nothing after it; a key sent before then joins it as
     // Alt+key. So wait for what the ESC does on the screen before sending more.
     void escape();
+    // One mouse report at a screen cell (0-based).
+    void mouse(Mouse what, int row, int col);
+    void click(int row, int col);
 
     bool waitFor(const std::function<bool()>& condition, int timeoutMs = 3000);
     // Waits until screen row `row` holds text starting at column `col`
@@ -74,6 +82,8 @@ public:
 
     std::string row(int r) const;  // the whole row as UTF-8, blanks included
     std::string text(int r, int fromCol, int toCol) const;
+    // The column where row `r` shows `utf8`; -1 when it does not.
+    int columnOf(int r, std::string_view utf8) const;
     bool inverse(int r, int c) const;
     bool reverseFlag(int r, int c) const;
     bool cursorVisible() const { return cursorShown; }

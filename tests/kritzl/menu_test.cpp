@@ -1,11 +1,15 @@
 // The menu items of every screen: each shown where its list says, each key
-// shown bound in that screen, and a cell found back to its item.
+// shown bound in that screen, each clicked as its key on its text as drawn
+// and nowhere else, and a cell found back to its item.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "block.h"
+#include "clicks.h"
 #include "editor.h"
 #include "file_test_support.h"
 #include "filemenu.h"
@@ -69,6 +73,37 @@ TEST_P(MenuItems, EachStandsWhereItsListSaysAndItsKeyIsBound) {
         SCOPED_TRACE(item.text);
         EXPECT_TRUE(screen.binds(item.key));
         EXPECT_EQ(rowText(shownAt(0), item.row, item.col, item.col + itemWidth(item) - 1), item.text);
+    }
+}
+
+// The key a click (press and release) on the cell gives, or none.
+std::optional<Key> clickedKey(std::span<const MenuItem> items, int row, int col) {
+    routeMouse(items, {MouseEvent::Kind::press, row, col});
+    const MouseRoute route = routeMouse(items, {MouseEvent::Kind::release, row, col});
+    if (route.to != MouseRoute::To::label) return std::nullopt;
+    return route.key;
+}
+
+bool isLetterOrDigit(const std::string& cell) {
+    return cell.size() == 1 && std::isalnum(static_cast<unsigned char>(cell[0]));
+}
+
+TEST_P(MenuItems, EachClicksAsItsKeyExactlyWhereItsTextIsDrawn) {
+    const ScreenItems& screen = GetParam();
+    screen.show();
+    allowRunningOut();
+    const Grid& drawn = shownAt(0);
+    for (const MenuItem& item : screen.items) {
+        SCOPED_TRACE(item.text);
+        const int first = item.col, last = item.col + itemWidth(item) - 1;
+        for (int col = 0; col < screenCols; ++col) {
+            const bool onText = col >= first && col <= last;
+            EXPECT_EQ(clickedKey(screen.items, item.row, col) == item.key, onText) << "column " << col;
+        }
+        // The text drawn does not read on beyond the area on either side (no
+        // item touches the screen's edge).
+        EXPECT_FALSE(isLetterOrDigit(rowText(drawn, item.row, first - 1, first - 1)));
+        EXPECT_FALSE(isLetterOrDigit(rowText(drawn, item.row, last + 1, last + 1)));
     }
 }
 

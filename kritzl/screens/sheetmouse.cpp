@@ -1,0 +1,86 @@
+// The sheet window's mouse: the cell under the pointer, the staircase of
+// arrow keys to it, the cursor placed by a press and moved by the wheel.
+#include "sheetmouse.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "sheet.h"
+#include "sheetscreen.h"
+
+namespace kritzl {
+
+namespace {
+
+constexpr int wheelRows = 3;
+
+// The screen cell of the gesture's last press or move: a release there
+// moves nothing, even where the window has scrolled under the pointer.
+struct PointerCell {
+    int row = -1, col = -1;
+};
+PointerCell pointer;
+
+bool pointerMovedTo(MouseEvent event) {
+    const bool moved = event.row != pointer.row || event.col != pointer.col;
+    pointer = {event.row, event.col};
+    return moved;
+}
+
+void placeCursor(int screenRow, int screenCol) {
+    const SheetCell cell = sheetCellAt(screenRow, screenCol);
+    editor.cursorRow = static_cast<std::int16_t>(cell.row);
+    editor.cursorCol = static_cast<std::int16_t>(cell.col);
+    editor.screenRow = static_cast<std::int16_t>(screenRow);
+    if (editor.cursorRow > worksheet.lastRow) worksheet.lastRow = editor.cursorRow;
+}
+
+void wheel(void (*step)()) {
+    for (int i = 0; i < wheelRows; ++i) step();
+}
+
+SheetCell cursorCell() { return {editor.cursorRow, editor.cursorCol}; }
+
+}  // namespace
+
+SheetCell sheetCellAt(int screenRow, int screenCol) {
+    const int windowTop = editor.cursorRow - (editor.screenRow - firstWindowRow);
+    return {std::clamp(windowTop + screenRow - firstWindowRow, 0, sheetRows - 1), std::clamp(screenCol, 0, sheetCols - 1)};
+}
+
+// Each step goes the way that lags behind the line more: a column step
+// while the columns done, measured at the step's middle, are the smaller
+// share of all columns than the rows done of all rows.
+void arrowsAlong(SheetCell from, SheetCell to, std::vector<Key>& keys) {
+    const int rows = std::abs(to.row - from.row), cols = std::abs(to.col - from.col);
+    const Key rowKey = extended(to.row > from.row ? keyDown : keyUp);
+    const Key colKey = extended(to.col > from.col ? keyRight : keyLeft);
+    for (int rowsDone = 0, colsDone = 0; rowsDone < rows || colsDone < cols;) {
+        if ((2 * colsDone + 1) * rows < (2 * rowsDone + 1) * cols) {
+            keys.push_back(colKey);
+            ++colsDone;
+        } else {
+            keys.push_back(rowKey);
+            ++rowsDone;
+        }
+    }
+}
+
+bool sheetMouse(MouseEvent event, std::vector<Key>& keys) {
+    switch (event.kind) {
+    case MouseEvent::Kind::press:
+        if (event.row < firstWindowRow) return false;
+        pointerMovedTo(event);
+        placeCursor(event.row, event.col);
+        break;
+    case MouseEvent::Kind::drag:
+    case MouseEvent::Kind::release:
+        if (pointerMovedTo(event)) arrowsAlong(cursorCell(), sheetCellAt(event.row, event.col), keys);
+        break;
+    case MouseEvent::Kind::wheelUp: wheel(stepUp); break;
+    case MouseEvent::Kind::wheelDown: wheel(stepDown); break;
+    }
+    return true;
+}
+
+}  // namespace kritzl

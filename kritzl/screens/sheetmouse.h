@@ -1,0 +1,30 @@
+// The mouse on the sheet window, which the editor, the block and the tab
+// screen share: a press places the cursor, a move with the button held is
+// the arrow keys along the pointer's path, the wheel moves three rows.
+#pragma once
+#include <vector>
+
+#include "keys.h"
+
+namespace kritzl {
+
+struct SheetCell {
+    int row, col;
+    bool operator==(const SheetCell&) const = default;
+};
+
+// The sheet cell under a screen cell, as if the window went on above its
+// top row (the key menu) and below its bottom; within the sheet.
+SheetCell sheetCellAt(int screenRow, int screenCol);
+// The arrow keys that take the cursor from `from` to `to` one cell at a
+// time: a staircase of single steps close to the straight line.
+void arrowsAlong(SheetCell from, SheetCell to, std::vector<Key>& keys);
+// A press in the window puts the cursor on its cell without drawing (lastRow
+// rises to it as with the arrow keys); a move or the release of the button
+// held gives the arrow keys from the cursor to the pointer's cell, which the
+// screen runs as its own, so that they draw where the arrows draw; a notch
+// of the wheel moves the cursor three rows as stepUp and stepDown do. A
+// press outside the window is not taken.
+bool sheetMouse(MouseEvent event, std::vector<Key>& keys);
+
+}  // namespace kritzl

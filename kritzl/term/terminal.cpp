@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
@@ -74,7 +75,19 @@ int wakePipe[2] = {-1, -1};
 struct sigaction cursesResize {};  // ncurses' own SIGWINCH handler, which we chain to
 termios savedTermios;
 bool termiosSaved = false;
-std::string restoreBytes;  // reset attributes, show the cursor, leave the alternate screen, end mouse tracking
+// Reset attributes, show the cursor, leave the alternate screen, end mouse
+// tracking. A fixed buffer whose length grows only once the bytes are in it,
+// since the crash handler may read it while the display is still being set up.
+char restoreBytes[512];
+volatile std::sig_atomic_t restoreLength = 0;
+
+void addRestoreBytes(const char* bytes) {
+    const std::size_t size = std::strlen(bytes);
+    if (restoreLength + size > sizeof restoreBytes) return;
+    std::memcpy(restoreBytes + restoreLength, bytes, size);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    restoreLength = static_cast<std::sig_atomic_t>(restoreLength + size);
+}
 
 void wakeUp() {
     int saved = errno;
@@ -114,7 +127,7 @@ void writeAll(const char* bytes, std::size_t size) {
 }
 
 void restoreFromSignal() {
-    writeAll(restoreBytes.data(), restoreBytes.size());
+    writeAll(restoreBytes, static_cast<std::size_t>(restoreLength));
     if (termiosSaved) tcsetattr(STDIN_FILENO, TCSANOW, &savedTermios);
 }
 
@@ -193,6 +206,27 @@ void installSignalHandlers() {
     for (int sig : crashSignals) handleCrash(sig);
 }
 
+// Once the terminal is given back, a signal has nothing to restore and no
+// editor to end: each takes its default action again.
+void removeSignalHandlers() {
+    crashRescue = nullptr;
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    for (int sig : crashSignals) sigaction(sig, &standard, nullptr);
+    for (int sig : endSignals) sigaction(sig, &standard, nullptr);
+}
+
+// Keys whole and unechoed, Enter as 13, Ctrl+C as a plain code, ESC alone
+// after the short delay.
+void setUpInput() {
+    raw();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    set_escdelay(escDelayMs);
+}
+
 // A terminfo string capability; nullptr when the entry lacks it.
 const char* capabilityString(const char* name) {
     char* s = tigetstr(name);
@@ -201,7 +235,7 @@ const char* capabilityString(const char* name) {
 
 void collectRestoreBytes() {
     for (const char* cap : {"sgr0", "cnorm", "rmkx", "rmcup"})
-        if (const char* s = capabilityString(cap)) restoreBytes += s;
+        if (const char* s = capabilityString(cap)) addRestoreBytes(s);
 }
 
 void bindKeySequences() {
@@ -265,12 +299,7 @@ TerminalDisplay::TerminalDisplay(void (*beforeEnd)(), bool mouseWanted) : before
     termiosSaved = tcgetattr(STDIN_FILENO, &savedTermios) == 0;
     initscr();
     handle(SIGWINCH, onResize, &cursesResize);
-    raw();
-    noecho();
-    nonl();
-    intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);
-    set_escdelay(escDelayMs);
+    setUpInput();
     colours = has_colors();
     setUpColours();
     collectRestoreBytes();
@@ -279,7 +308,7 @@ TerminalDisplay::TerminalDisplay(void (*beforeEnd)(), bool mouseWanted) : before
     // A terminal whose entry has no mouse key sends no reports.
     mouseTracking = mouseWanted && mouseKeyBytes != nullptr;
     if (mouseTracking) {
-        restoreBytes += mouseTrackingOff;
+        addRestoreBytes(mouseTrackingOff);
         writeAll(mouseTrackingOn, sizeof mouseTrackingOn - 1);
     }
     decoder = KeyDecoder(extendedKeyCode("kHOM5", "\033[1;5H", privateCtrlHome),
@@ -290,8 +319,10 @@ TerminalDisplay::TerminalDisplay(void (*beforeEnd)(), bool mouseWanted) : before
 }
 
 TerminalDisplay::~TerminalDisplay() {
+    removeSignalHandlers();
     endwin();
     if (mouseTracking) writeAll(mouseTrackingOff, sizeof mouseTrackingOff - 1);
+    restoreLength = 0;
 }
 
 bool TerminalDisplay::hasColours() {

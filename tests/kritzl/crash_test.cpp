@@ -33,34 +33,58 @@ int descend(int depth) {
     return descend(depth + 1) + frame[0];
 }
 
-[[noreturn]] void overflowUnderTheDisplay(int pipeEnd) {
-    rescuePipe = pipeEnd;
-    setenv("TERM", "xterm-256color", 1);
+[[noreturn]] void overflowUnderTheDisplay() {
     TerminalDisplay display(rescue);
     std::_Exit(descend(0));
 }
 
-TEST(Crash, StackOverflowStillReachesTheRescue) {
+// Once the display has given the terminal back, a crash is the plain crash:
+// no terminal to restore, no rescue of a worksheet the user may have left.
+[[noreturn]] void crashAfterTheDisplay() {
+    { TerminalDisplay display(rescue); }
+    raise(SIGSEGV);
+    std::_Exit(0);
+}
+
+struct Outcome {
+    std::string rescued;  // what the rescue wrote
+    int status = 0;
+};
+
+// Runs `crash` in a child with a pseudo-terminal of its own.
+Outcome inPty(void (*crash)()) {
+    Outcome outcome;
     int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
+    if (pipe(pipeEnds) != 0) return outcome;
     int master = -1;
     const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
-    ASSERT_GE(child, 0);
     if (child == 0) {
         close(pipeEnds[0]);
-        overflowUnderTheDisplay(pipeEnds[1]);
+        rescuePipe = pipeEnds[1];
+        setenv("TERM", "xterm-256color", 1);
+        crash();
     }
     close(pipeEnds[1]);
-    std::string rescued;
     char bytes[64];
-    for (ssize_t n; (n = read(pipeEnds[0], bytes, sizeof bytes)) > 0;) rescued.append(bytes, n);
+    for (ssize_t n; (n = read(pipeEnds[0], bytes, sizeof bytes)) > 0;) outcome.rescued.append(bytes, n);
     close(pipeEnds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (child > 0) waitpid(child, &outcome.status, 0);
     close(master);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
-    EXPECT_EQ(WTERMSIG(status), SIGSEGV);
-    EXPECT_EQ(rescued, "gerettet");
+    return outcome;
+}
+
+TEST(Crash, StackOverflowStillReachesTheRescue) {
+    const Outcome outcome = inPty(overflowUnderTheDisplay);
+    ASSERT_TRUE(WIFSIGNALED(outcome.status)) << "status " << outcome.status;
+    EXPECT_EQ(WTERMSIG(outcome.status), SIGSEGV);
+    EXPECT_EQ(outcome.rescued, "gerettet");
+}
+
+TEST(Crash, AfterTheDisplayIsGoneRescuesNothing) {
+    const Outcome outcome = inPty(crashAfterTheDisplay);
+    ASSERT_TRUE(WIFSIGNALED(outcome.status)) << "status " << outcome.status;
+    EXPECT_EQ(WTERMSIG(outcome.status), SIGSEGV);
+    EXPECT_EQ(outcome.rescued, "");
 }
 
 }  // namespace

@@ -183,7 +183,10 @@ void KeyDecoder::sequence(TermEvent event, std::vector<int>& keys) {
         idle(event, keys);
         return;
     }
-    if (!ss3 && sequenceLength == 0 && (event.value == '<' || event.value == 'M')) {
+    // ESC [ M as text is a report only where X10 reports are the entry's
+    // kind; elsewhere it is a key sequence that nothing binds.
+    const bool x10Start = event.value == 'M' && mouseStart == MouseStart::x10;
+    if (!ss3 && sequenceLength == 0 && (event.value == '<' || x10Start)) {
         startReport(event);
         return;
     }

@@ -139,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Mouse, Decoding, ::testing::Values(
          {press(1, 1), drag(1, 2), release(1, 2)}},
     Case{"ReleaseOfDragOrWheelIgnored", text(U"\x1b[<0;1;1M\x1b[<32;2;1m\x1b[<64;2;1m\x1b[<0;1;1m"),
          {press(0, 0), release(0, 0)}},
-    Case{"X10ReportsDropped", std::vector{keyCode(KEY_MOUSE)} + text(U" !!\x1b[M#!!a"), {'a'}}),
+    Case{"X10ReportsDropped", std::vector{keyCode(KEY_MOUSE)} + text(U" !!\x1b[M#!!a"), {'a'}},
+    Case{"EscBracketMTakesNothingWhereReportsAreSgr", text(U"\x1b[Mabc"), {'a', 'b', 'c'}, sgr}),
     test::caseName);
 
 TEST(MouseKeys, CarryTheirEventAndAreNoKeyOfTheKeyboard) {

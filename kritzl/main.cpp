@@ -78,12 +78,14 @@ int run(int argc, char** argv) {
 }  // namespace
 
 // Memory that runs out anywhere ends the run with one line, after the
-// terminal display, if there was one, has given the terminal back.
+// terminal display, if there was one, has given the terminal back; unsaved
+// work goes to the recovery file, as at any other unplanned end.
 int main(int argc, char** argv) {
     try {
         return run(argc, argv);
     } catch (const std::bad_alloc&) {
         std::fputs("kritzl: zu wenig Speicher\n", stderr);
+        kritzl::recoverUnsavedWork();
         return kritzl::exitFailure;
     }
 }

@@ -161,6 +161,17 @@ void apply(const Step& step, Moment moment) {
     takeSnapshot();
 }
 
+// The newest step of `from` goes over to `to`, the sheet as it stood at
+// `moment` of it; nothing when `from` holds none.
+template <class From, class To>
+bool moveStep(From& from, To& to, Moment moment) {
+    if (from.empty()) return false;
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    apply(to.back(), moment);
+    return true;
+}
+
 }  // namespace
 
 void clearHistory() {
@@ -184,19 +195,11 @@ void endChange(ChangeKind kind) {
 }
 
 bool undo() {
-    if (history.undoSteps.empty()) return false;
-    history.redoSteps.push_back(std::move(history.undoSteps.back()));
-    history.undoSteps.pop_back();
-    apply(history.redoSteps.back(), Moment::before);
-    return true;
+    return moveStep(history.undoSteps, history.redoSteps, Moment::before);
 }
 
 bool redo() {
-    if (history.redoSteps.empty()) return false;
-    history.undoSteps.push_back(std::move(history.redoSteps.back()));
-    history.redoSteps.pop_back();
-    apply(history.undoSteps.back(), Moment::after);
-    return true;
+    return moveStep(history.redoSteps, history.undoSteps, Moment::after);
 }
 
 std::size_t historyBytes() {

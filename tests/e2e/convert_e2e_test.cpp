@@ -21,6 +21,16 @@ struct Outcome {
     std::string out, err;
 };
 
+// The exit status of the child, and what it left in .stdout and .stderr.
+Outcome collect(pid_t child, const TempDir& dir) {
+    Outcome run;
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    run.out = dir.read(".stdout");
+    run.err = dir.read(".stderr");
+    return run;
+}
+
 // kritzl with the arguments in `dir`, standard input from `input`, without a
 // terminal; what it wrote to standard output and error.
 Outcome runKritzl(const TempDir& dir, const std::vector<std::string>& args, const std::string& input = "") {
@@ -42,12 +52,7 @@ Outcome runKritzl(const TempDir& dir, const std::vector<std::string>& args, cons
         execv(program.c_str(), argv.data());
         _exit(127);
     }
-    Outcome run;
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) run.status = WEXITSTATUS(status);
-    run.out = dir.read(".stdout");
-    run.err = dir.read(".stderr");
-    return run;
+    return collect(child, dir);
 }
 
 const std::string boxText =
@@ -72,12 +77,7 @@ Outcome runUnderMemoryLimit(const TempDir& dir, const std::string& line) {
         execl("/bin/sh", "sh", "-c", (line + " >.stdout 2>.stderr").c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    Outcome run;
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) run.status = WEXITSTATUS(status);
-    run.out = dir.read(".stdout");
-    run.err = dir.read(".stderr");
-    return run;
+    return collect(child, dir);
 }
 
 #if defined(__SANITIZE_ADDRESS__)

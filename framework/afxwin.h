@@ -10,7 +10,10 @@
 // (framework/qt) sit below it: a window creates its widget through a header
 // of framework/qt that names nothing of Qt, and the widget hands the window
 // system's events back as messages (OnWndMsg), knowing no frame or view.
-// Nothing of Qt shows here, nor in any source outside framework/qt.
+// Nothing of Qt shows here, and no source outside framework/qt includes Qt:
+// wnd.cpp, which knows the windows' links, only hands framework/qt the widget
+// pointer it keeps (a declared QWidget, never used there), so that the lookup
+// adds no circle through framework/qt.
 #pragma once
 
 #include "archive.h"

@@ -2,11 +2,27 @@
 #include "wnd.h"
 
 #include "diagnostics.h"
+#include "qt/widgets.h"
 #include "qt/wndlink.h"
 
 static const char THIS_FILE[] = "wnd";
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
+
+namespace afx {
+
+QWidget* widgetOf(const CWnd* pWnd)
+{
+    WndLink* link = pWnd != nullptr ? pWnd->GetLink() : nullptr;
+    return link != nullptr ? &link->widget() : nullptr;
+}
+
+QWidget* mainWidget()
+{
+    return widgetOf(AfxGetMainWnd());
+}
+
+} // namespace afx
 
 CWnd::~CWnd()
 {

@@ -1,4 +1,5 @@
-// The widgets under the layer's windows, for framework/qt and its tests.
+// The widgets under the layer's windows, for framework/qt and its tests;
+// wnd.cpp, which knows the windows' links, defines these.
 #pragma once
 
 class CWnd;

@@ -1,23 +1,9 @@
-// The window operations of a link, on its widget, and the widget under a window.
+// The window operations of a link, on its widget.
 #include "wndlink.h"
 
 #include <QWidget>
 
-#include "widgets.h"
-#include "wnd.h"
-
 namespace afx {
-
-QWidget* widgetOf(const CWnd* pWnd)
-{
-    WndLink* link = pWnd != nullptr ? pWnd->GetLink() : nullptr;
-    return link != nullptr ? &link->widget() : nullptr;
-}
-
-QWidget* mainWidget()
-{
-    return widgetOf(AfxGetMainWnd());
-}
 
 void WndLink::setTitle(const std::string& title)
 {

@@ -9,7 +9,7 @@ namespace kritzl {
 namespace {
 
 constexpr const char* help =
-    "Aufruf: kritzl [-u] [DATEI]\n"
+    "Aufruf: kritzl [-u] [--no-mouse] [DATEI]\n"
     "        kritzl --to-utf8 DATEI [-o AUSGABE]\n"
     "        kritzl --to-ascii DATEI [-o AUSGABE]\n"
     "        kritzl --from-utf8 TEXTDATEI [-o AUSGABE]\n"
@@ -36,7 +36,7 @@ constexpr const char* help =
     "Tasten: F1 zeigt in jedem Bildschirm seine Hilfe; mehr in \u201Eman kritzl\u201C.\n";
 
 constexpr const char* usage =
-    "Aufruf: kritzl [-u] [DATEI]   (alle Optionen: kritzl --help)\n";
+    "Aufruf: kritzl [-u] [--no-mouse] [DATEI]   (alle Optionen: kritzl --help)\n";
 
 Command only(Action action) {
     Command command;
@@ -56,6 +56,24 @@ std::string quoted(std::string_view text) {
 
 bool isConversion(Action action) {
     return action == Action::toUtf8 || action == Action::toAscii || action == Action::fromUtf8;
+}
+
+// The options that set one of the editor's switches.
+struct Switch {
+    std::string_view shortName, longName;
+    bool Command::*field;
+    bool value;
+};
+
+constexpr Switch switches[] = {
+    {"-u", "--utf8", &Command::utf8, true},
+    {"", "--no-mouse", &Command::mouse, false},
+};
+
+const Switch* switchNamed(std::string_view option) {
+    for (const Switch& s : switches)
+        if (option == s.longName || (!s.shortName.empty() && option == s.shortName)) return &s;
+    return nullptr;
 }
 
 // The conversion that an option names, or Action::edit for any other.
@@ -102,10 +120,8 @@ Command parseCommandLine(const std::vector<std::string_view>& args) {
             return only(Action::help);
         } else if (arg == "-V" || arg == "--version") {
             return only(Action::version);
-        } else if (arg == "--no-mouse") {
-            command.mouse = false;
-        } else if (arg == "-u" || arg == "--utf8") {
-            command.utf8 = true;
+        } else if (const Switch* s = switchNamed(arg)) {
+            command.*(s->field) = s->value;
         } else if (const Action conversion = conversionOf(arg); conversion != Action::edit) {
             if (isConversion(command.action)) return refused("nur eine Umwandlung auf einmal");
             command.action = conversion;

@@ -1,4 +1,4 @@
-// kritzl [-u] [DATEI]: the text-mode graphics editor on a Linux terminal, and
+// kritzl [-u] [--no-mouse] [DATEI]: the text-mode graphics editor on a Linux terminal, and
 // the options that run without one.
 #include <unistd.h>
 

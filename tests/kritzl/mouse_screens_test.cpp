@@ -328,5 +328,21 @@ TEST_F(ListMouse, AClickMovesTheBarAndOneOnTheBarOrADoubleClickPicksTheName) {
     }
 }
 
+// Once a name is being typed, the list is gone: a click where a name stood,
+// a drag or the wheel neither types, nor picks, nor ends the name.
+TEST_F(ListMouse, InTheNameFieldTheMouseTypesNothing) {
+    FileWorkspace dir;
+    writeFile("bild.txt", "x");
+    const Keys gestures = with(with(click(firstNameRow, nameCol), drag({{10, 50}, {10, 60}})),
+                               {mouse(Kind::wheelUp, 10, 60), mouse(Kind::wheelDown, 10, 60)});
+    for (int code : {'n', 'e', 'u'}) queue(with({code}, gestures));
+    queue({enter});
+    char name[fileNameSize] = "";
+    EXPECT_EQ(promptFileName(0, name), 1);
+    EXPECT_STREQ(name, "neu");
+    EXPECT_EQ(keysLeft(), 0u);
+    closeWindow();
+}
+
 }  // namespace
 }  // namespace kritzl::test

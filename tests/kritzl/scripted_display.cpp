@@ -1,6 +1,7 @@
 // The scripted display and the helpers that read the grid and the worksheet.
 #include "scripted_display.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include "cp437.h"
@@ -96,6 +97,12 @@ std::string sheetText(int row, int fromCol, int toCol) {
     std::string cp;
     for (int col = fromCol; col <= toCol; ++col) cp += static_cast<char>(worksheet.sheet[row][col]);
     return fromCp437(cp);
+}
+
+bool sameSheet(const Worksheet& a, const Worksheet& b) {
+    for (int row = 0; row < sheetRows; ++row)
+        if (std::memcmp(a.sheet[row], b.sheet[row], sheetCols) != 0) return false;
+    return a.lastRow == b.lastRow;
 }
 
 void setSheetText(int row, int col, std::string_view utf8) {

@@ -88,6 +88,9 @@ std::string sheetText(int row, int fromCol = 0, int toCol = sheetCols - 1);
 void setSheetText(int row, int col, std::string_view utf8);
 // Rows 0..n-1 hold "r0", "r1", ... and lastRow is n-1.
 void fillRows(int n);
+// The 80 cells of every row and the last used row alike; what lies past
+// the cells is no part of the picture.
+bool sameSheet(const Worksheet& a, const Worksheet& b);
 
 std::uint8_t charAt(int row, int col);
 std::uint8_t attrAt(int row, int col);

@@ -61,13 +61,6 @@ protected:
     }
 };
 
-// The 80 cells of every row, and the last used row.
-bool sameCells(const Worksheet& a, const Worksheet& b) {
-    for (int row = 0; row < sheetRows; ++row)
-        if (std::memcmp(a.sheet[row], b.sheet[row], sheetCols) != 0) return false;
-    return a.lastRow == b.lastRow;
-}
-
 TEST_F(Utf8Run, EveryCodeSavesAsItsGlyphAndLoadsBackCellForCell) {
     for (int code = 1; code < 256; ++code) worksheet.sheet[(code - 1) / sheetCols][(code - 1) % sheetCols] = std::uint8_t(code);
     worksheet.lastRow = 3;
@@ -84,7 +77,7 @@ TEST_F(Utf8Run, EveryCodeSavesAsItsGlyphAndLoadsBackCellForCell) {
     clearCells(worksheet);
     worksheet.lastRow = 0;
     EXPECT_TRUE(load("alle.txt"));
-    EXPECT_TRUE(sameCells(worksheet, drawn));
+    EXPECT_TRUE(sameSheet(worksheet, drawn));
     saveAs("wieder.txt");
     EXPECT_EQ(readFile("wieder.txt"), bytes);
 }
@@ -201,7 +194,7 @@ TEST_P(RefusedLoad, NamesTheLineAndChangesNothing) {
     EXPECT_EQ(rowText(shownAt(message), 9, 49, 78), place + std::string(30 - place.size(), ' '));
     EXPECT_EQ(rowText(shownAt(message), 10, 49, 60), " Dateiname: ") << "the name stays in view";
     EXPECT_TRUE(sameScreen(shownAt(message + 1), shownAt(0))) << "back to the menu as it was";
-    EXPECT_TRUE(sameCells(worksheet, before));
+    EXPECT_TRUE(sameSheet(worksheet, before));
     EXPECT_EQ(editedForm, (FileForm{true, true}));
     EXPECT_EQ(readFile("bild.txt"), GetParam().bytes);
 }
@@ -248,7 +241,7 @@ TEST_F(Utf8Run, MergedTextFillsTheFormAsACodePage437TextDoes) {
     typeName("text.txt");
     EXPECT_EQ(mergeCommand(name), 1);
     EXPECT_EQ(keysLeft(), 0u);
-    EXPECT_TRUE(sameCells(worksheet, expected));
+    EXPECT_TRUE(sameSheet(worksheet, expected));
 }
 
 class RefusedMerge : public Utf8Run, public ::testing::WithParamInterface<RefusedCase> {};
@@ -268,7 +261,7 @@ TEST_P(RefusedMerge, NamesTheLineAndLeavesTheFormAsItWas) {
         const int message = firstShowing(8, 49, refusedHeading);
         ASSERT_GE(message, 0) << toMerge.size();
         EXPECT_EQ(rowText(shownAt(message), 9, 49, 49 + std::strlen(GetParam().place) - 1), GetParam().place);
-        EXPECT_TRUE(sameCells(worksheet, before)) << toMerge.size();
+        EXPECT_TRUE(sameSheet(worksheet, before)) << toMerge.size();
     }
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "file_test_support.h"
@@ -192,13 +191,6 @@ TEST_F(Utf8Text, SavedPicturesComeBackByteForByte) {
     worksheet.lastRow = sheetRows - 1;
     const std::string page = written();
     EXPECT_EQ(savedThroughUtf8(page), page);
-}
-
-// The cells and the last used row; what lies past the cells is no part of the picture.
-bool sameSheet(const Worksheet& a, const Worksheet& b) {
-    for (int row = 0; row < sheetRows; ++row)
-        if (std::memcmp(a.sheet[row], b.sheet[row], sheetCols) != 0) return false;
-    return a.lastRow == b.lastRow;
 }
 
 // Every code 1..255 in the rows of a page, 80 to a row, a blank row between.

@@ -249,7 +249,10 @@ void KeyDecoder::endSgrReport(bool release, std::vector<int>& keys) {
     if (button == leftButton) {
         const bool wasHeld = buttonHeld;
         buttonHeld = !release && inside;
-        if (inside && (!release || wasHeld)) deliver({release ? Kind::release : Kind::press, row, col}, keys);
+        // A button let go beyond the screen (a bigger terminal) still ends
+        // its gesture, where the pointer was last seen on the screen.
+        if (release && wasHeld && !inside) deliver({Kind::release, lastRow, lastCol}, keys);
+        else if (inside && (!release || wasHeld)) deliver({release ? Kind::release : Kind::press, row, col}, keys);
     } else if (release) {
         return;  // drags and the wheel have no release of their own
     } else if (button == leftDrag) {

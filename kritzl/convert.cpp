@@ -92,9 +92,7 @@ int fromUtf8(const Command& command, std::FILE* input, Streams streams) {
         return exitFailure;
     }
     if (reading.readFailed) return fail(streams, shownName(*command.file), "Lesefehler");
-    std::string bytes;
-    if (!sheetFileBytes(picture, bytes)) return fail(streams, "Speicher", "zu wenig Speicher");
-    return deliver(bytes, command, streams);
+    return deliver(sheetFileBytes(picture), command, streams);
 }
 
 }  // namespace

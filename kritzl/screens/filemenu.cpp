@@ -63,10 +63,8 @@ bool keepWorksheet() {
 
 // The worksheet's bytes go to `store` (a save or an append) as one piece.
 SaveStatus storeSheet(const char* name, SaveStatus (*store)(const char*, std::string_view),
-                      bool (*bytesOf)(const Worksheet&, std::string&)) {
-    std::string bytes;
-    if (!bytesOf(worksheet, bytes)) return SaveStatus::writeFailed;
-    return store(name, bytes);
+                      std::string (*bytesOf)(const Worksheet&)) {
+    return store(name, bytesOf(worksheet));
 }
 
 void help() {

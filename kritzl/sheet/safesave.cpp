@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -196,19 +195,6 @@ SaveStatus appendFile(const char* name, std::string_view bytes) {
     if (status != SaveStatus::ok) undoAppend(spare, target, before, created);
     if (spare >= 0) close(spare);
     return status;
-}
-
-bool bytesWrittenBy(const std::function<void(std::FILE*)>& writer, std::string& bytes) {
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* stream = open_memstream(&buffer, &size);
-    if (!stream) return false;
-    writer(stream);
-    bool complete = !std::ferror(stream);
-    complete = std::fclose(stream) == 0 && complete;
-    if (complete) bytes.assign(buffer, size);
-    std::free(buffer);
-    return complete;
 }
 
 const char* saveFailureText(SaveStatus status) {

@@ -2,7 +2,6 @@
 // appending to one; both report what went wrong instead of pretending.
 #pragma once
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -37,10 +36,6 @@ SaveStatus appendFile(const char* name, std::string_view bytes);
 // and fd closed in any case. Async-signal-safe: it calls nothing but write,
 // fstat, fsync and close (through fileOps).
 SaveStatus writeAndClose(int fd, std::string_view bytes);
-
-// What a stream writer such as writeSheet puts out, as bytes; false when
-// the bytes could not be collected (out of memory), so nothing gets written.
-bool bytesWrittenBy(const std::function<void(std::FILE*)>& writer, std::string& bytes);
 
 // A German one-line message for a failed status, in CP437, blank-filled to
 // the 30 columns of the name window's rows. Empty for SaveStatus::ok.

@@ -1,7 +1,6 @@
 // Sheet text files: CP437 lines ended by CR LF, one line a worksheet row.
 #include "sheetfile.h"
 
-#include "safesave.h"
 #include "sheetbytes.h"
 
 #include <fcntl.h>
@@ -81,8 +80,10 @@ void writeSheet(std::FILE* file, const Worksheet& ws) {
     std::fwrite(bytes, 1, encodeSheet(ws, bytes), file);
 }
 
-bool sheetFileBytes(const Worksheet& ws, std::string& bytes) {
-    return bytesWrittenBy([&](std::FILE* file) { writeSheet(file, ws); }, bytes);
+std::string sheetFileBytes(const Worksheet& ws) {
+    std::string bytes(maxSheetBytes, '\0');
+    bytes.resize(encodeSheet(ws, bytes.data()));
+    return bytes;
 }
 
 std::int16_t isSheetChar(int ch) {

@@ -14,8 +14,8 @@ bool readSheet(std::FILE* file, Worksheet& ws);
 // Rows 0..lastRow as CR LF lines. The codes 10, 13 and 26, which would end
 // a line or the file on the next load, are written as blanks.
 void writeSheet(std::FILE* file, const Worksheet& ws);
-// What writeSheet writes, collected; false when memory ran out.
-bool sheetFileBytes(const Worksheet& ws, std::string& bytes);
+// What writeSheet writes, as one piece for the safe save.
+std::string sheetFileBytes(const Worksheet& ws);
 std::int16_t isSheetChar(int ch);
 
 // A line of 80 characters and its LF: the longest piece a sheet row takes.

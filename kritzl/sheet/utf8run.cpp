@@ -9,16 +9,12 @@ namespace kritzl {
 bool utf8Files = false;
 FileForm editedForm;
 
-bool savedBytes(const Worksheet& ws, std::string& bytes) {
-    if (!utf8Files) return sheetFileBytes(ws, bytes);
-    bytes = utf8FileBytes(ws, editedForm);
-    return true;
+std::string savedBytes(const Worksheet& ws) {
+    return utf8Files ? utf8FileBytes(ws, editedForm) : sheetFileBytes(ws);
 }
 
-bool appendedBytes(const Worksheet& ws, std::string& bytes) {
-    if (!utf8Files) return sheetFileBytes(ws, bytes);
-    bytes = utf8AppendPiece(ws, editedForm);
-    return true;
+std::string appendedBytes(const Worksheet& ws) {
+    return utf8Files ? utf8AppendPiece(ws, editedForm) : sheetFileBytes(ws);
 }
 
 }  // namespace kritzl

@@ -13,8 +13,8 @@ extern FileForm editedForm;  // the file being edited as it was read; a new file
 
 // What a save (F10) and an append (Alt+F10) of this run write: a sheet
 // file, or UTF-8 text in the edited file's form (an append without the
-// mark). False when the bytes could not be collected.
-bool savedBytes(const Worksheet& ws, std::string& bytes);
-bool appendedBytes(const Worksheet& ws, std::string& bytes);
+// mark).
+std::string savedBytes(const Worksheet& ws);
+std::string appendedBytes(const Worksheet& ws);
 
 }  // namespace kritzl

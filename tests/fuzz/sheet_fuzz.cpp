@@ -27,9 +27,7 @@ Sheet loaded(std::string_view bytes) {
 }
 
 std::string written() {
-    std::string bytes;
-    fuzz::require(sheetFileBytes(worksheet, bytes), "the rows could be collected");
-    return bytes;
+    return sheetFileBytes(worksheet);
 }
 
 }  // namespace

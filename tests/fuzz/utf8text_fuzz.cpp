@@ -21,9 +21,7 @@ using namespace kritzl;
 namespace {
 
 std::string written() {
-    std::string bytes;
-    fuzz::require(sheetFileBytes(worksheet, bytes), "the rows could be collected");
-    return bytes;
+    return sheetFileBytes(worksheet);
 }
 
 void readAsSheetFile(std::string_view bytes) {

@@ -75,9 +75,7 @@ void drawSomething() {
 }
 
 std::string savedBytes() {
-    std::string bytes;
-    EXPECT_TRUE(sheetFileBytes(worksheet, bytes));
-    return bytes;
+    return sheetFileBytes(worksheet);
 }
 
 // Through the editor: typing, then a merge of m.txt (no row is marked, so

@@ -304,16 +304,6 @@ TEST_F(SafeSave, ShortWritesAreCarriedOn) {
     EXPECT_EQ(readFile("pic.txt"), picture + "more");
 }
 
-void writeTwoLines(std::FILE* file) {
-    std::fputs("one\r\ntwo\r\n", file);
-}
-
-TEST(BytesWrittenBy, CapturesWhatTheWriterPutsOut) {
-    std::string bytes = "left over";
-    EXPECT_TRUE(bytesWrittenBy(writeTwoLines, bytes));
-    EXPECT_EQ(bytes, "one\r\ntwo\r\n");
-}
-
 TEST(SaveFailureText, GermanLinesFillingTheNameWindowRow) {
     EXPECT_STREQ(saveFailureText(SaveStatus::ok), "");
     EXPECT_EQ(fromCp437(saveFailureText(SaveStatus::openFailed)), "  * Öffnen fehlgeschlagen *   ");

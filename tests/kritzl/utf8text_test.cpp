@@ -162,15 +162,11 @@ std::string savedThroughUtf8(const std::string& saved) {
     EXPECT_FALSE(readSheet(in.get(), worksheet));
     const auto refusal = readUtf8Picture(sheetAsUtf8(worksheet), worksheet);
     EXPECT_FALSE(refusal) << refusal->line << ":" << refusal->column << " " << refusal->reason;
-    std::string bytes;
-    EXPECT_TRUE(sheetFileBytes(worksheet, bytes));
-    return bytes;
+    return sheetFileBytes(worksheet);
 }
 
 std::string written() {
-    std::string bytes;
-    sheetFileBytes(worksheet, bytes);
-    return bytes;
+    return sheetFileBytes(worksheet);
 }
 
 TEST_F(Utf8Text, SavedPicturesComeBackByteForByte) {

@@ -50,11 +50,16 @@ void whileConnecting(QtMsgType type, const QMessageLogContext&, const QString& m
 
 } // namespace
 
+struct Display::Connection {
+    Connection(int& argc, char** argv) : application(argc, argv) {}
+    QApplication application;
+};
+
 Display::Display(int& argc, char** argv)
 {
     programName = AfxProgramName(argc > 0 ? argv[0] : nullptr);
     const QtMessageHandler previous = qInstallMessageHandler(whileConnecting);
-    m_application = std::make_unique<QApplication>(argc, argv);
+    m_connection = std::make_unique<Connection>(argc, argv);
     qInstallMessageHandler(previous);
     for (const QString& message : heldMessages)
         std::fprintf(stderr, "%s\n", qPrintable(message));

@@ -5,8 +5,6 @@
 
 #include <memory>
 
-class QApplication;
-
 namespace afx {
 
 // The connection for the whole run. The message loop goes on when the last
@@ -19,7 +17,8 @@ public:
     Display& operator=(const Display&) = delete;
 
 private:
-    std::unique_ptr<QApplication> m_application;
+    struct Connection;
+    std::unique_ptr<Connection> m_connection;
 };
 
 } // namespace afx

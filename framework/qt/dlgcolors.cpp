@@ -1,5 +1,6 @@
 // Dialog colours, applied as a palette to a dialog and everything in it.
 #include "dlgcolors.h"
+#include "dlgpalette.h"
 
 #include <QPalette>
 #include <QWidget>

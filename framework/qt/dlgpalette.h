@@ -1,4 +1,4 @@
-// The dialog colours on a dialog's widgets, inside framework/qt.
+// The dialog colours on a dialog and the widgets it has, inside framework/qt.
 #pragma once
 
 class QWidget;

@@ -15,13 +15,17 @@ mox=(qt6-base-dev)
 tests=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux clang libclang-rt-dev
        mandoc man-db desktop-file-utils appstream file
        dpkg-dev debhelper pkgconf lintian devscripts)
+# mox's window on real displays: an X server (Xvfb) whose windows xprop reads
+# and xwd takes pictures of, a headless Wayland compositor (weston) with Qt's
+# Wayland plugin, and a dark Qt style the dialogs must stay readable under.
+desktop=(xvfb x11-utils x11-apps weston qt6-wayland adwaita-qt6)
 
 case "${1:-}" in
   kritzl) packages=("${build[@]}" "${kritzl[@]}") ;;
   mox) packages=("${build[@]}" "${mox[@]}") ;;
   "") packages=("${build[@]}" "${kritzl[@]}" "${mox[@]}") ;;
   --package) packages=("${build[@]}" "${kritzl[@]}" "${mox[@]}" dpkg-dev debhelper pkgconf) ;;
-  --test) packages=("${build[@]}" "${kritzl[@]}" "${mox[@]}" "${tests[@]}") ;;
+  --test) packages=("${build[@]}" "${kritzl[@]}" "${mox[@]}" "${tests[@]}" "${desktop[@]}") ;;
   *) echo "usage: $0 [kritzl | mox | --package | --test]" >&2; exit 2 ;;
 esac
 

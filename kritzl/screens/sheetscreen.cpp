@@ -62,7 +62,7 @@ std::span<const MenuItem> editorMenuItems() { return editorMenu; }
 
 void showRow(int row, int onScreenRow) {
     gotoCell(onScreenRow, 0);
-    putText(reinterpret_cast<const char*>(worksheet.sheet[row]));
+    putCells(worksheet.sheet[row], sheetCols);
 }
 
 void redrawCursorWindow() {

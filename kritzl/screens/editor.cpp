@@ -1,7 +1,9 @@
 // Program start, the outer loop, and the editor screen with its key table.
 #include "editor.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "block.h"
 #include "clicks.h"
@@ -26,16 +28,12 @@ namespace {
 // What the editor starts each session with; the worksheet, the insert mode,
 // the tab stops and the file name stay.
 void resetEntryState() {
-    const EditorState start;
-    editor.cursorRow = start.cursorRow;
-    editor.cursorCol = start.cursorCol;
-    editor.screenRow = start.screenRow;
-    editor.savedFlag = start.savedFlag;
-    editor.drawMode = start.drawMode;
-    editor.lastTyped = start.lastTyped;
-    editor.penChar = start.penChar;
-    editor.drawChar = start.drawChar;
-    editor.blockStartCol = editor.blockEndCol = editor.blockStartRow = editor.blockEndRow = 0;
+    EditorState start;
+    start.windowTop = editor.windowTop;
+    start.insertMode = editor.insertMode;
+    std::copy(std::begin(editor.tabStops), std::end(editor.tabStops), start.tabStops);
+    std::copy(std::begin(editor.fileName), std::end(editor.fileName), start.fileName);
+    editor = start;
 }
 
 void refresh() {

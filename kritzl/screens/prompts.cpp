@@ -262,6 +262,15 @@ std::string answerLine(const char* utf8, std::span<const MenuItem> answers) {
 
 // A name picked from the list leaves no window open, so a message about it
 // gets a name window of its own.
+// A failed save's reason as the name window shows it: framed by stars and
+// blank-filled to the window's row.
+std::string failureRow(SaveStatus status) {
+    constexpr std::size_t rowWidth = 30;
+    std::string row = toCp437("  * " + std::string(saveFailureReason(status)) + " *");
+    row.resize(rowWidth, ' ');
+    return row;
+}
+
 void showNameMessage(bool windowOpen, const char* text) {
     if (!windowOpen) openNameWindow();
     windowText(text);
@@ -329,7 +338,7 @@ void showSaveFailure(bool windowOpen, SaveStatus status) {
         setAttr(attrInverse);
         clearWindow();
     }
-    showNameMessage(windowOpen, saveFailureText(status));
+    showNameMessage(windowOpen, failureRow(status).c_str());
 }
 
 bool overwriteRefused(const char* name) {

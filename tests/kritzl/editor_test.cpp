@@ -51,7 +51,7 @@ TEST_F(Editor, EntryResetsCursorAndPensButKeepsTheSheet) {
     editor.cursorCol = 40;
     editor.penChar = editor.drawChar = editor.lastTyped = 'x';
     editor.drawMode = editor.savedFlag = true;
-    editor.blockStartRow = editor.blockEndCol = 3;
+    editor.block.startRow = editor.block.endCol = 3;
     runEditor({});
     EXPECT_EQ(editor.cursorRow, 0);
     EXPECT_EQ(editor.screenRow, 5);
@@ -61,8 +61,8 @@ TEST_F(Editor, EntryResetsCursorAndPensButKeepsTheSheet) {
     EXPECT_EQ(editor.lastTyped, ' ');
     EXPECT_FALSE(editor.drawMode);
     EXPECT_FALSE(editor.savedFlag);
-    EXPECT_EQ(editor.blockStartRow, 0);
-    EXPECT_EQ(editor.blockEndCol, 0);
+    EXPECT_EQ(editor.block.startRow, 0);
+    EXPECT_EQ(editor.block.endCol, 0);
     EXPECT_EQ(worksheet.lastRow, 29);
     EXPECT_EQ(sheetText(29, 0, 2), "r29");
 }

@@ -46,8 +46,6 @@ struct Utf8Reading {
 // ws as it was.
 Utf8Reading readUtf8File(std::FILE* file, Worksheet& ws, CodeSet codes = CodeSet::every);
 Utf8Reading readUtf8Text(std::string_view text, Worksheet& ws, CodeSet codes = CodeSet::every);
-// The text by the rules of the conversion to a sheet file.
-std::optional<TextRefusal> readUtf8Picture(std::string_view text, Worksheet& ws);
 
 // Rows 0..lastRow of the worksheet, trailing blanks dropped, each ended by
 // the form's line end, the form's byte-order mark first; every cell is its

@@ -33,7 +33,7 @@ void savedFileRoundTrip(std::string_view input) {
     readAsSheetFile(input);
     const std::string saved = written();
     readAsSheetFile(saved);
-    const auto refusal = readUtf8Picture(sheetAsUtf8(worksheet), worksheet);
+    const auto refusal = readUtf8Text(sheetAsUtf8(worksheet), worksheet, CodeSet::sheetFile).refusal;
     fuzz::require(!refusal, "the export of a saved file is accepted");
     fuzz::require(written() == saved, "export and import give the saved bytes back");
 }
@@ -67,7 +67,7 @@ std::string expectedExport(std::string_view text) {
 }
 
 void textRoundTrip(std::string_view input) {
-    if (const auto refusal = readUtf8Picture(input, worksheet)) {
+    if (const auto refusal = readUtf8Text(input, worksheet, CodeSet::sheetFile).refusal) {
         fuzz::require(refusal->line >= 1 && refusal->line <= sheetRows + 1, "a refusal names a line of the text");
         fuzz::require(refusal->column >= 1, "a refusal names a column");
         fuzz::require(!refusal->reason.empty(), "a refusal says why");

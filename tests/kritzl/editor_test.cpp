@@ -210,9 +210,7 @@ TEST_P(AfterAnEmptyFile, RowZeroCountsOnceWrittenOn) {
     for (int k : c.keys) keys({k});
     runEditor({});
     EXPECT_EQ(worksheet.lastRow, 0);
-    File saved(std::tmpfile(), std::fclose);
-    writeSheet(saved.get(), worksheet);
-    EXPECT_EQ(contentsOf(saved.get()), toCp437(c.row) + "\r\n");
+    EXPECT_EQ(sheetFileBytes(worksheet), toCp437(c.row) + "\r\n");
 
     runEditor({ext(keyCtrlHome)});
     EXPECT_EQ(worksheet.lastRow, 1);

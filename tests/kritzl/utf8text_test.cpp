@@ -40,7 +40,7 @@ TEST_F(Utf8Text, EveryCodeIsItsGlyphBothWays) {
         worksheet.lastRow = 0;
         EXPECT_EQ(sheetAsUtf8(worksheet), std::string("x") + c.glyph + "\n") << int(c.code);
 
-        ASSERT_FALSE(readUtf8Picture(std::string("x") + c.glyph, worksheet)) << int(c.code);
+        ASSERT_FALSE(readUtf8Text(std::string("x") + c.glyph, worksheet, CodeSet::sheetFile).refusal) << int(c.code);
         EXPECT_EQ(worksheet.sheet[0][1], c.code);
         EXPECT_EQ(worksheet.lastRow, 0);
     }
@@ -69,7 +69,7 @@ class Accepted : public Utf8Text, public ::testing::WithParamInterface<AcceptCas
 
 TEST_P(Accepted, ImportThenExportGivesTheTextBack) {
     const AcceptCase& c = GetParam();
-    const auto refusal = readUtf8Picture(c.text, worksheet);
+    const auto refusal = readUtf8Text(c.text, worksheet, CodeSet::sheetFile).refusal;
     ASSERT_FALSE(refusal) << refusal->line << ":" << refusal->column << " " << refusal->reason;
     EXPECT_EQ(worksheet.lastRow, c.lastRow);
     EXPECT_EQ(sheetAsUtf8(worksheet), c.exported);
@@ -122,7 +122,7 @@ TEST_P(Refused, NamesLineColumnAndCharacter) {
     const RefusalCase& c = GetParam();
     setSheetText(0, 0, "vorher");
     const Worksheet before = worksheet;
-    expectRefusal(readUtf8Picture(c.text, worksheet), c);
+    expectRefusal(readUtf8Text(c.text, worksheet, CodeSet::sheetFile).refusal, c);
     File stream = fileHolding(c.text);
     const Utf8Reading reading = readUtf8File(stream.get(), worksheet, CodeSet::sheetFile);
     expectRefusal(reading.refusal, c);
@@ -160,7 +160,7 @@ std::string savedThroughUtf8(const std::string& saved) {
     clearSheet();
     File in = fileHolding(saved);
     EXPECT_FALSE(readSheet(in.get(), worksheet));
-    const auto refusal = readUtf8Picture(sheetAsUtf8(worksheet), worksheet);
+    const auto refusal = readUtf8Text(sheetAsUtf8(worksheet), worksheet, CodeSet::sheetFile).refusal;
     EXPECT_FALSE(refusal) << refusal->line << ":" << refusal->column << " " << refusal->reason;
     return sheetFileBytes(worksheet);
 }

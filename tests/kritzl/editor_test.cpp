@@ -25,8 +25,8 @@ protected:
         redrawWindow(0);
     }
     // The extended key n times, as a user would walk to a row.
-    void press(int scanCode, int n) { repeatKey(ext(scanCode), n); }
-    void down(int n) { press(keyDown, n); }
+    void pressExtended(int scanCode, int n) { repeatKey(ext(scanCode), n); }
+    void down(int n) { pressExtended(keyDown, n); }
 };
 
 TEST_F(Editor, EntryDrawsMenuAndStatusLine) {
@@ -243,7 +243,7 @@ TEST_F(Editor, DownOnRow24ScrollsAndDrawsOnlyUsedRows) {
 TEST_F(Editor, UpOnRow5ScrollsBackDown) {
     showRows(30);
     down(25);
-    press(keyUp, 21);
+    pressExtended(keyUp, 21);
     runEditor({});
     EXPECT_EQ(editor.cursorRow, 4);
     EXPECT_EQ(editor.screenRow, 5);

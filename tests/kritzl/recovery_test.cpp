@@ -20,6 +20,7 @@
 #include "scripted_display.h"
 #include "sheet.h"
 #include "sheetfile.h"
+#include "test_keys.h"
 #include "utf8run.h"
 
 namespace kritzl {
@@ -27,10 +28,6 @@ namespace {
 
 using namespace kritzl::test;
 namespace fs = std::filesystem;
-
-const int f2 = ext(keyF2), f10 = ext(keyF10), altF2 = ext(keyAltF2), altF10 = ext(keyAltF10);
-const int down = ext(keyDown), right = ext(keyRight);
-constexpr int enter = 13, esc = 27, backspace = 8;
 
 // A home directory of the test's own, so that no real one is written to; it
 // is in place before the program starts, which prepares the names.

@@ -11,11 +11,11 @@
 #include "filemenu.h"
 #include "help.h"
 #include "keys.h"
+#include "prompts.h"
 #include "recovery.h"
 #include "screen.h"
 #include "screenloop.h"
 #include "sheet.h"
-#include "sheetfile.h"
 #include "sheetmouse.h"
 #include "sheetscreen.h"
 #include "tabs.h"
@@ -233,24 +233,18 @@ void afterEditorKey(Key key, const EditorKey* entry) {
 constexpr Screen<EditorKey> editorScreen{editorKeys, typeUnbound, afterEditorKey, editorMenuItems, sheetMouse};
 
 // The command-line file, opened by its full name; editor.fileName keeps what fits.
-void loadStartFile(const char* path, const Worksheet* readAtStart) {
-    std::snprintf(editor.fileName, sizeof editor.fileName, "%s", path);
-    if (readAtStart != nullptr) {
-        worksheet = *readAtStart;
-        showLoadedSheet(false);
-        return;
-    }
-    std::FILE* file = openForReading(path);
-    if (file == nullptr) {
+void showStartFile(const std::string& path, const Loading& loaded, const Worksheet& read) {
+    std::snprintf(editor.fileName, sizeof editor.fileName, "%s", path.c_str());
+    if (!loaded.opened) {
         gotoCell(5, 26);
         setAttr(attrInverse);
-        putText("*** Datei nicht vorhanden *** ");
+        putText((std::string(missingFileText) + " ").c_str());
         setAttr(attrNormal);
         return;
     }
-    const bool tooLong = readSheet(file, worksheet);
-    std::fclose(file);
-    showLoadedSheet(tooLong);
+    if (!loaded.accepted()) return;
+    worksheet = read;
+    showLoadedSheet(loaded.cut);
 }
 
 }  // namespace
@@ -264,17 +258,29 @@ void resetProgram() {
     editor = EditorState{};
     blockScreenState = BlockScreenState{};
     tabScreenState = TabScreenState{};
+    fileRun = FileRun{};
     clearHistory();
     resetMouse();
 }
 
-void startProgram(int argc, char** argv, const Worksheet* readAtStart) {
+StartOptions readStart(const std::optional<std::string>& file, const FileFormat& format) {
+    StartOptions start;
+    start.file = file;
+    start.run.format = &format;
+    clearCells(start.sheet);
+    start.sheet.lastRow = 0;
+    if (file) start.loaded = loadFile(file->c_str(), start.run, start.sheet);
+    return start;
+}
+
+void startProgram(const StartOptions& start) {
     resetProgram();
+    fileRun = start.run;
     detectVideo();
     clearScreen();
     setAttr(attrNormal);
-    if (argc == 2) loadStartFile(argv[1], readAtStart);
-    takeEditedFile(argc == 2 ? argv[1] : "", worksheet);
+    if (start.file) showStartFile(*start.file, start.loaded, start.sheet);
+    takeEditedFile(start.file ? start.file->c_str() : "", worksheet);
 }
 
 void outerLoop() {

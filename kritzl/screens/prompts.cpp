@@ -306,16 +306,20 @@ std::int16_t promptFileName(int mode, char* name) {
     return 1;
 }
 
-std::FILE* promptFileToRead(char* name, const FileCheck& check) {
+bool promptFileToUse(char* name, const FileUse& use) {
     const bool windowOpen = promptFileName(0, name) == 1;
-    std::FILE* file = openForReading(name);
-    const std::string refusal = !file ? "*** Datei nicht vorhanden ***" : check ? check(file) : "";
-    if (!refusal.empty()) {
-        if (file) std::fclose(file);
-        file = nullptr;
-        showNameMessage(windowOpen, refusal.c_str());
-    }
+    const std::string refusal = use(name);
+    if (!refusal.empty()) showNameMessage(windowOpen, refusal.c_str());
     closeWindow();
+    return refusal.empty();
+}
+
+std::FILE* promptFileToRead(char* name) {
+    std::FILE* file = nullptr;
+    promptFileToUse(name, [&](const char* path) {
+        file = openForReading(path);
+        return std::string(file ? "" : missingFileText);
+    });
     return file;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "fileformat.h"
 #include "fuzz_support.h"
 #include "safesave.h"
 #include "sheet.h"
@@ -105,13 +106,13 @@ void inPlaceRoundTrip(std::string_view input) {
         return;
     }
     fuzz::require(sameSheet(read, streamed) && reading.form == fromStream.form, "stream and text read alike");
-    const std::string bytes = utf8FileBytes(read, reading.form);
+    const std::string bytes = savedBytes(FileRun{&utf8Text, reading.form}, read);
     Worksheet again;
     const Utf8Reading reread = readUtf8Text(bytes, again);
     fuzz::require(reread.accepted(), "what was written is read again");
     fuzz::require(sameSheet(again, read), "written and read back to the same sheet");
     fuzz::require(reread.form == reading.form, "the form is kept");
-    fuzz::require(utf8FileBytes(again, reread.form) == bytes, "a file written by kritzl comes back byte for byte");
+    fuzz::require(savedBytes(FileRun{&utf8Text, reread.form}, again) == bytes, "a file written by kritzl comes back byte for byte");
 }
 
 }  // namespace

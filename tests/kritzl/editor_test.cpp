@@ -271,20 +271,11 @@ TEST_F(Editor, EscapeEndsTheLoopAfterTheRefresh) {
 
 class Start : public KritzlTest {
 protected:
-    char* argv[4] = {program, nullptr, nullptr, nullptr};
-    char program[8] = "kritzl";
     TempDir dir{TempDir::enter};
 
-    void startWith(std::initializer_list<std::string> args) {
-        static std::string storage[3];
-        int argc = 1;
-        for (const std::string& a : args) {
-            storage[argc - 1] = a;
-            argv[argc] = storage[argc - 1].data();
-            ++argc;
-        }
+    static void startWith(const std::string& file) {
         test::resetProgram();
-        startProgram(argc, argv);
+        startProgram(readStart(file, sheetFiles));
     }
     // A file in the test's own directory, by its full name.
     std::string tempFile(const std::string& name, const std::string& bytes) {
@@ -296,7 +287,7 @@ protected:
 const char missing[] = "*** Datei nicht vorhanden *** ";
 
 TEST_F(Start, MissingFileShowsMessageOverTheEmptySheet) {
-    startWith({"/nonexistent/kritzl-missing.txt"});
+    startWith("/nonexistent/kritzl-missing.txt");
     EXPECT_EQ(rowText(5, 26, 55), missing);
     EXPECT_EQ(attrAt(5, 26), attrInverse);
     EXPECT_EQ(attrAt(5, 56), attrNormal);
@@ -311,31 +302,24 @@ TEST_F(Start, MissingFileShowsMessageOverTheEmptySheet) {
 }
 
 TEST_F(Start, DirectoryCountsAsMissing) {
-    startWith({::testing::TempDir()});
+    startWith(::testing::TempDir());
     EXPECT_EQ(rowText(5, 26, 55), missing);
 }
 
 TEST_F(Start, NamedPipeCountsAsMissingInsteadOfWaitingForAWriter) {
     ASSERT_EQ(mkfifo("pipe", 0600), 0);
-    startWith({"pipe"});
+    startWith("pipe");
     EXPECT_EQ(rowText(5, 26, 55), missing);
     EXPECT_EQ(worksheet.lastRow, 0);
 }
 
 TEST_F(Start, LoadsTheFileByItsFullNameAndKeepsWhatFitsOfIt) {
     std::string name = tempFile("kritzl-start-with-a-long-name.txt", "Hallo\r\nWelt\r\n");
-    startWith({name});
+    startWith(name);
     EXPECT_EQ(rowText(5, 0, 5), "Hallo ");
     EXPECT_EQ(rowText(6, 0, 4), "Welt ");
     EXPECT_EQ(worksheet.lastRow, 1);
     EXPECT_EQ(std::string(editor.fileName), name.substr(0, 13));
-}
-
-TEST_F(Start, MoreThanOneArgumentLoadsNothing) {
-    std::string name = tempFile("kritzl-start-two.txt", "Hallo\r\n");
-    startWith({name, name});
-    EXPECT_EQ(rowText(5), std::string(80, ' '));
-    EXPECT_EQ(worksheet.lastRow, 0);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ std::size_t encodeUtf8Append(const Worksheet& ws, FileForm form, char* out) {
     return encodeUtf8Sheet(ws, FileForm{form.crLf, false}, out);
 }
 
-std::string bytesOf(std::size_t (*encode)(const Worksheet&, FileForm, char*), const FileRun& run, const Worksheet& ws) {
+std::string bytesOf(Encoder encode, const FileRun& run, const Worksheet& ws) {
     std::string bytes(maxSheetBytes, '\0');
     bytes.resize(encode(ws, run.form, bytes.data()));
     return bytes;

@@ -24,16 +24,20 @@ struct Loading {
     bool accepted() const { return opened && !refusal && !readFailed; }
 };
 
+// The bytes of rows 0..lastRow of ws in a format and form, into out (room
+// for maxSheetBytes); the byte count. Async-signal-safe: recovery writes
+// with one too.
+using Encoder = std::size_t (*)(const Worksheet& ws, FileForm form, char* out);
+
 struct FileFormat {
     // The open file into ws; a refused or failed reading leaves ws as it was.
     Loading (*read)(std::FILE* file, Worksheet& ws);
     // The file's lines into the rows of ws that a "$" marks, by this format's
     // rules; a refused text merges nothing.
     Loading (*merge)(std::FILE* file);
-    // What a save and an append write (into out, room for maxSheetBytes);
-    // the byte count. Async-signal-safe: recovery writes with encode too.
-    std::size_t (*encode)(const Worksheet& ws, FileForm form, char* out);
-    std::size_t (*encodeAppend)(const Worksheet& ws, FileForm form, char* out);
+    // What a save and an append write.
+    Encoder encode;
+    Encoder encodeAppend;
     // Shown in the key menu's frame; nullptr for nothing.
     const char* frameMark;
     // A load from the file menu ends insert mode.

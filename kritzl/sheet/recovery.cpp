@@ -45,9 +45,8 @@ struct Edited {
     Place places[2];
     const Worksheet* sheet = nullptr;  // the one being edited
     Worksheet written;                 // it as last loaded or saved
-    // written as a save of this run would: its format's bytes in the file's form
-    std::size_t (*encode)(const Worksheet&, FileForm, char*) = sheetFiles.encode;
-    FileForm form;
+    Encoder encode = nullptr;          // written as a save of this run would
+    FileForm form;                     // in the edited file's form
 };
 
 // Two of them, so that a crash while one is being prepared finds the other

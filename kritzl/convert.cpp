@@ -10,7 +10,6 @@
 
 #include <sys/stat.h>
 
-#include "cp437.h"
 #include "safesave.h"
 #include "sheet.h"
 #include "sheetfile.h"
@@ -54,14 +53,6 @@ std::string whyNotReadable(const std::string& name) {
 Input openInput(const std::string& name, Streams streams) {
     if (name == standardStream) return Input(streams.in, keepOpen);
     return Input(openForReading(name.c_str()), std::fclose);
-}
-
-// The save-failure text of the file menu, without its window's framing.
-std::string saveFailureReason(SaveStatus status) {
-    std::string text = fromCp437(saveFailureText(status));
-    const std::size_t first = text.find_first_not_of(" *");
-    const std::size_t last = text.find_last_not_of(" *");
-    return text.substr(first, last - first + 1);
 }
 
 int deliver(const std::string& bytes, const Command& command, Streams streams) {

@@ -1,7 +1,8 @@
 // The block screen: marking the two corners of a rectangle on the sheet, and
-// copying that rectangle to the cursor, cell by cell and clipped at the edges.
+// the copy of that rectangle to the cursor as a step of the history.
 #include "block.h"
 
+#include "blockcopy.h"
 #include "help.h"
 #include "keys.h"
 #include "screen.h"
@@ -44,15 +45,15 @@ void showCorner(int fieldRow, int row, int col) {
 }
 
 void markStart(SheetCell cell) {
-    editor.blockStartRow = static_cast<std::int16_t>(cell.row);
-    editor.blockStartCol = static_cast<std::int16_t>(cell.col);
+    editor.block.startRow = static_cast<std::int16_t>(cell.row);
+    editor.block.startCol = static_cast<std::int16_t>(cell.col);
     showCorner(startFieldRow, cell.row, cell.col);
     blockScreenState.nextCorner = Corner::end;
 }
 
 void markEnd(SheetCell cell) {
-    editor.blockEndRow = static_cast<std::int16_t>(cell.row);
-    editor.blockEndCol = static_cast<std::int16_t>(cell.col);
+    editor.block.endRow = static_cast<std::int16_t>(cell.row);
+    editor.block.endCol = static_cast<std::int16_t>(cell.col);
     showCorner(endFieldRow, cell.row, cell.col);
     blockScreenState.nextCorner = Corner::start;
 }
@@ -111,7 +112,7 @@ constexpr KeyAction blockKeys[] = {
 };
 
 void enterBlockScreen() {
-    editor.blockStartRow = editor.blockStartCol = editor.blockEndRow = editor.blockEndCol = 0;
+    editor.block = BlockCorners{};
     blockScreenState.nextCorner = Corner::start;
     showKeyMenu(blockMenu);
     showCornerField(startFieldRow, startLabel);
@@ -129,20 +130,6 @@ void blockScreen() {
     enterBlockScreen();
     runSheetScreen(blockKeys, blockMenuItems, blockMouse);
     restoreEditorKeyMenu();
-}
-
-void blockCopy() {
-    const int height = editor.blockEndRow - editor.blockStartRow;
-    const int width = editor.blockEndCol - editor.blockStartCol;
-    int i = 0;
-    for (; editor.cursorRow + i < sheetRows && i <= height; ++i) {
-        // In place and in order, so a target overlapping the source below or
-        // right of it repeats what was just copied.
-        for (int j = 0; editor.cursorCol + j < sheetCols && j <= width; ++j)
-            worksheet.sheet[editor.cursorRow + i][editor.cursorCol + j] = worksheet.sheet[editor.blockStartRow + i][editor.blockStartCol + j];
-    }
-    if (i > 0) --i;
-    if (editor.cursorRow + i > worksheet.lastRow) worksheet.lastRow = editor.cursorRow + i;
 }
 
 void copyBlockHere() {

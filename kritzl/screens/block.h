@@ -13,8 +13,6 @@ void blockScreen();
 // The block screen's key menu as drawn, and whether the screen binds a key.
 std::span<const MenuItem> blockMenuItems();
 bool blockScreenBinds(Key key);
-// Copies the marked block to the cursor in the sheet; draws nothing.
-void blockCopy();
 // Alt+F8 in the editor and in the block screen: blockCopy, then the window
 // drawn again around the cursor.
 void copyBlockHere();

@@ -1,7 +1,9 @@
 // Program start, the outer loop, and the editor screen with its key table.
 #include "editor.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "block.h"
 #include "clicks.h"
@@ -9,11 +11,11 @@
 #include "filemenu.h"
 #include "help.h"
 #include "keys.h"
+#include "prompts.h"
 #include "recovery.h"
 #include "screen.h"
 #include "screenloop.h"
 #include "sheet.h"
-#include "sheetfile.h"
 #include "sheetmouse.h"
 #include "sheetscreen.h"
 #include "tabs.h"
@@ -26,16 +28,12 @@ namespace {
 // What the editor starts each session with; the worksheet, the insert mode,
 // the tab stops and the file name stay.
 void resetEntryState() {
-    const EditorState start;
-    editor.cursorRow = start.cursorRow;
-    editor.cursorCol = start.cursorCol;
-    editor.screenRow = start.screenRow;
-    editor.savedFlag = start.savedFlag;
-    editor.drawMode = start.drawMode;
-    editor.lastTyped = start.lastTyped;
-    editor.penChar = start.penChar;
-    editor.drawChar = start.drawChar;
-    editor.blockStartCol = editor.blockEndCol = editor.blockStartRow = editor.blockEndRow = 0;
+    EditorState start;
+    start.windowTop = editor.windowTop;
+    start.insertMode = editor.insertMode;
+    std::copy(std::begin(editor.tabStops), std::end(editor.tabStops), start.tabStops);
+    std::copy(std::begin(editor.fileName), std::end(editor.fileName), start.fileName);
+    editor = start;
 }
 
 void refresh() {
@@ -235,24 +233,18 @@ void afterEditorKey(Key key, const EditorKey* entry) {
 constexpr Screen<EditorKey> editorScreen{editorKeys, typeUnbound, afterEditorKey, editorMenuItems, sheetMouse};
 
 // The command-line file, opened by its full name; editor.fileName keeps what fits.
-void loadStartFile(const char* path, const Worksheet* readAtStart) {
-    std::snprintf(editor.fileName, sizeof editor.fileName, "%s", path);
-    if (readAtStart != nullptr) {
-        worksheet = *readAtStart;
-        showLoadedSheet(false);
-        return;
-    }
-    std::FILE* file = openForReading(path);
-    if (file == nullptr) {
+void showStartFile(const std::string& path, const Loading& loaded, const Worksheet& read) {
+    std::snprintf(editor.fileName, sizeof editor.fileName, "%s", path.c_str());
+    if (!loaded.opened) {
         gotoCell(5, 26);
         setAttr(attrInverse);
-        putText("*** Datei nicht vorhanden *** ");
+        putText((std::string(missingFileText) + " ").c_str());
         setAttr(attrNormal);
         return;
     }
-    const bool tooLong = readSheet(file, worksheet);
-    std::fclose(file);
-    showLoadedSheet(tooLong);
+    if (!loaded.accepted()) return;
+    worksheet = read;
+    showLoadedSheet(loaded.cut);
 }
 
 }  // namespace
@@ -266,17 +258,29 @@ void resetProgram() {
     editor = EditorState{};
     blockScreenState = BlockScreenState{};
     tabScreenState = TabScreenState{};
+    fileRun = FileRun{};
     clearHistory();
     resetMouse();
 }
 
-void startProgram(int argc, char** argv, const Worksheet* readAtStart) {
+StartOptions readStart(const std::optional<std::string>& file, const FileFormat& format) {
+    StartOptions start;
+    start.file = file;
+    start.run.format = &format;
+    clearCells(start.sheet);
+    start.sheet.lastRow = 0;
+    if (file) start.loaded = loadFile(file->c_str(), start.run, start.sheet);
+    return start;
+}
+
+void startProgram(const StartOptions& start) {
     resetProgram();
+    fileRun = start.run;
     detectVideo();
     clearScreen();
     setAttr(attrNormal);
-    if (argc == 2) loadStartFile(argv[1], readAtStart);
-    takeEditedFile(argc == 2 ? argv[1] : "", worksheet);
+    if (start.file) showStartFile(*start.file, start.loaded, start.sheet);
+    takeEditedFile(start.file ? start.file->c_str() : "", worksheet);
 }
 
 void outerLoop() {

@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
+#include "fileformat.h"
 #include "screenloop.h"
 #include "sheet.h"
-#include "utf8run.h"
 
 namespace kritzl {
 
@@ -153,9 +153,9 @@ void restoreEditorKeyMenu() {
 
 void drawKeyMenuFrame() {
     drawDoubleFrame(keyMenuRect);
-    if (!utf8Files) return;
+    if (fileRun.format->frameMark == nullptr) return;
     gotoCell(statusRow, fileFormFieldCol);
-    putText("UTF-8");
+    putText(fileRun.format->frameMark);
 }
 
 void drawEditorKeyMenu() {

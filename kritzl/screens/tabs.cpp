@@ -3,8 +3,10 @@
 #include "tabs.h"
 
 #include "cp437.h"
+#include "fileformat.h"
 #include "help.h"
 #include "keys.h"
+#include "loadprompt.h"
 #include "prompts.h"
 #include "safesave.h"
 #include "screen.h"
@@ -12,11 +14,8 @@
 #include "sheetfile.h"
 #include "sheetmouse.h"
 #include "sheetscreen.h"
-#include "merge.h"
 #include "tabfile.h"
 #include "undo.h"
-#include "utf8files.h"
-#include "utf8run.h"
 
 #include <cstring>
 #include <string>
@@ -146,17 +145,7 @@ int sortTabStops() {
 }
 
 int mergeCommand(char* name) {
-    if (utf8Files) {
-        Worksheet text{};
-        if (!promptUtf8Text(name, text)) return 0;
-        mergeText(text);
-        return 1;
-    }
-    std::FILE* file = promptFileToRead(name);
-    if (!file) return 0;
-    mergeFile(file);
-    std::fclose(file);
-    return 1;
+    return promptLoad(name, [](const char* path) { return mergeFrom(path, fileRun); }).accepted() ? 1 : 0;
 }
 
 }  // namespace kritzl

@@ -17,10 +17,10 @@
 #include <string>
 #include <string_view>
 
+#include "fileformat.h"
 #include "safesave.h"
 #include "sheet.h"
 #include "sheetbytes.h"
-#include "utf8run.h"
 
 namespace kritzl {
 
@@ -51,8 +51,8 @@ struct Edited {
     Place places[2];
     const Worksheet* sheet = nullptr;  // the one being edited
     Worksheet written;                 // it as last loaded or saved
-    bool utf8 = false;                 // written as a save of this run would: UTF-8 text
-    FileForm form;                     // and then in the edited file's form
+    Encoder encode = nullptr;          // written as a save of this run would
+    FileForm form;                     // in the edited file's form
 };
 
 // Two of them, so that a crash while one is being prepared finds the other
@@ -190,8 +190,8 @@ void takeEditedFile(const char* path, const Worksheet& ws) {
     prepare(next.places[1], homeName(given));
     next.sheet = &ws;
     next.written = ws;
-    next.utf8 = utf8Files;
-    next.form = editedForm;
+    next.encode = fileRun.format->encode;
+    next.form = fileRun.form;
     std::atomic_signal_fence(std::memory_order_seq_cst);
     current = 1 - current;
 }
@@ -208,8 +208,7 @@ bool recoverableWork() {
 const char* writeRecoveryFile() {
     if (!recoverableWork()) return nullptr;
     Edited& now = edited[current];
-    const std::size_t length =
-        now.utf8 ? encodeUtf8Sheet(*now.sheet, now.form, sheetBytes) : encodeSheet(*now.sheet, sheetBytes);
+    const std::size_t length = now.encode(*now.sheet, now.form, sheetBytes);
     const std::string_view bytes(sheetBytes, length);
     for (Place& place : now.places)
         if (writeTo(place, bytes)) return place.path;

@@ -22,6 +22,12 @@ struct Worksheet {
 
 extern Worksheet worksheet;         // the one the editor shows
 
+// The marked block's corners, as the block screen marked them; none marked
+// at the start value.
+struct BlockCorners {
+    std::int16_t startCol = 0, endCol = 0, startRow = 0, endRow = 0;
+};
+
 // The editor's state around the worksheet, at its start value as declared.
 struct EditorState {
     std::int16_t cursorRow = 0;    // sheet row of the cursor, 0..71
@@ -33,8 +39,7 @@ struct EditorState {
                                            79, 79, 79, 79, 79, 79, 79, 79, 79, 79};  // columns 0..79
     std::uint8_t penChar = ' ';    // the selected drawing character
     std::uint8_t drawChar = ' ';   // what the next drawing step writes
-    // The marked block's corners, as the block screen marked them.
-    std::int16_t blockStartCol = 0, blockEndCol = 0, blockStartRow = 0, blockEndRow = 0;
+    BlockCorners block;
     bool drawMode = false;         // the cursor keys draw
     std::uint8_t lastTyped = ' ';  // last character typed; the F8 pen
     bool savedFlag = false;        // saved or appended in the file menu since the editor was left

@@ -22,7 +22,6 @@ struct FrameChars {
     std::uint8_t topLeft, horizontal, topRight, vertical, bottomLeft, bottomRight;
 };
 constexpr FrameChars doubleFrame{201, 205, 187, 186, 200, 188};
-constexpr FrameChars singleFrame{218, 196, 191, 179, 192, 217};
 
 // The layer's state; resetScreen gives all of it its start value, except
 // the display and its colour flag, which setDisplay and detectVideo set.
@@ -246,10 +245,6 @@ void drawDoubleFrame(Rect rect) {
     drawFrame(rect, doubleFrame);
 }
 
-void drawSingleFrame(Rect rect) {
-    drawFrame(rect, singleFrame);
-}
-
 std::int16_t openWindow(Rect rect, int style, std::uint8_t windowAttr) {
     if (static_cast<int>(windows.size()) >= maxWindows) return refused;
     Rect r = clipped(rect);
@@ -260,7 +255,6 @@ std::int16_t openWindow(Rect rect, int style, std::uint8_t windowAttr) {
     }
     windows.push_back(std::move(w));
     fill(r, windowAttr);
-    if (style == singleFrameStyle) drawSingleFrame(rect);
     if (style == doubleFrameStyle) drawDoubleFrame(rect);
     attr = windowAttr;
     return done;

@@ -77,10 +77,9 @@ void putCells(const std::uint8_t* cells, int count);
 int textLength(const char* text);
 void frameText(Rect rect, const char* text);
 void drawDoubleFrame(Rect rect);
-void drawSingleFrame(Rect rect);
 
-// The framed styles of openWindow; any other style opens a window without a frame.
-constexpr int singleFrameStyle = 1, doubleFrameStyle = 2;
+// The framed style of openWindow; any other style opens a window without a frame.
+constexpr int doubleFrameStyle = 2;
 
 std::int16_t openWindow(Rect rect, int style, std::uint8_t attr);
 std::int16_t closeWindow();

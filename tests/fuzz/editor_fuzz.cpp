@@ -107,12 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fileOps.fsync = [](int) { return 0; };
 
     // The first byte: started with a file named on the command line or not.
-    static char program[] = "kritzl";
-    static char picture[] = "bild.txt";
-    char* argv[] = {program, picture, nullptr};
     script().clear();
     setDisplay(&script());
-    startProgram(data[0] & 1 ? 2 : 1, argv);
+    startProgram(data[0] & 1 ? readStart("bild.txt", sheetFiles) : StartOptions{});
     queueKeys(data + 1, size - 1);
     try {
         outerLoop();

@@ -22,8 +22,8 @@ const char* const menuRows[] = {
 };
 
 TEST_F(BlockScreen, MenuShowsTheCornerFieldsInNormalVideo) {
-    editor.blockStartRow = 3;
-    editor.blockEndCol = 9;
+    editor.block.startRow = 3;
+    editor.block.endCol = 9;
     editor.cursorCol = 12;
     keys({27});
     blockScreen();
@@ -36,8 +36,8 @@ TEST_F(BlockScreen, MenuShowsTheCornerFieldsInNormalVideo) {
         }
     }
     EXPECT_EQ(cursorAt(0), (CursorPos{5, 12}));
-    EXPECT_EQ(editor.blockStartRow, 0);
-    EXPECT_EQ(editor.blockEndCol, 0);
+    EXPECT_EQ(editor.block.startRow, 0);
+    EXPECT_EQ(editor.block.endCol, 0);
     EXPECT_EQ(currentAttr(), attrNormal);
 }
 
@@ -53,10 +53,10 @@ TEST_F(BlockScreen, EnterMarksStartAndEndInTurn) {
     EXPECT_EQ(rowText(lastShown(), 1, 53, 57), "70/00");
     EXPECT_EQ(rowText(lastShown(), 2, 53, 57), "71/79");
     EXPECT_EQ(rowText(shownAt(13), 1, 53, 57), "05/07");
-    EXPECT_EQ(editor.blockStartRow, 70);
-    EXPECT_EQ(editor.blockStartCol, 0);
-    EXPECT_EQ(editor.blockEndRow, 71);
-    EXPECT_EQ(editor.blockEndCol, 79);
+    EXPECT_EQ(editor.block.startRow, 70);
+    EXPECT_EQ(editor.block.startCol, 0);
+    EXPECT_EQ(editor.block.endRow, 71);
+    EXPECT_EQ(editor.block.endCol, 79);
     EXPECT_EQ(lastShown()[1][55].attr, attrNormal);
     EXPECT_EQ(lastShown()[2][53].attr, attrNormal);
     EXPECT_EQ(worksheet.lastRow, 71);
@@ -116,8 +116,8 @@ TEST_F(BlockScreen, HelpIsLaidOverAndTheScreenComesBack) {
 TEST_F(BlockScreen, LeavingKeepsTheCornersAndGivesTheEditorMenuBack) {
     keys({ext(keyDown), 13, ext(keyRight), 13, 27});
     blockScreen();
-    EXPECT_EQ(editor.blockStartRow, 1);
-    EXPECT_EQ(editor.blockEndCol, 1);
+    EXPECT_EQ(editor.block.startRow, 1);
+    EXPECT_EQ(editor.block.endCol, 1);
     EXPECT_EQ(rowText(1, 1, 10), "An/Aus F10");
     EXPECT_EQ(rowText(4, 2, 4), "[ ]");
 }
@@ -127,8 +127,8 @@ TEST_F(BlockScreen, EnteringClearsTheCorners) {
     blockScreen();
     keys({27});
     blockScreen();
-    EXPECT_EQ(editor.blockStartRow, 0);
-    EXPECT_EQ(editor.blockEndCol, 0);
+    EXPECT_EQ(editor.block.startRow, 0);
+    EXPECT_EQ(editor.block.endCol, 0);
     EXPECT_EQ(rowText(lastShown(), 1, 53, 57), "00/00");
 }
 
@@ -136,9 +136,9 @@ class BlockFromTheEditor : public KritzlTest {};
 
 TEST_F(BlockFromTheEditor, AltF8BeforeAnyMarkCopiesCellZeroZero) {
     setSheetText(0, 0, "Q");
-    editor.blockStartRow = 4;  // left from before: every editor entry clears the corners
-    editor.blockEndRow = 6;
-    editor.blockEndCol = 9;
+    editor.block.startRow = 4;  // left from before: every editor entry clears the corners
+    editor.block.endRow = 6;
+    editor.block.endCol = 9;
     keys({ext(keyDown), ext(keyDown), ext(keyRight), ext(keyAltF8), 27});
     editorLoop();
     EXPECT_EQ(sheetText(2, 0, 2), " Q ");

@@ -26,8 +26,8 @@ protected:
         redrawWindow(0);
     }
     // The extended key n times, as a user would walk to a row.
-    void press(int scanCode, int n) { repeatKey(ext(scanCode), n); }
-    void down(int n) { press(keyDown, n); }
+    void pressExtended(int scanCode, int n) { repeatKey(ext(scanCode), n); }
+    void down(int n) { pressExtended(keyDown, n); }
 };
 
 TEST_F(Editor, EntryDrawsMenuAndStatusLine) {
@@ -52,7 +52,7 @@ TEST_F(Editor, EntryResetsCursorAndPensButKeepsTheSheet) {
     editor.cursorCol = 40;
     editor.penChar = editor.drawChar = editor.lastTyped = 'x';
     editor.drawMode = editor.savedFlag = true;
-    editor.blockStartRow = editor.blockEndCol = 3;
+    editor.block.startRow = editor.block.endCol = 3;
     runEditor({});
     EXPECT_EQ(editor.cursorRow, 0);
     EXPECT_EQ(editor.screenRow, 5);
@@ -62,8 +62,8 @@ TEST_F(Editor, EntryResetsCursorAndPensButKeepsTheSheet) {
     EXPECT_EQ(editor.lastTyped, ' ');
     EXPECT_FALSE(editor.drawMode);
     EXPECT_FALSE(editor.savedFlag);
-    EXPECT_EQ(editor.blockStartRow, 0);
-    EXPECT_EQ(editor.blockEndCol, 0);
+    EXPECT_EQ(editor.block.startRow, 0);
+    EXPECT_EQ(editor.block.endCol, 0);
     EXPECT_EQ(worksheet.lastRow, 29);
     EXPECT_EQ(sheetText(29, 0, 2), "r29");
 }
@@ -211,9 +211,7 @@ TEST_P(AfterAnEmptyFile, RowZeroCountsOnceWrittenOn) {
     for (int k : c.keys) keys({k});
     runEditor({});
     EXPECT_EQ(worksheet.lastRow, 0);
-    File saved(std::tmpfile(), std::fclose);
-    writeSheet(saved.get(), worksheet);
-    EXPECT_EQ(contentsOf(saved.get()), toCp437(c.row) + "\r\n");
+    EXPECT_EQ(sheetFileBytes(worksheet), toCp437(c.row) + "\r\n");
 
     runEditor({ext(keyCtrlHome)});
     EXPECT_EQ(worksheet.lastRow, 1);
@@ -278,7 +276,7 @@ TEST_F(Editor, DownOnRow24ScrollsAndDrawsOnlyUsedRows) {
 TEST_F(Editor, UpOnRow5ScrollsBackDown) {
     showRows(30);
     down(25);
-    press(keyUp, 21);
+    pressExtended(keyUp, 21);
     runEditor({});
     EXPECT_EQ(editor.cursorRow, 4);
     EXPECT_EQ(editor.screenRow, 5);
@@ -306,20 +304,11 @@ TEST_F(Editor, EscapeEndsTheLoopAfterTheRefresh) {
 
 class Start : public KritzlTest {
 protected:
-    char* argv[4] = {program, nullptr, nullptr, nullptr};
-    char program[8] = "kritzl";
     TempDir dir{TempDir::enter};
 
-    void startWith(std::initializer_list<std::string> args) {
-        static std::string storage[3];
-        int argc = 1;
-        for (const std::string& a : args) {
-            storage[argc - 1] = a;
-            argv[argc] = storage[argc - 1].data();
-            ++argc;
-        }
+    static void startWith(const std::string& file) {
         test::resetProgram();
-        startProgram(argc, argv);
+        startProgram(readStart(file, sheetFiles));
     }
     // A file in the test's own directory, by its full name.
     std::string tempFile(const std::string& name, const std::string& bytes) {
@@ -331,7 +320,7 @@ protected:
 const char missing[] = "*** Datei nicht vorhanden *** ";
 
 TEST_F(Start, MissingFileShowsMessageOverTheEmptySheet) {
-    startWith({"/nonexistent/kritzl-missing.txt"});
+    startWith("/nonexistent/kritzl-missing.txt");
     EXPECT_EQ(rowText(5, 26, 55), missing);
     EXPECT_EQ(attrAt(5, 26), attrInverse);
     EXPECT_EQ(attrAt(5, 56), attrNormal);
@@ -346,31 +335,24 @@ TEST_F(Start, MissingFileShowsMessageOverTheEmptySheet) {
 }
 
 TEST_F(Start, DirectoryCountsAsMissing) {
-    startWith({::testing::TempDir()});
+    startWith(::testing::TempDir());
     EXPECT_EQ(rowText(5, 26, 55), missing);
 }
 
 TEST_F(Start, NamedPipeCountsAsMissingInsteadOfWaitingForAWriter) {
     ASSERT_EQ(mkfifo("pipe", 0600), 0);
-    startWith({"pipe"});
+    startWith("pipe");
     EXPECT_EQ(rowText(5, 26, 55), missing);
     EXPECT_EQ(worksheet.lastRow, 0);
 }
 
 TEST_F(Start, LoadsTheFileByItsFullNameAndKeepsWhatFitsOfIt) {
     std::string name = tempFile("kritzl-start-with-a-long-name.txt", "Hallo\r\nWelt\r\n");
-    startWith({name});
+    startWith(name);
     EXPECT_EQ(rowText(5, 0, 5), "Hallo ");
     EXPECT_EQ(rowText(6, 0, 4), "Welt ");
     EXPECT_EQ(worksheet.lastRow, 1);
     EXPECT_EQ(std::string(editor.fileName), name.substr(0, 13));
-}
-
-TEST_F(Start, MoreThanOneArgumentLoadsNothing) {
-    std::string name = tempFile("kritzl-start-two.txt", "Hallo\r\n");
-    startWith({name, name});
-    EXPECT_EQ(rowText(5), std::string(80, ' '));
-    EXPECT_EQ(worksheet.lastRow, 0);
 }
 
 }  // namespace

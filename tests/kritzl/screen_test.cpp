@@ -77,17 +77,13 @@ TEST_F(ScreenLayer, FrameTextLeavesEndMarkerAfterShorterText) {
     EXPECT_EQ(charAt(0, 0), ' ');  // the frame edge is not written
 }
 
-TEST_F(ScreenLayer, FramesUseTheirCharactersAndLeaveInteriorAlone) {
+TEST_F(ScreenLayer, FrameUsesItsCharactersAndLeavesInteriorAlone) {
     gotoCell(2, 2);
     putCell('i');
     drawDoubleFrame(Rect{1, 1, 3, 4});
     EXPECT_EQ(rowText(1, 1, 4), "╔══╗");
     EXPECT_EQ(rowText(2, 1, 4), "║i ║");
     EXPECT_EQ(rowText(3, 1, 4), "╚══╝");
-    drawSingleFrame(Rect{10, 10, 12, 12});
-    EXPECT_EQ(rowText(10, 10, 12), "┌─┐");
-    EXPECT_EQ(rowText(11, 10, 12), "│ │");
-    EXPECT_EQ(rowText(12, 10, 12), "└─┘");
 }
 
 TEST_F(ScreenLayer, OpenAndCloseWindowRestoreCellsAndAttribute) {

@@ -47,9 +47,7 @@ ScriptedDisplay& script() {
 void resetProgram() {
     script().clear();
     setDisplay(&script());
-    static char program[] = "kritzl";
-    char* argv[] = {program, nullptr};
-    startProgram(1, argv);
+    startProgram();
 }
 
 void keys(std::initializer_list<int> codes) {

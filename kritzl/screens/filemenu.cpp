@@ -70,7 +70,7 @@ Outcome load() {
     const Loading loading =
         promptLoad(editor.fileName, [](const char* path) { return loadFile(path, fileRun, worksheet); });
     if (!loading.accepted()) return Outcome::stay;
-    if (fileRun.format->loadEndsInsertMode) editor.insertMode = false;
+    editor.insertMode = false;
     showLoadedSheet(loading.cut);
     takeEditedFile(editor.fileName, worksheet);
     clearHistory();

@@ -64,8 +64,8 @@ std::string bytesOf(Encoder encode, const FileRun& run, const Worksheet& ws) {
 
 }  // namespace
 
-const FileFormat sheetFiles{readSheetFile, mergeSheetFile, encodeSheetFile, encodeSheetFile, nullptr, true};
-const FileFormat utf8Text{readTextPicture, mergeUtf8Text, encodeUtf8Sheet, encodeUtf8Append, "UTF-8", false};
+const FileFormat sheetFiles{readSheetFile, mergeSheetFile, encodeSheetFile, encodeSheetFile, nullptr};
+const FileFormat utf8Text{readTextPicture, mergeUtf8Text, encodeUtf8Sheet, encodeUtf8Append, "UTF-8"};
 
 FileRun fileRun;
 

@@ -40,8 +40,6 @@ struct FileFormat {
     Encoder encodeAppend;
     // Shown in the key menu's frame; nullptr for nothing.
     const char* frameMark;
-    // A load from the file menu ends insert mode.
-    bool loadEndsInsertMode;
 };
 
 extern const FileFormat sheetFiles;  // code page 437 sheet files, CR LF lines

@@ -122,6 +122,15 @@ TEST_F(Utf8Run, ANewWorksheetIsWrittenWithLfAndNoMark) {
     EXPECT_EQ(readFile("neu.txt"), "neu ♪\n  →\n");
 }
 
+// A load is typed over in a UTF-8 run as in any other: the frame shows no
+// "INS" after it, so insert mode must be off as well.
+TEST_F(Utf8Run, ALoadEndsInsertMode) {
+    writeFile("bild.txt", "╔═╗\n");
+    editor.insertMode = true;
+    ASSERT_TRUE(load("bild.txt"));
+    EXPECT_FALSE(editor.insertMode);
+}
+
 // An append takes the line end of the file being edited and never a mark.
 TEST_F(Utf8Run, AppendWritesTheEditedFilesLineEnd) {
     struct Case {

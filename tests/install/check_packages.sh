@@ -59,14 +59,18 @@ for package in kritzl mox; do
   [[ ", $(field Depends)," == *", ${needs[$package]} "* ]] ||
     fail "package $package does not depend on ${needs[$package]}: $(field Depends)"
   [ "$(field Description | wc -l)" -ge 3 ] || fail "package $package has no long description"
-  dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/$package/copyright | grep -q '^License: Expat$' ||
+  # Files are read from the unpacked package, never from a pipe into grep -q:
+  # grep ends at its first match, and a writer still writing then dies of
+  # SIGPIPE, which pipefail counts as a failure.
+  dpkg-deb -x "$deb" "$WORK/$package-root"
+  grep -q '^License: Expat$' "$WORK/$package-root/usr/share/doc/$package/copyright" ||
     fail "package $package's copyright names no licence"
 
   # hardening-check cannot find control-flow protection where the C start
   # files lack it (Debian 12): required only where they have it.
   cf=(--nocfprotection)
-  readelf -n "$(gcc -print-file-name=Scrt1.o)" 2>/dev/null | grep -q 'IBT' && cf=()
-  dpkg-deb -x "$deb" "$WORK/$package-root"
+  notes="$(readelf -n "$(gcc -print-file-name=Scrt1.o)" 2>/dev/null || true)"
+  [[ "$notes" != *IBT* ]] || cf=()
   said="$(hardening-check "${cf[@]}" "$WORK/$package-root/usr/bin/$package" 2>&1)" ||
     fail "hardening-check on $package: $said"
 done

@@ -2,10 +2,12 @@
 // copying that rectangle to the cursor, cell by cell and clipped at the edges.
 #include "block.h"
 
+#include "clicks.h"
 #include "help.h"
 #include "keys.h"
 #include "screen.h"
 #include "sheet.h"
+#include "screenloop.h"
 #include "sheetscreen.h"
 #include "undo.h"
 
@@ -69,15 +71,16 @@ bool blockMouse(MouseEvent event, std::vector<Key>& keys) {
     if (!sheetMouse(event, keys)) return false;
     // Where the keys take the cursor: the pointer's cell, or where it is when it stays.
     const SheetCell pointer = keys.empty() ? SheetCell{editor.cursorRow, editor.cursorCol} : sheetCellAt(event.row, event.col);
+    Gesture& gesture = currentGesture();
     switch (event.kind) {
     case MouseEvent::Kind::press:
-        blockScreenState.pressCell = pointer;
-        blockScreenState.dragged = false;
+        gesture.press = pointer;
+        gesture.dragged = false;
         break;
-    case MouseEvent::Kind::drag: blockScreenState.dragged = true; break;
+    case MouseEvent::Kind::drag: gesture.dragged = true; break;
     case MouseEvent::Kind::release:
-        if (!blockScreenState.dragged && pointer == blockScreenState.pressCell) break;
-        markStart(blockScreenState.pressCell);
+        if (!gesture.dragged && pointer == gesture.press) break;
+        markStart(gesture.press);
         markEnd(pointer);
         break;
     case MouseEvent::Kind::wheelUp:

@@ -2,6 +2,7 @@
 #include "editor.h"
 
 #include <cstdio>
+#include <variant>
 
 #include "block.h"
 #include "clicks.h"
@@ -217,22 +218,22 @@ Outcome typeUnbound(Key key) {
     return Outcome::stay;
 }
 
-// What a key the table lacks changed: a typed character, or a mouse event.
-// A move with the button held drew through the arrow keys it stood for and
-// joins them, so that a drag is one step; a press, a release or the wheel
-// ends the step before it, as Home or PgUp do.
-ChangeKind unboundKind(Key key) {
-    if (const auto event = mouseEvent(key)) return event->kind == MouseEvent::Kind::drag ? drawing : other;
-    return isExtended(key) ? other : typing;
+// What an input the table lacks changed: a typed character, or a mouse
+// event. A move with the button held drew through the arrow keys it stood
+// for and joins them, so that a drag is one step; a press, a release or the
+// wheel ends the step before it, as Home or PgUp do.
+ChangeKind unboundKind(const Input& input) {
+    if (const MouseEvent* event = std::get_if<MouseEvent>(&input)) return event->kind == MouseEvent::Kind::drag ? drawing : other;
+    return isExtended(std::get<Key>(input)) ? other : typing;
 }
 
-// What the key changed in the sheet becomes a step of the history.
-void afterEditorKey(Key key, const EditorKey* entry) {
-    endChange(entry ? entry->kind : unboundKind(key));
+// What the input changed in the sheet becomes a step of the history.
+void afterEditorInput(const Input& input, const EditorKey* entry) {
+    endChange(entry ? entry->kind : unboundKind(input));
     refresh();
 }
 
-constexpr Screen<EditorKey> editorScreen{editorKeys, typeUnbound, afterEditorKey, editorMenuItems, sheetMouse};
+constexpr Screen<EditorKey> editorScreen{editorKeys, typeUnbound, afterEditorInput, editorMenuItems, sheetMouse};
 
 // The command-line file, opened by its full name; editor.fileName keeps what fits.
 void loadStartFile(const char* path, const Worksheet* readAtStart) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "clicks.h"
 #include "sheet.h"
 #include "sheetscreen.h"
 
@@ -14,14 +15,8 @@ namespace {
 
 constexpr int wheelRows = 3;
 
-// The screen cell of the gesture's last press or move: a release there
-// moves nothing, even where the window has scrolled under the pointer.
-struct PointerCell {
-    int row = -1, col = -1;
-};
-PointerCell pointer;
-
 bool pointerMovedTo(MouseEvent event) {
+    CursorPos& pointer = currentGesture().pointer;
     const bool moved = event.row != pointer.row || event.col != pointer.col;
     pointer = {event.row, event.col};
     return moved;

@@ -5,13 +5,9 @@
 #include <vector>
 
 #include "keys.h"
+#include "sheet.h"
 
 namespace kritzl {
-
-struct SheetCell {
-    int row, col;
-    bool operator==(const SheetCell&) const = default;
-};
 
 // The sheet cell under a screen cell, as if the window went on above its
 // top row (the key menu) and below its bottom; within the sheet.

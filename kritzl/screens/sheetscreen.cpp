@@ -51,7 +51,7 @@ Outcome moveCursor(Key key) {
     return runKey(cursorKeys, key);
 }
 
-void showCursorPlace(Key, const KeyAction*) {
+void showCursorPlace(const Input&, const KeyAction*) {
     showPosition();
     setCursor(editor.screenRow, editor.cursorCol);
 }

@@ -10,6 +10,7 @@
 #include "keys.h"
 #include "menu.h"
 #include "screen.h"
+#include "screenloop.h"
 #include "sheet.h"
 
 namespace kritzl {

@@ -43,6 +43,12 @@ struct EditorState {
 
 extern EditorState editor;
 
+// A cell of the sheet by its row and column.
+struct SheetCell {
+    int row, col;
+    bool operator==(const SheetCell&) const = default;
+};
+
 // Every cell of ws blank; lastRow as it was.
 void clearCells(Worksheet& ws);
 // The editor's worksheet cleared, and overwrite mode.

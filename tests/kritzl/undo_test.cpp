@@ -322,7 +322,7 @@ TEST_P(Elsewhere, AltZAndAltYDoNothing) {
     queue(GetParam().keys);
     GetParam().run();
     EXPECT_EQ(keysLeft(), 0u);
-    const std::size_t first = GetParam().keys.front() == 'a' ? 1 : 0;
+    const std::size_t first = GetParam().keys.front().input == Input{plain('a')} ? 1 : 0;
     EXPECT_TRUE(sameScreen(shownAt(first + 1), shownAt(first))) << "after Alt+Z";
     EXPECT_TRUE(sameScreen(shownAt(first + 2), shownAt(first))) << "after Alt+Y";
     EXPECT_EQ(sheetText(0, 0, 0), "x");

@@ -9,6 +9,7 @@
 #include "sheet.h"
 #include "screenloop.h"
 #include "sheetscreen.h"
+#include "sheetwindow.h"
 #include "undo.h"
 
 namespace kritzl {
@@ -119,7 +120,7 @@ void enterBlockScreen() {
     showKeyMenu(blockMenu);
     showCornerField(startFieldRow, startLabel);
     showCornerField(endFieldRow, endLabel);
-    setCursor(editor.screenRow, editor.cursorCol);
+    showCursor();
 }
 
 }  // namespace
@@ -149,9 +150,9 @@ void blockCopy() {
 }
 
 void copyBlockHere() {
-    beginChange();
+    beginChange(sheetWindow.screenRow);
     blockCopy();
-    endChange(ChangeKind::other);
+    endChange(ChangeKind::other, sheetWindow.screenRow);
     redrawCursorWindow();
 }
 

@@ -2,6 +2,7 @@
 #include "editor.h"
 
 #include <cstdio>
+#include <optional>
 #include <variant>
 
 #include "block.h"
@@ -17,6 +18,7 @@
 #include "sheetfile.h"
 #include "sheetmouse.h"
 #include "sheetscreen.h"
+#include "sheetwindow.h"
 #include "tabs.h"
 #include "undo.h"
 
@@ -30,7 +32,7 @@ void resetEntryState() {
     const EditorState start;
     editor.cursorRow = start.cursorRow;
     editor.cursorCol = start.cursorCol;
-    editor.screenRow = start.screenRow;
+    sheetWindow = SheetWindow{};
     editor.savedFlag = start.savedFlag;
     editor.drawMode = start.drawMode;
     editor.lastTyped = start.lastTyped;
@@ -42,7 +44,7 @@ void resetEntryState() {
 void refresh() {
     showPenField();
     showPosition();
-    setCursor(editor.screenRow, editor.cursorCol);
+    showCursor();
 }
 
 void backspace() {
@@ -142,7 +144,7 @@ void deleteAtCursor() {
 
 void removeRow() {
     if (worksheet.lastRow < 1) return;
-    deleteLine();
+    if (deleteLine()) cursorWentUp();
     redrawCursorWindow();
 }
 
@@ -152,13 +154,15 @@ void addRow() {
     redrawCursorWindow();
 }
 
-void undoStep() {
-    if (undo()) redrawCursorWindow();
+// The cursor where the step puts it, and the window drawn again around it.
+void showUndone(std::optional<CursorPlace> place) {
+    if (!place) return;
+    placeCursor(*place);
+    redrawCursorWindow();
 }
 
-void redoStep() {
-    if (redo()) redrawCursorWindow();
-}
+void undoStep() { showUndone(undo()); }
+void redoStep() { showUndone(redo()); }
 
 void mergeIntoSheet() {
     mergeCommand(editor.fileName);
@@ -229,7 +233,7 @@ ChangeKind unboundKind(const Input& input) {
 
 // What the input changed in the sheet becomes a step of the history.
 void afterEditorInput(const Input& input, const EditorKey* entry) {
-    endChange(entry ? entry->kind : unboundKind(input));
+    endChange(entry ? entry->kind : unboundKind(input), sheetWindow.screenRow);
     refresh();
 }
 
@@ -265,6 +269,7 @@ void resetProgram() {
     clearCells(worksheet);
     worksheet.lastRow = 0;
     editor = EditorState{};
+    sheetWindow = SheetWindow{};
     blockScreenState = BlockScreenState{};
     tabScreenState = TabScreenState{};
     clearHistory();
@@ -290,7 +295,7 @@ void editorLoop() {
     resetEntryState();
     showPosition();
     setCursor(5, 0);
-    beginChange();
+    beginChange(sheetWindow.screenRow);
     runScreen(editorScreen);
 }
 

@@ -13,6 +13,7 @@
 #include "sheet.h"
 #include "sheetfile.h"
 #include "sheetscreen.h"
+#include "sheetwindow.h"
 #include "undo.h"
 #include "utf8files.h"
 #include "utf8run.h"

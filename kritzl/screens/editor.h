@@ -6,8 +6,8 @@
 namespace kritzl {
 
 // Every state of the program at its start value: the screen layer, the
-// worksheet, the editor, each screen's own state, the undo history and the
-// mouse's gesture.
+// worksheet, the editor, the sheet window, each screen's own state, the undo
+// history and the mouse's state with its gesture.
 void resetProgram();
 // Start-up steps before the outer loop: resetProgram, the display, and the
 // file named on the command line (when exactly one was given). Tests start

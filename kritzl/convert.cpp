@@ -20,7 +20,7 @@ namespace kritzl {
 
 namespace {
 
-constexpr std::string_view standardInput = "-";
+constexpr std::string_view standardStream = "-";  // as a file: standard input; as -o: standard output
 
 using Input = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
@@ -29,7 +29,7 @@ int keepOpen(std::FILE*) {
 }
 
 std::string shownName(const std::string& name) {
-    return name == standardInput ? "Standardeingabe" : name;
+    return name == standardStream ? "Standardeingabe" : name;
 }
 
 // One line on standard error about `what`.
@@ -52,7 +52,7 @@ std::string whyNotReadable(const std::string& name) {
 
 // Standard input for "-", else the named regular file; nullptr when it will not open.
 Input openInput(const std::string& name, Streams streams) {
-    if (name == standardInput) return Input(streams.in, keepOpen);
+    if (name == standardStream) return Input(streams.in, keepOpen);
     return Input(openForReading(name.c_str()), std::fclose);
 }
 
@@ -65,7 +65,7 @@ std::string saveFailureReason(SaveStatus status) {
 }
 
 int deliver(const std::string& bytes, const Command& command, Streams streams) {
-    if (command.output) {
+    if (command.output && *command.output != standardStream) {
         const SaveStatus status = saveFile(command.output->c_str(), bytes);
         return status == SaveStatus::ok ? 0 : fail(streams, *command.output, saveFailureReason(status));
     }

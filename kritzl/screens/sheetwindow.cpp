@@ -11,7 +11,7 @@ SheetWindow sheetWindow;
 
 void showRow(int row, int onScreenRow) {
     gotoCell(onScreenRow, 0);
-    putText(reinterpret_cast<const char*>(worksheet.sheet[row]));
+    putCells(worksheet.sheet[row], sheetCols);
 }
 
 void redrawWindow(int top) {

@@ -70,7 +70,10 @@ void scrollDown(Rect rect, int lines, std::uint8_t attr);
 void setAttr(std::uint8_t attr);
 void gotoCell(int row, int col);
 void putCell(std::uint8_t ch);
+// Text up to its terminator or a line feed, whichever comes first.
 void putText(const char* text);
+// Exactly count cells, whatever codes they hold (0 and 10 included).
+void putCells(const std::uint8_t* cells, int count);
 int textLength(const char* text);
 void frameText(Rect rect, const char* text);
 void drawDoubleFrame(Rect rect);

@@ -145,27 +145,36 @@ sigset_t handledSignals() {
     return set;
 }
 
-// Every signal back at its default action first, so that a fault inside
-// the handler, or any second signal, ends the program at once; then the
-// terminal, the rescue of the work, and the crash's own death, with its
-// status and core dump.
-void onCrash(int sig) {
+// The handled signal's own default action, and death by it: raised while
+// it is still blocked, then let through alone, so that every other handled
+// signal stays held back until the program is gone.
+[[noreturn]] void dieOf(int sig) {
     struct sigaction standard {};
     standard.sa_handler = SIG_DFL;
-    for (int s : crashSignals) sigaction(s, &standard, nullptr);
-    for (int s : endSignals) sigaction(s, &standard, nullptr);
-    sigset_t handled = handledSignals();
-    sigprocmask(SIG_UNBLOCK, &handled, nullptr);
-    restoreFromSignal();
-    if (crashRescue != nullptr) crashRescue();
+    sigaction(sig, &standard, nullptr);
     raise(sig);
+    sigset_t own;
+    sigemptyset(&own);
+    sigaddset(&own, sig);
+    sigprocmask(SIG_UNBLOCK, &own, nullptr);
+    _exit(128 + sig);
 }
 
-// All handled signals are blocked while the handler starts, so that none
-// can run it a second time before it has reset them. No SA_NODEFER: the
-// kernel delivers a fault that happens while its signal is blocked with the
-// default action anyway. SA_RESETHAND puts the handler's own signal back at
-// its default at entry, before the handler's first instruction.
+// Runs with every handled signal blocked, so that a second one, sent
+// together or right behind, can neither end the program before the
+// terminal is back and the work written nor run the rescue again; a fault
+// inside the handler is delivered with its default action all the same.
+// Then the crash's own death, with its status and core dump.
+void onCrash(int sig) {
+    restoreFromSignal();
+    if (crashRescue != nullptr) crashRescue();
+    dieOf(sig);
+}
+
+// All handled signals are blocked while the handler runs. No SA_NODEFER:
+// the kernel delivers a fault that happens while its signal is blocked with
+// the default action anyway. SA_RESETHAND puts the handler's own signal back
+// at its default at entry, before the handler's first instruction.
 void handleCrash(int sig) {
     struct sigaction action {};
     action.sa_handler = onCrash;
@@ -398,13 +407,15 @@ void TerminalDisplay::resized() {
     drawAll();
 }
 
+// Every handled signal is held back from here on: a crash signal now finds
+// the end under way and cannot write the work a second time.
 void TerminalDisplay::endProgram(int sig) {
+    const sigset_t handled = handledSignals();
+    sigprocmask(SIG_BLOCK, &handled, nullptr);
     endwin();
     restoreFromSignal();
     if (beforeEnd != nullptr) beforeEnd();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
-    _exit(128 + sig);
+    dieOf(sig);
 }
 
 // One event that ncurses holds or the terminal has already sent; false

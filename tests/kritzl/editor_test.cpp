@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "file_test_support.h"
@@ -224,6 +225,38 @@ TEST_P(AfterAnEmptyFile, RowZeroCountsOnceWrittenOn) {
 INSTANTIATE_TEST_SUITE_P(Cases, AfterAnEmptyFile, ::testing::Values(
     EmptyFileCase{"Typing", {'H', 'a', 'l', 'l', 'o'}, "Hallo"},
     EmptyFileCase{"Drawing", {extendedCode(keyF4), R, R}, "══"}),
+    caseName);
+
+struct RowDrawCase {
+    const char* name;
+    int sheetRow;  // the row holding code 10
+    std::function<void()> draw;
+    int screenRow;  // where that leaves it
+};
+
+void PrintTo(const RowDrawCase& c, std::ostream* os) { *os << c.name; }
+
+class RowDrawnAgain : public Editor, public ::testing::WithParamInterface<RowDrawCase> {};
+
+// Code 10 is a cell like any other: the row shows on past it, up to its
+// 80th cell, whichever way it comes onto the screen.
+TEST_P(RowDrawnAgain, ShowsAllEightyCellsCode10Included) {
+    const RowDrawCase& c = GetParam();
+    fillRows(30);
+    setSheetText(c.sheetRow, 0, "a◙b");
+    setSheetText(c.sheetRow, 79, "z");
+    c.draw();
+    EXPECT_EQ(rowText(c.screenRow), "a◙b" + std::string(76, ' ') + "z");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, RowDrawnAgain, ::testing::Values(
+    RowDrawCase{"Loaded", 12, [] { showLoadedSheet(false); }, 17},
+    RowDrawCase{"PageDown", 25, [] { runEditor({ext(keyPgDn)}); }, 20},
+    RowDrawCase{"PageUpAgain", 12, [] { runEditor({ext(keyPgDn), ext(keyPgUp)}); }, 17},
+    RowDrawCase{"ScrolledIntoTheBottomRow", 25, [] {
+        repeatKey(ext(keyDown), 25);
+        runEditor({});
+    }, 24}),
     caseName);
 
 TEST_F(Editor, DownOnRow24ScrollsAndDrawsOnlyUsedRows) {

@@ -148,6 +148,13 @@ TEST_P(RecoveryName, BelongsToTheEditedFileAndNeverOverwrites) {
     }
 }
 
+// A file name of `length` bytes: a run of `fill`, then `end`.
+std::string nameOf(std::size_t length, const std::string& end, const std::string& fill = "a") {
+    std::string name;
+    while (name.size() + fill.size() + end.size() <= length) name += fill;
+    return name + std::string(length - name.size() - end.size(), 'a') + end;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, RecoveryName, ::testing::Values(
     NameCase{"NoFileIsKritzlSave", "", drawSomething, {}, "kritzl.save"},
     NameCase{"RelativePathKeepsItsDirectory", "sub/bild.txt", drawSomething, {}, "sub/bild.txt.save"},
@@ -162,7 +169,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecoveryName, ::testing::Values(
              "~/b.txt.save.1"},
     NameCase{"AfterAMergeStillTheEditedFile", "bild.txt", typeThenMerge, {}, "bild.txt.save"},
     NameCase{"AfterAFailedAppendStillTheEditedFile", "bild.txt", failedAppend, {}, "bild.txt.save"},
-    NameCase{"AfterASaveUnderANewNameThatFile", "bild.txt", saveUnderNewNameThenDraw, {}, "neu.txt.save"}),
+    NameCase{"AfterASaveUnderANewNameThatFile", "bild.txt", saveUnderNewNameThenDraw, {}, "neu.txt.save"},
+    NameCase{"NameOf250BytesIsKeptWhole", nameOf(250, ".txt"), drawSomething, {}, nameOf(250, ".txt") + ".save"},
+    NameCase{"NameOf251BytesKeepsItsStart", nameOf(251, ".txt"), drawSomething, {}, nameOf(250, ".tx") + ".save"},
+    NameCase{"NameOf255BytesKeepsItsStart", nameOf(255, ".txt"), drawSomething, {}, nameOf(250, "") + ".save"},
+    NameCase{"ShortenedFurtherForItsNumber", nameOf(255, ".txt"), drawSomething, {nameOf(250, "") + ".save"},
+             nameOf(248, "") + ".save.1"},
+    NameCase{"ShortenedInTheHomeDirectory", "gone/" + nameOf(255, ".txt"), drawSomething, {},
+             "~/" + nameOf(250, "") + ".save"},
+    NameCase{"ShortenedWhereACharacterBegins", "x" + nameOf(254, "", "ä"), drawSomething, {},
+             "x" + nameOf(248, "", "ä") + ".save"}),
     caseName);
 
 struct NoWorkCase {

@@ -234,12 +234,12 @@ TEST_F(Sheet, NextTabStopGoesToLastEntryWhenNoneIsRightOfCursor) {
     EXPECT_EQ(editor.cursorCol, 57);
 }
 
-TEST_F(Sheet, RedrawStopsARowAtALineFeedCell) {
+TEST_F(Sheet, RedrawShowsALineFeedCellAndTheCellsBehindIt) {
     setSheetText(0, 0, "ab");
     worksheet.sheet[0][2] = 10;
     setSheetText(0, 3, "cd");
     redrawWindow(0);
-    EXPECT_EQ(rowText(5, 0, 4), "ab   ");
+    EXPECT_EQ(rowText(5, 0, 5), "ab◙cd ");
 }
 
 }  // namespace

@@ -294,7 +294,7 @@ void editorLoop() {
     drawEditorKeyMenu();
     resetEntryState();
     showPosition();
-    setCursor(5, 0);
+    showCursor();
     beginChange(sheetWindow.screenRow);
     runScreen(editorScreen);
 }

@@ -3,11 +3,14 @@
 #include "block.h"
 
 #include "blockcopy.h"
+#include "clicks.h"
 #include "help.h"
 #include "keys.h"
 #include "screen.h"
 #include "sheet.h"
+#include "screenloop.h"
 #include "sheetscreen.h"
+#include "sheetwindow.h"
 #include "undo.h"
 
 namespace kritzl {
@@ -70,15 +73,16 @@ bool blockMouse(MouseEvent event, std::vector<Key>& keys) {
     if (!sheetMouse(event, keys)) return false;
     // Where the keys take the cursor: the pointer's cell, or where it is when it stays.
     const SheetCell pointer = keys.empty() ? SheetCell{editor.cursorRow, editor.cursorCol} : sheetCellAt(event.row, event.col);
+    Gesture& gesture = currentGesture();
     switch (event.kind) {
     case MouseEvent::Kind::press:
-        blockScreenState.pressCell = pointer;
-        blockScreenState.dragged = false;
+        gesture.press = pointer;
+        gesture.dragged = false;
         break;
-    case MouseEvent::Kind::drag: blockScreenState.dragged = true; break;
+    case MouseEvent::Kind::drag: gesture.dragged = true; break;
     case MouseEvent::Kind::release:
-        if (!blockScreenState.dragged && pointer == blockScreenState.pressCell) break;
-        markStart(blockScreenState.pressCell);
+        if (!gesture.dragged && pointer == gesture.press) break;
+        markStart(gesture.press);
         markEnd(pointer);
         break;
     case MouseEvent::Kind::wheelUp:
@@ -117,7 +121,7 @@ void enterBlockScreen() {
     showKeyMenu(blockMenu);
     showCornerField(startFieldRow, startLabel);
     showCornerField(endFieldRow, endLabel);
-    setCursor(editor.screenRow, editor.cursorCol);
+    showCursor();
 }
 
 }  // namespace
@@ -133,9 +137,9 @@ void blockScreen() {
 }
 
 void copyBlockHere() {
-    beginChange();
+    beginChange(sheetWindow.screenRow);
     blockCopy();
-    endChange(ChangeKind::other);
+    endChange(ChangeKind::other, sheetWindow.screenRow);
     redrawCursorWindow();
 }
 

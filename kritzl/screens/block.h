@@ -21,8 +21,6 @@ enum class Corner { start, end };
 // The block screen's own state, at its start value as declared.
 struct BlockScreenState {
     Corner nextCorner = Corner::start;  // the corner that the next Enter marks
-    SheetCell pressCell = {};           // where the mouse's gesture began
-    bool dragged = false;               // the gesture has moved the cursor
 };
 extern BlockScreenState blockScreenState;
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <optional>
+#include <variant>
 
 #include "block.h"
 #include "clicks.h"
@@ -18,6 +20,7 @@
 #include "sheet.h"
 #include "sheetmouse.h"
 #include "sheetscreen.h"
+#include "sheetwindow.h"
 #include "tabs.h"
 #include "undo.h"
 
@@ -29,17 +32,17 @@ namespace {
 // the tab stops and the file name stay.
 void resetEntryState() {
     EditorState start;
-    start.windowTop = editor.windowTop;
     start.insertMode = editor.insertMode;
     std::copy(std::begin(editor.tabStops), std::end(editor.tabStops), start.tabStops);
     std::copy(std::begin(editor.fileName), std::end(editor.fileName), start.fileName);
     editor = start;
+    sheetWindow = SheetWindow{};
 }
 
 void refresh() {
     showPenField();
     showPosition();
-    setCursor(editor.screenRow, editor.cursorCol);
+    showCursor();
 }
 
 void backspace() {
@@ -139,7 +142,7 @@ void deleteAtCursor() {
 
 void removeRow() {
     if (worksheet.lastRow < 1) return;
-    deleteLine();
+    if (deleteLine()) cursorWentUp();
     redrawCursorWindow();
 }
 
@@ -149,13 +152,15 @@ void addRow() {
     redrawCursorWindow();
 }
 
-void undoStep() {
-    if (undo()) redrawCursorWindow();
+// The cursor where the step puts it, and the window drawn again around it.
+void showUndone(std::optional<CursorPlace> place) {
+    if (!place) return;
+    placeCursor(*place);
+    redrawCursorWindow();
 }
 
-void redoStep() {
-    if (redo()) redrawCursorWindow();
-}
+void undoStep() { showUndone(undo()); }
+void redoStep() { showUndone(redo()); }
 
 void mergeIntoSheet() {
     mergeCommand(editor.fileName);
@@ -215,22 +220,22 @@ Outcome typeUnbound(Key key) {
     return Outcome::stay;
 }
 
-// What a key the table lacks changed: a typed character, or a mouse event.
-// A move with the button held drew through the arrow keys it stood for and
-// joins them, so that a drag is one step; a press, a release or the wheel
-// ends the step before it, as Home or PgUp do.
-ChangeKind unboundKind(Key key) {
-    if (const auto event = mouseEvent(key)) return event->kind == MouseEvent::Kind::drag ? drawing : other;
-    return isExtended(key) ? other : typing;
+// What an input the table lacks changed: a typed character, or a mouse
+// event. A move with the button held drew through the arrow keys it stood
+// for and joins them, so that a drag is one step; a press, a release or the
+// wheel ends the step before it, as Home or PgUp do.
+ChangeKind unboundKind(const Input& input) {
+    if (const MouseEvent* event = std::get_if<MouseEvent>(&input)) return event->kind == MouseEvent::Kind::drag ? drawing : other;
+    return isExtended(std::get<Key>(input)) ? other : typing;
 }
 
-// What the key changed in the sheet becomes a step of the history.
-void afterEditorKey(Key key, const EditorKey* entry) {
-    endChange(entry ? entry->kind : unboundKind(key));
+// What the input changed in the sheet becomes a step of the history.
+void afterEditorInput(const Input& input, const EditorKey* entry) {
+    endChange(entry ? entry->kind : unboundKind(input), sheetWindow.screenRow);
     refresh();
 }
 
-constexpr Screen<EditorKey> editorScreen{editorKeys, typeUnbound, afterEditorKey, editorMenuItems, sheetMouse};
+constexpr Screen<EditorKey> editorScreen{editorKeys, typeUnbound, afterEditorInput, editorMenuItems, sheetMouse};
 
 // The command-line file, opened by its full name; editor.fileName keeps what fits.
 void showStartFile(const std::string& path, const Loading& loaded, const Worksheet& read) {
@@ -256,6 +261,7 @@ void resetProgram() {
     clearCells(worksheet);
     worksheet.lastRow = 0;
     editor = EditorState{};
+    sheetWindow = SheetWindow{};
     blockScreenState = BlockScreenState{};
     tabScreenState = TabScreenState{};
     fileRun = FileRun{};
@@ -292,8 +298,8 @@ void editorLoop() {
     drawEditorKeyMenu();
     resetEntryState();
     showPosition();
-    setCursor(5, 0);
-    beginChange();
+    showCursor();
+    beginChange(sheetWindow.screenRow);
     runScreen(editorScreen);
 }
 

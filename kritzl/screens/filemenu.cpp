@@ -14,6 +14,7 @@
 #include "screenloop.h"
 #include "sheet.h"
 #include "sheetscreen.h"
+#include "sheetwindow.h"
 #include "undo.h"
 
 #include <string>

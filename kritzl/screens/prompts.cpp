@@ -217,6 +217,14 @@ void nameFieldKey(Key key) {
     windowCursor(2, 12 + prompt.typedCount);
 }
 
+// The next key; the mouse types nothing into the name.
+Key readTypedKey() {
+    for (;;) {
+        const Input input = readInput();
+        if (const Key* key = std::get_if<Key>(&input)) return *key;
+    }
+}
+
 // Reads the rest of the name after its first key; twelve characters end it
 // at once, Enter at any length.
 void typeName(int firstCode, char* name) {
@@ -225,7 +233,7 @@ void typeName(int firstCode, char* name) {
     for (Key key = plain(firstCode);; ) {
         nameFieldKey(key);
         if (prompt.typedCount == maxNameLength) break;
-        key = readKey();
+        key = readTypedKey();
         if (key == enterKey) break;
     }
     name[prompt.typedCount] = 0;

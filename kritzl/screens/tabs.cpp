@@ -14,6 +14,7 @@
 #include "sheetfile.h"
 #include "sheetmouse.h"
 #include "sheetscreen.h"
+#include "sheetwindow.h"
 #include "tabfile.h"
 #include "undo.h"
 
@@ -87,15 +88,15 @@ void tabAtShiftTab() { tabScreenState.nextIndex = std::int16_t(previousTabStop()
 void tabHelp() {
     showTabHelp();
     setAttr(attrNormal);
-    scrollUp(sheetWindowRect, 19, attrNormal);
+    scrollUp(sheetWindow.rect(), sheetWindow.rows - 1, attrNormal);
     redrawCursorWindow();
 }
 
 // A merge that took place ends the screen.
 Outcome mergeFromTabScreen() {
-    beginChange();
+    beginChange(sheetWindow.screenRow);
     const bool merged = mergeCommand(tabScreenState.tabFileName) == 1;
-    endChange(ChangeKind::other);
+    endChange(ChangeKind::other, sheetWindow.screenRow);
     return merged ? Outcome::leave : Outcome::stay;
 }
 
@@ -114,7 +115,7 @@ void enterTabScreen() {
     writeTabLine(tabScreenState.tabLine);
     showKeyMenu(tabMenu);
     showTabLine();
-    setCursor(editor.screenRow, editor.cursorCol);
+    showCursor();
     tabScreenState.nextIndex = 0;
 }
 

@@ -10,9 +10,6 @@ constexpr int sheetCols = 80;
 constexpr int rowBytes = 82;   // 80 cells and two terminator bytes
 constexpr int tabStopCount = 20;
 constexpr int fileNameSize = 14;  // 13 characters and the terminator
-// The sheet window's screen rows, which screenRow counts in.
-constexpr int firstWindowRow = 5;
-constexpr int windowRows = 20;
 
 // The picture itself: what a save writes and a load reads.
 struct Worksheet {
@@ -32,8 +29,6 @@ struct BlockCorners {
 struct EditorState {
     std::int16_t cursorRow = 0;    // sheet row of the cursor, 0..71
     std::int16_t cursorCol = 0;    // cursor column, 0..79
-    std::int16_t screenRow = 5;    // screen row showing cursorRow, 5..24
-    std::int16_t windowTop = 0;    // sheet row shown on screen row 5
     bool insertMode = false;       // typing inserts rather than overwrites
     std::int16_t tabStops[tabStopCount] = {0,  9,  19, 29, 39, 49, 59, 69, 79, 79,
                                            79, 79, 79, 79, 79, 79, 79, 79, 79, 79};  // columns 0..79
@@ -48,6 +43,12 @@ struct EditorState {
 
 extern EditorState editor;
 
+// A cell of the sheet by its row and column.
+struct SheetCell {
+    int row, col;
+    bool operator==(const SheetCell&) const = default;
+};
+
 // Every cell of ws blank; lastRow as it was.
 void clearCells(Worksheet& ws);
 // The editor's worksheet cleared, and overwrite mode.
@@ -57,9 +58,10 @@ void putChar(std::uint8_t ch);
 void deleteChar(int row, int col);
 void openGap(int row, int col);
 // A blank row at the cursor, the rows below moved down; the cursor's row
-// removed, the rows below moved up (the cursor moves up at the last row).
+// removed, the rows below moved up (the cursor moves up at the last row:
+// then deleteLine gives true).
 void insertLine();
-void deleteLine();
+bool deleteLine();
 int nextTabStop();
 int previousTabStop();
 // The last column of `row` that holds anything but a blank; -1 for a blank row.

@@ -331,9 +331,9 @@ std::int16_t selectBar(std::int16_t& index, int action) {
     return done;
 }
 
-Key readKey() {
+Input readInput() {
     display->show(grid, cursor.row, cursor.col);
-    return display->nextKey();
+    return display->nextInput();
 }
 
 void echoChar(std::uint8_t ch) {

@@ -38,8 +38,8 @@ public:
     virtual bool hasColours() = 0;
     // Makes the grid visible; the cursor is hidden when its row is outside 0..24.
     virtual void show(const Grid& grid, int cursorRow, int cursorCol) = 0;
-    // Waits for one key.
-    virtual Key nextKey() = 0;
+    // Waits for one input.
+    virtual Input nextInput() = 0;
 };
 
 struct CursorPos {
@@ -93,8 +93,8 @@ std::int16_t addLineTop(const char* text);
 enum BarMove : int { barToFirst = 0, barDown = 1, barUp = 2, barToLast = 99 };
 std::int16_t selectBar(std::int16_t& index, int action);
 
-// The grid shown, then one key read.
-Key readKey();
+// The grid shown, then one input read.
+Input readInput();
 void echoChar(std::uint8_t ch);
 
 }  // namespace kritzl

@@ -420,7 +420,7 @@ void TerminalDisplay::endProgram(int sig) {
 
 // One event that ncurses holds or the terminal has already sent; false
 // when there is none yet. An ESC waits inside for the rest of its key.
-bool TerminalDisplay::takeEvent(std::vector<int>& keys) {
+bool TerminalDisplay::takeEvent(std::vector<Input>& inputs) {
     timeout(0);
     wint_t ch = 0;
     int result = get_wch(&ch);
@@ -431,14 +431,14 @@ bool TerminalDisplay::takeEvent(std::vector<int>& keys) {
         lastEvent = Clock::now();
         decoder.feed(TermEvent{result == KEY_CODE_YES ? TermEvent::key : TermEvent::text,
                                static_cast<std::uint32_t>(ch)},
-                     keys);
+                     inputs);
     }
     return true;
 }
 
 // Sleeps until the terminal sends, a signal or a resize arrives, or the
 // decoder's wait runs out; with nothing pending there is no timeout at all.
-void TerminalDisplay::waitForInput(std::vector<int>& keys) {
+void TerminalDisplay::waitForInput(std::vector<Input>& inputs) {
     int timeoutMs = -1;
     if (int wait = decoder.waitMs(); wait >= 0) {
         auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastEvent);
@@ -447,7 +447,7 @@ void TerminalDisplay::waitForInput(std::vector<int>& keys) {
     pollfd fds[] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
     int ready = poll(fds, wakePipe[0] >= 0 ? 2 : 1, timeoutMs);
     if (ready == 0) {
-        decoder.feed(TermEvent{TermEvent::pause, 0}, keys);
+        decoder.feed(TermEvent{TermEvent::pause, 0}, inputs);
         return;
     }
     if (ready < 0) return;  // a signal; its flag is looked at next
@@ -460,25 +460,25 @@ void TerminalDisplay::waitForInput(std::vector<int>& keys) {
         ++emptyReadies;
 }
 
-void TerminalDisplay::nextKeys() {
+void TerminalDisplay::nextInputs() {
     if (endSignal != 0) endProgram(endSignal);
-    std::vector<int> keys;
-    if (takeEvent(keys)) {
+    std::vector<Input> inputs;
+    if (takeEvent(inputs)) {
         emptyReadies = 0;
     } else {
         // What it sent before it went is read first; then nothing more can
         // come. Ready twice with no byte to read is an end of file or an error.
         if (terminalLost || emptyReadies >= 2) endProgram(SIGHUP);
-        waitForInput(keys);
+        waitForInput(inputs);
     }
-    if (!tooSmall) pending.insert(pending.end(), keys.begin(), keys.end());
+    if (!tooSmall) pending.insert(pending.end(), inputs.begin(), inputs.end());
 }
 
-Key TerminalDisplay::nextKey() {
-    while (pending.empty()) nextKeys();
-    const int key = pending.front();
+Input TerminalDisplay::nextInput() {
+    while (pending.empty()) nextInputs();
+    const Input input = pending.front();
     pending.pop_front();
-    return Key(key);
+    return input;
 }
 
 }  // namespace kritzl

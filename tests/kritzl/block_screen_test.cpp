@@ -4,6 +4,7 @@
 
 #include "scripted_display.h"
 #include "sheetscreen.h"
+#include "sheetwindow.h"
 
 #include <string>
 #include <vector>
@@ -60,7 +61,7 @@ TEST_F(BlockScreen, EnterMarksStartAndEndInTurn) {
     EXPECT_EQ(lastShown()[1][55].attr, attrNormal);
     EXPECT_EQ(lastShown()[2][53].attr, attrNormal);
     EXPECT_EQ(worksheet.lastRow, 71);
-    EXPECT_EQ(cursor(), (CursorPos{editor.screenRow, 0}));
+    EXPECT_EQ(cursor(), (CursorPos{sheetWindow.screenRow, 0}));
     EXPECT_EQ(rowText(4, 73, 77), "70 00");
 }
 
@@ -74,7 +75,7 @@ TEST_F(BlockScreen, CursorKeysMoveAndScrollWithoutDrawing) {
     keys({9, 9, ext(keyShiftTab), ext(keyLeft), ext(keyUp), 27});
     blockScreen();
     EXPECT_EQ(editor.cursorRow, 19);
-    EXPECT_EQ(editor.screenRow, 23);
+    EXPECT_EQ(sheetWindow.screenRow, 23);
     EXPECT_EQ(editor.cursorCol, 8);
     EXPECT_EQ(rowText(5, 0, 7), "Zeile 1 ");
     EXPECT_EQ(rowText(24, 0, 8), "Zeile 20 ");

@@ -11,6 +11,7 @@
 #include "scripted_display.h"
 #include "test_keys.h"
 #include "sheetscreen.h"
+#include "sheetwindow.h"
 #include "sheetfile.h"
 
 namespace kritzl {
@@ -48,14 +49,14 @@ TEST_F(Editor, EntryDrawsMenuAndStatusLine) {
 TEST_F(Editor, EntryResetsCursorAndPensButKeepsTheSheet) {
     showRows(30);
     editor.cursorRow = 17;
-    editor.screenRow = 9;
+    sheetWindow.screenRow = 9;
     editor.cursorCol = 40;
     editor.penChar = editor.drawChar = editor.lastTyped = 'x';
     editor.drawMode = editor.savedFlag = true;
     editor.block.startRow = editor.block.endCol = 3;
     runEditor({});
     EXPECT_EQ(editor.cursorRow, 0);
-    EXPECT_EQ(editor.screenRow, 5);
+    EXPECT_EQ(sheetWindow.screenRow, 5);
     EXPECT_EQ(editor.cursorCol, 0);
     EXPECT_EQ(editor.penChar, ' ');
     EXPECT_EQ(editor.drawChar, ' ');
@@ -102,7 +103,7 @@ TEST_F(Editor, EightiethCharacterMovesToTheNextRowAlsoInInsertMode) {
     EXPECT_EQ(worksheet.sheet[0][79], 'a');
     EXPECT_EQ(editor.cursorRow, 1);
     EXPECT_EQ(editor.cursorCol, 0);
-    EXPECT_EQ(editor.screenRow, 6);
+    EXPECT_EQ(sheetWindow.screenRow, 6);
     EXPECT_EQ(worksheet.lastRow, 1);
 }
 
@@ -115,7 +116,7 @@ TEST_F(Editor, TypingAtTheLastCellStaysOnRow71) {
     EXPECT_EQ(editor.cursorRow, 71);
     EXPECT_EQ(editor.cursorCol, 0);
     EXPECT_EQ(worksheet.sheet[71][79], 'q');
-    EXPECT_EQ(editor.screenRow, 24);
+    EXPECT_EQ(sheetWindow.screenRow, 24);
 }
 
 TEST_F(Editor, BackspaceAndDelRemoveCharacters) {
@@ -145,7 +146,7 @@ TEST_P(Moves, PlaceTheCursor) {
     runEditor({});
     EXPECT_EQ(editor.cursorRow, c.cursorRow);
     EXPECT_EQ(editor.cursorCol, c.cursorCol);
-    EXPECT_EQ(editor.screenRow, c.screenRow);
+    EXPECT_EQ(sheetWindow.screenRow, c.screenRow);
     EXPECT_EQ(worksheet.lastRow, c.lastRow);
     EXPECT_EQ(cursor(), (CursorPos{c.screenRow, c.cursorCol}));
 }
@@ -261,7 +262,7 @@ TEST_F(Editor, DownOnRow24ScrollsAndDrawsOnlyUsedRows) {
     down(20);
     runEditor({});
     EXPECT_EQ(editor.cursorRow, 20);
-    EXPECT_EQ(editor.screenRow, 24);
+    EXPECT_EQ(sheetWindow.screenRow, 24);
     EXPECT_EQ(rowText(5, 0, 2), "r1 ");
     EXPECT_EQ(rowText(24, 0, 3), "r20 ");
 
@@ -279,7 +280,7 @@ TEST_F(Editor, UpOnRow5ScrollsBackDown) {
     pressExtended(keyUp, 21);
     runEditor({});
     EXPECT_EQ(editor.cursorRow, 4);
-    EXPECT_EQ(editor.screenRow, 5);
+    EXPECT_EQ(sheetWindow.screenRow, 5);
     EXPECT_EQ(rowText(5, 0, 2), "r4 ");
     EXPECT_EQ(rowText(24, 0, 3), "r23 ");
 }

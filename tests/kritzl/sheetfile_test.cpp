@@ -16,6 +16,7 @@
 #include "named_cases.h"
 #include "scripted_display.h"
 #include "sheetscreen.h"
+#include "sheetwindow.h"
 
 namespace kritzl {
 namespace {

@@ -1,6 +1,11 @@
 // Reading the command line into one Command, and the German usage texts.
 #include "cmdline.h"
 
+#include <getopt.h>
+
+#include <optional>
+#include <string>
+
 #include "convert.h"
 #include "version.h"
 
@@ -31,7 +36,9 @@ constexpr const char* help =
     "  -o AUSGABE             in die Datei AUSGABE schreiben statt auf die\n"
     "                         Standardausgabe\n"
     "  --                     Ende der Optionen (Dateinamen mit - vorn)\n"
-    "Ein - als DATEI oder TEXTDATEI liest die Standardeingabe.\n"
+    "Ein - als DATEI oder TEXTDATEI liest die Standardeingabe, -o - schreibt auf die\n"
+    "Standardausgabe. Lange Optionen d\u00FCrfen eindeutig abgek\u00FCrzt werden (--no),\n"
+    "ihr Dateiname mit = folgen (--to-utf8=DATEI); kurze lassen sich b\u00FCndeln (-hV).\n"
     "\n"
     "Tasten: F1 zeigt in jedem Bildschirm seine Hilfe; mehr in \u201Eman kritzl\u201C.\n";
 
@@ -58,30 +65,112 @@ bool isConversion(Action action) {
     return action == Action::toUtf8 || action == Action::toAscii || action == Action::fromUtf8;
 }
 
+// What getopt_long gives for each option: the short ones their letter,
+// the long-only ones a code above every character, a file name 1 (the
+// options are read in order, files among them).
+enum : int { fileArgument = 1, noMouseOption = 256, toUtf8Option, toAsciiOption, fromUtf8Option };
+
+// Leading "-": every argument in its order; ":": a missing value reported
+// as such, and getopt_long's own (English) messages left off.
+constexpr char shortOptions[] = "-:hVuo:";
+
+// A conversion's file may follow it (--to-utf8=DATEI) or stand anywhere.
+const option longOptions[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {"utf8", no_argument, nullptr, 'u'},
+    {"no-mouse", no_argument, nullptr, noMouseOption},
+    {"to-utf8", optional_argument, nullptr, toUtf8Option},
+    {"to-ascii", optional_argument, nullptr, toAsciiOption},
+    {"from-utf8", optional_argument, nullptr, fromUtf8Option},
+    {nullptr, 0, nullptr, 0},
+};
+
 // The options that set one of the editor's switches.
 struct Switch {
-    std::string_view shortName, longName;
+    int code;
     bool Command::*field;
     bool value;
 };
 
 constexpr Switch switches[] = {
-    {"-u", "--utf8", &Command::utf8, true},
-    {"", "--no-mouse", &Command::mouse, false},
+    {'u', &Command::utf8, true},
+    {noMouseOption, &Command::mouse, false},
 };
 
-const Switch* switchNamed(std::string_view option) {
+const Switch* switchFor(int code) {
     for (const Switch& s : switches)
-        if (option == s.longName || (!s.shortName.empty() && option == s.shortName)) return &s;
+        if (code == s.code) return &s;
     return nullptr;
 }
 
 // The conversion that an option names, or Action::edit for any other.
-Action conversionOf(std::string_view option) {
-    if (option == "--to-utf8") return Action::toUtf8;
-    if (option == "--to-ascii") return Action::toAscii;
-    if (option == "--from-utf8") return Action::fromUtf8;
+Action conversionOf(int code) {
+    if (code == toUtf8Option) return Action::toUtf8;
+    if (code == toAsciiOption) return Action::toAscii;
+    if (code == fromUtf8Option) return Action::fromUtf8;
     return Action::edit;
+}
+
+bool isOptionCode(int code) {
+    for (const option& o : longOptions)
+        if (o.name != nullptr && o.val == code) return true;
+    return code == 'o';
+}
+
+// What is wrong with an option getopt_long refused: code is the option it
+// recognised (given a value it takes none) or the unknown letter, 0 for a
+// long option it could not tell; word is the argument that held a long one.
+std::string refusal(int code, std::string_view word) {
+    const std::string_view name = word.substr(0, word.find('='));
+    if (isOptionCode(code))
+        return "Option " + quoted(name) + " nimmt keinen Wert";
+    if (code != 0) return "unbekannte Option " + quoted(std::string("-") + static_cast<char>(code));
+    std::string candidates;
+    for (const option& o : longOptions)
+        if (o.name != nullptr && ("--" + std::string(o.name)).starts_with(name))
+            candidates += (candidates.empty() ? "--" : ", --") + std::string(o.name);
+    if (candidates.find(',') != std::string::npos)
+        return "mehrdeutige Option " + quoted(name) + " (" + candidates + ")";
+    return "unbekannte Option " + quoted(name);
+}
+
+std::optional<Command> takeFile(Command& command, std::string_view name) {
+    if (command.file) return refused("mehr als ein Dateiname: " + quoted(*command.file) + " und " + quoted(name));
+    command.file = std::string(name);
+    return std::nullopt;
+}
+
+// The reading so far and where getopt_long is in the arguments.
+struct Reading {
+    Command command;
+    std::string modeName;  // the conversion's option, as the messages name it
+    char** argv;
+};
+
+// One option, or a file name, as getopt_long hands it over; a Command when
+// that settles the call (help, version, an error).
+std::optional<Command> take(Reading& r, int code, int longIndex) {
+    Command& command = r.command;
+    if (code == fileArgument) return takeFile(command, optarg);
+    if (code == 'h') return only(Action::help);
+    if (code == 'V') return only(Action::version);
+    if (code == ':') return refused("-o braucht einen Dateinamen");
+    if (code == '?') return refused(refusal(optopt, r.argv[optind - 1]));
+    if (code == 'o') {
+        if (command.output) return refused("-o mehr als einmal");
+        command.output = std::string(optarg);
+    } else if (const Switch* s = switchFor(code)) {
+        command.*(s->field) = s->value;
+    } else if (const Action conversion = conversionOf(code); conversion != Action::edit) {
+        if (isConversion(command.action)) return refused("nur eine Umwandlung auf einmal");
+        command.action = conversion;
+        r.modeName = "--" + std::string(longOptions[longIndex].name);
+        if (optarg == nullptr) return std::nullopt;
+        if (*optarg == '\0') return refused(r.modeName + " braucht einen Dateinamen");
+        return takeFile(command, optarg);
+    }
+    return std::nullopt;
 }
 
 // What a finished reading of all arguments still has to agree on.
@@ -105,36 +194,22 @@ int answer(const char* text, Streams streams) {
 }  // namespace
 
 Command parseCommandLine(const std::vector<std::string_view>& args) {
-    Command command;
-    std::string_view modeName;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        const bool isOption = !optionsEnded && arg.size() > 1 && arg[0] == '-';
-        if (!isOption) {
-            if (command.file) return refused("mehr als ein Dateiname: " + quoted(*command.file) + " und " + quoted(arg));
-            command.file = std::string(arg);
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "-h" || arg == "--help") {
-            return only(Action::help);
-        } else if (arg == "-V" || arg == "--version") {
-            return only(Action::version);
-        } else if (const Switch* s = switchNamed(arg)) {
-            command.*(s->field) = s->value;
-        } else if (const Action conversion = conversionOf(arg); conversion != Action::edit) {
-            if (isConversion(command.action)) return refused("nur eine Umwandlung auf einmal");
-            command.action = conversion;
-            modeName = arg;
-        } else if (arg == "-o") {
-            if (command.output) return refused("-o mehr als einmal");
-            if (i + 1 == args.size()) return refused("-o braucht einen Dateinamen");
-            command.output = std::string(args[++i]);
-        } else {
-            return refused("unbekannte Option " + quoted(arg));
-        }
-    }
-    return checked(std::move(command), modeName);
+    std::vector<std::string> words{"kritzl"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(words.size());
+    Reading reading{Command{}, "", argv.data()};
+    optind = 0;  // a fresh start, for every call
+    opterr = 0;
+    int code = 0, longIndex = 0;
+    while ((code = getopt_long(argc, argv.data(), shortOptions, longOptions, &longIndex)) != -1)
+        if (std::optional<Command> settled = take(reading, code, longIndex)) return *settled;
+    // Everything after "--" is a file name.
+    for (int i = optind; i < argc; ++i)
+        if (std::optional<Command> settled = takeFile(reading.command, argv[i])) return *settled;
+    return checked(std::move(reading.command), reading.modeName);
 }
 
 int runWithoutTerminal(const Command& command, Streams streams) {

@@ -15,7 +15,7 @@ enum class Action { edit, help, version, toUtf8, toAscii, fromUtf8, usageError }
 struct Command {
     Action action = Action::edit;
     std::optional<std::string> file;    // DATEI or TEXTDATEI; "-" reads standard input
-    std::optional<std::string> output;  // -o AUSGABE, else standard output
+    std::optional<std::string> output;  // -o AUSGABE, else (and for "-") standard output
     bool utf8 = false;                  // -u, --utf8: the editor's files are UTF-8 text
     std::string error;                  // German, for Action::usageError
     bool mouse = true;                  // false after --no-mouse: the editor leaves the mouse to the terminal

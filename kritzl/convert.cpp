@@ -10,7 +10,6 @@
 
 #include <sys/stat.h>
 
-#include "cp437.h"
 #include "safesave.h"
 #include "sheet.h"
 #include "sheetfile.h"
@@ -20,7 +19,7 @@ namespace kritzl {
 
 namespace {
 
-constexpr std::string_view standardInput = "-";
+constexpr std::string_view standardStream = "-";  // as a file: standard input; as -o: standard output
 
 using Input = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
@@ -29,7 +28,7 @@ int keepOpen(std::FILE*) {
 }
 
 std::string shownName(const std::string& name) {
-    return name == standardInput ? "Standardeingabe" : name;
+    return name == standardStream ? "Standardeingabe" : name;
 }
 
 // One line on standard error about `what`.
@@ -52,20 +51,12 @@ std::string whyNotReadable(const std::string& name) {
 
 // Standard input for "-", else the named regular file; nullptr when it will not open.
 Input openInput(const std::string& name, Streams streams) {
-    if (name == standardInput) return Input(streams.in, keepOpen);
+    if (name == standardStream) return Input(streams.in, keepOpen);
     return Input(openForReading(name.c_str()), std::fclose);
 }
 
-// The save-failure text of the file menu, without its window's framing.
-std::string saveFailureReason(SaveStatus status) {
-    std::string text = fromCp437(saveFailureText(status));
-    const std::size_t first = text.find_first_not_of(" *");
-    const std::size_t last = text.find_last_not_of(" *");
-    return text.substr(first, last - first + 1);
-}
-
 int deliver(const std::string& bytes, const Command& command, Streams streams) {
-    if (command.output) {
+    if (command.output && *command.output != standardStream) {
         const SaveStatus status = saveFile(command.output->c_str(), bytes);
         return status == SaveStatus::ok ? 0 : fail(streams, *command.output, saveFailureReason(status));
     }

@@ -11,27 +11,31 @@ mox=(qt6-base-dev)
 # clang and its runtime libraries build the fuzz targets (libFuzzer). The
 # install checks read the manual pages with man and mandoc, validate the
 # desktop entries and AppStream files, and build the Debian packages with
-# debhelper, lint them and check their hardening (devscripts).
+# debhelper, lint them and check their hardening (devscripts); the
+# autopkgtest of mox starts it on Xvfb and looks for its window (x11-utils).
 tests=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux clang libclang-rt-dev
        mandoc man-db desktop-file-utils appstream file
-       dpkg-dev debhelper pkgconf lintian devscripts)
-# mox's window on real displays: an X server (Xvfb) whose windows xprop reads
-# and xwd takes pictures of, a headless Wayland compositor (weston) with Qt's
-# Wayland plugin, and a dark Qt style the dialogs must stay readable under.
-desktop=(xvfb x11-utils x11-apps weston qt6-wayland adwaita-qt6)
+       dpkg-dev debhelper pkgconf lintian devscripts xvfb xauth x11-utils)
+# mox's window on real displays: xwd takes pictures of it on Xvfb, a headless
+# Wayland compositor (weston) shows it with Qt's Wayland plugin, and a dark Qt
+# style is one its dialogs must stay readable under.
+desktop=(x11-apps weston qt6-wayland adwaita-qt6)
+# What debian/control's Build-Depends add for the tests in the package build.
+package_tests=(libgtest-dev libgmock-dev libvterm-dev mandoc man-db desktop-file-utils appstream file)
 
 case "${1:-}" in
   kritzl) packages=("${build[@]}" "${kritzl[@]}") ;;
   mox) packages=("${build[@]}" "${mox[@]}") ;;
   "") packages=("${build[@]}" "${kritzl[@]}" "${mox[@]}") ;;
-  --package) packages=("${build[@]}" "${kritzl[@]}" "${mox[@]}" dpkg-dev debhelper pkgconf) ;;
+  --package) packages=("${build[@]}" "${kritzl[@]}" "${mox[@]}" dpkg-dev debhelper pkgconf "${package_tests[@]}") ;;
   --test) packages=("${build[@]}" "${kritzl[@]}" "${mox[@]}" "${tests[@]}" "${desktop[@]}") ;;
   *) echo "usage: $0 [kritzl | mox | --package | --test]" >&2; exit 2 ;;
 esac
 
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  status="$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)"
+  [ "$status" = "install ok installed" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

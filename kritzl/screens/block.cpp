@@ -1,12 +1,16 @@
 // The block screen: marking the two corners of a rectangle on the sheet, and
-// copying that rectangle to the cursor, cell by cell and clipped at the edges.
+// the copy of that rectangle to the cursor as a step of the history.
 #include "block.h"
 
+#include "blockcopy.h"
+#include "clicks.h"
 #include "help.h"
 #include "keys.h"
 #include "screen.h"
 #include "sheet.h"
+#include "screenloop.h"
 #include "sheetscreen.h"
+#include "sheetwindow.h"
 #include "undo.h"
 
 namespace kritzl {
@@ -44,15 +48,15 @@ void showCorner(int fieldRow, int row, int col) {
 }
 
 void markStart(SheetCell cell) {
-    editor.blockStartRow = static_cast<std::int16_t>(cell.row);
-    editor.blockStartCol = static_cast<std::int16_t>(cell.col);
+    editor.block.startRow = static_cast<std::int16_t>(cell.row);
+    editor.block.startCol = static_cast<std::int16_t>(cell.col);
     showCorner(startFieldRow, cell.row, cell.col);
     blockScreenState.nextCorner = Corner::end;
 }
 
 void markEnd(SheetCell cell) {
-    editor.blockEndRow = static_cast<std::int16_t>(cell.row);
-    editor.blockEndCol = static_cast<std::int16_t>(cell.col);
+    editor.block.endRow = static_cast<std::int16_t>(cell.row);
+    editor.block.endCol = static_cast<std::int16_t>(cell.col);
     showCorner(endFieldRow, cell.row, cell.col);
     blockScreenState.nextCorner = Corner::start;
 }
@@ -69,15 +73,16 @@ bool blockMouse(MouseEvent event, std::vector<Key>& keys) {
     if (!sheetMouse(event, keys)) return false;
     // Where the keys take the cursor: the pointer's cell, or where it is when it stays.
     const SheetCell pointer = keys.empty() ? SheetCell{editor.cursorRow, editor.cursorCol} : sheetCellAt(event.row, event.col);
+    Gesture& gesture = currentGesture();
     switch (event.kind) {
     case MouseEvent::Kind::press:
-        blockScreenState.pressCell = pointer;
-        blockScreenState.dragged = false;
+        gesture.press = pointer;
+        gesture.dragged = false;
         break;
-    case MouseEvent::Kind::drag: blockScreenState.dragged = true; break;
+    case MouseEvent::Kind::drag: gesture.dragged = true; break;
     case MouseEvent::Kind::release:
-        if (!blockScreenState.dragged && pointer == blockScreenState.pressCell) break;
-        markStart(blockScreenState.pressCell);
+        if (!gesture.dragged && pointer == gesture.press) break;
+        markStart(gesture.press);
         markEnd(pointer);
         break;
     case MouseEvent::Kind::wheelUp:
@@ -111,12 +116,12 @@ constexpr KeyAction blockKeys[] = {
 };
 
 void enterBlockScreen() {
-    editor.blockStartRow = editor.blockStartCol = editor.blockEndRow = editor.blockEndCol = 0;
+    editor.block = BlockCorners{};
     blockScreenState.nextCorner = Corner::start;
     showKeyMenu(blockMenu);
     showCornerField(startFieldRow, startLabel);
     showCornerField(endFieldRow, endLabel);
-    setCursor(editor.screenRow, editor.cursorCol);
+    showCursor();
 }
 
 }  // namespace
@@ -131,24 +136,10 @@ void blockScreen() {
     restoreEditorKeyMenu();
 }
 
-void blockCopy() {
-    const int height = editor.blockEndRow - editor.blockStartRow;
-    const int width = editor.blockEndCol - editor.blockStartCol;
-    int i = 0;
-    for (; editor.cursorRow + i < sheetRows && i <= height; ++i) {
-        // In place and in order, so a target overlapping the source below or
-        // right of it repeats what was just copied.
-        for (int j = 0; editor.cursorCol + j < sheetCols && j <= width; ++j)
-            worksheet.sheet[editor.cursorRow + i][editor.cursorCol + j] = worksheet.sheet[editor.blockStartRow + i][editor.blockStartCol + j];
-    }
-    if (i > 0) --i;
-    if (editor.cursorRow + i > worksheet.lastRow) worksheet.lastRow = editor.cursorRow + i;
-}
-
 void copyBlockHere() {
-    beginChange();
+    beginChange(sheetWindow.screenRow);
     blockCopy();
-    endChange(ChangeKind::other);
+    endChange(ChangeKind::other, sheetWindow.screenRow);
     redrawCursorWindow();
 }
 

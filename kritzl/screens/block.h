@@ -13,8 +13,6 @@ void blockScreen();
 // The block screen's key menu as drawn, and whether the screen binds a key.
 std::span<const MenuItem> blockMenuItems();
 bool blockScreenBinds(Key key);
-// Copies the marked block to the cursor in the sheet; draws nothing.
-void blockCopy();
 // Alt+F8 in the editor and in the block screen: blockCopy, then the window
 // drawn again around the cursor.
 void copyBlockHere();
@@ -23,8 +21,6 @@ enum class Corner { start, end };
 // The block screen's own state, at its start value as declared.
 struct BlockScreenState {
     Corner nextCorner = Corner::start;  // the corner that the next Enter marks
-    SheetCell pressCell = {};           // where the mouse's gesture began
-    bool dragged = false;               // the gesture has moved the cursor
 };
 extern BlockScreenState blockScreenState;
 

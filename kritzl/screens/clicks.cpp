@@ -2,6 +2,8 @@
 // and the last press, which tells a double click.
 #include "clicks.h"
 
+#include <variant>
+
 #include "screen.h"
 
 namespace kritzl {
@@ -9,11 +11,6 @@ namespace kritzl {
 namespace {
 
 using std::chrono::milliseconds;
-
-struct Gesture {
-    enum class Owner { nobody, label, screen } owner = Owner::nobody;
-    const MenuItem* label = nullptr;  // owner label: the label pressed
-};
 
 struct Press {
     int row = -1, col = -1;
@@ -60,7 +57,8 @@ MouseRoute routePress(std::span<const MenuItem> labels, MouseEvent event) {
 
 MouseRoute routeRelease(std::span<const MenuItem> labels, MouseEvent event) {
     const Gesture gesture = mouse.gesture;
-    mouse.gesture = {};
+    // The screen still reads the gesture's cells for the release.
+    mouse.gesture.owner = Gesture::Owner::nobody;
     if (gesture.owner == Gesture::Owner::label && itemAt(labels, event.row, event.col) == gesture.label)
         return {MouseRoute::To::label, gesture.label->key};
     if (gesture.owner == Gesture::Owner::screen) return {MouseRoute::To::screen, {}};
@@ -84,6 +82,8 @@ MouseRoute routeMouse(std::span<const MenuItem> labels, MouseEvent event) {
 
 void dropGesture() { mouse.gesture = {}; }
 
+Gesture& currentGesture() { return mouse.gesture; }
+
 int enterMouseScreen() {
     const int outer = mouse.screen;
     mouse.screen = ++mouse.screensBegun;
@@ -98,16 +98,16 @@ void leaveMouseScreen(int outer) {
 
 Key readLabelledKey(std::span<const MenuItem> labels) {
     const int outer = enterMouseScreen();
-    Key key = readKey();
-    for (; isMouse(key); key = readKey()) {
-        const MouseRoute route = routeMouse(labels, *mouseEvent(key));
+    Input input = readInput();
+    for (; const MouseEvent* event = std::get_if<MouseEvent>(&input); input = readInput()) {
+        const MouseRoute route = routeMouse(labels, *event);
         if (route.to == MouseRoute::To::label) {
-            key = route.key;
+            input = route.key;
             break;
         }
     }
     leaveMouseScreen(outer);
-    return key;
+    return std::get<Key>(input);
 }
 
 void resetMouse() { mouse = MouseState{}; }

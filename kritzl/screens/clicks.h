@@ -8,11 +8,29 @@
 
 #include "keys.h"
 #include "menu.h"
+#include "screen.h"
+#include "sheet.h"
 
 namespace kritzl {
 
 // Two presses on one cell this close together are a double click.
 constexpr std::chrono::milliseconds doubleClickTime{400};
+
+// One gesture of the left button, from its press to its release, at its
+// start value as declared.
+struct Gesture {
+    enum class Owner { nobody, label, screen } owner = Owner::nobody;
+    const MenuItem* label = nullptr;  // owner label: the label pressed
+    SheetCell press = {};             // owner screen: the sheet cell the press put the cursor on
+    // The screen cell of the last press or move: a release there moves
+    // nothing, even where the window has scrolled under the pointer.
+    CursorPos pointer = {-1, -1};
+    bool dragged = false;             // a move has taken the cursor on
+};
+
+// The gesture going on, or the one that ended last (then owned by nobody);
+// the screen's mouse reads and keeps its cells there.
+Gesture& currentGesture();
 
 // What a mouse event comes to on the screen reading it.
 struct MouseRoute {

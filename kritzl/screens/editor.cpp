@@ -1,7 +1,11 @@
 // Program start, the outer loop, and the editor screen with its key table.
 #include "editor.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <optional>
+#include <variant>
 
 #include "block.h"
 #include "clicks.h"
@@ -9,13 +13,14 @@
 #include "filemenu.h"
 #include "help.h"
 #include "keys.h"
+#include "prompts.h"
 #include "recovery.h"
 #include "screen.h"
 #include "screenloop.h"
 #include "sheet.h"
-#include "sheetfile.h"
 #include "sheetmouse.h"
 #include "sheetscreen.h"
+#include "sheetwindow.h"
 #include "tabs.h"
 #include "undo.h"
 
@@ -26,22 +31,18 @@ namespace {
 // What the editor starts each session with; the worksheet, the insert mode,
 // the tab stops and the file name stay.
 void resetEntryState() {
-    const EditorState start;
-    editor.cursorRow = start.cursorRow;
-    editor.cursorCol = start.cursorCol;
-    editor.screenRow = start.screenRow;
-    editor.savedFlag = start.savedFlag;
-    editor.drawMode = start.drawMode;
-    editor.lastTyped = start.lastTyped;
-    editor.penChar = start.penChar;
-    editor.drawChar = start.drawChar;
-    editor.blockStartCol = editor.blockEndCol = editor.blockStartRow = editor.blockEndRow = 0;
+    EditorState start;
+    start.insertMode = editor.insertMode;
+    std::copy(std::begin(editor.tabStops), std::end(editor.tabStops), start.tabStops);
+    std::copy(std::begin(editor.fileName), std::end(editor.fileName), start.fileName);
+    editor = start;
+    sheetWindow = SheetWindow{};
 }
 
 void refresh() {
     showPenField();
     showPosition();
-    setCursor(editor.screenRow, editor.cursorCol);
+    showCursor();
 }
 
 void backspace() {
@@ -141,7 +142,7 @@ void deleteAtCursor() {
 
 void removeRow() {
     if (worksheet.lastRow < 1) return;
-    deleteLine();
+    if (deleteLine()) cursorWentUp();
     redrawCursorWindow();
 }
 
@@ -151,13 +152,15 @@ void addRow() {
     redrawCursorWindow();
 }
 
-void undoStep() {
-    if (undo()) redrawCursorWindow();
+// The cursor where the step puts it, and the window drawn again around it.
+void showUndone(std::optional<CursorPlace> place) {
+    if (!place) return;
+    placeCursor(*place);
+    redrawCursorWindow();
 }
 
-void redoStep() {
-    if (redo()) redrawCursorWindow();
-}
+void undoStep() { showUndone(undo()); }
+void redoStep() { showUndone(redo()); }
 
 void mergeIntoSheet() {
     mergeCommand(editor.fileName);
@@ -217,42 +220,36 @@ Outcome typeUnbound(Key key) {
     return Outcome::stay;
 }
 
-// What a key the table lacks changed: a typed character, or a mouse event.
-// A move with the button held drew through the arrow keys it stood for and
-// joins them, so that a drag is one step; a press, a release or the wheel
-// ends the step before it, as Home or PgUp do.
-ChangeKind unboundKind(Key key) {
-    if (const auto event = mouseEvent(key)) return event->kind == MouseEvent::Kind::drag ? drawing : other;
-    return isExtended(key) ? other : typing;
+// What an input the table lacks changed: a typed character, or a mouse
+// event. A move with the button held drew through the arrow keys it stood
+// for and joins them, so that a drag is one step; a press, a release or the
+// wheel ends the step before it, as Home or PgUp do.
+ChangeKind unboundKind(const Input& input) {
+    if (const MouseEvent* event = std::get_if<MouseEvent>(&input)) return event->kind == MouseEvent::Kind::drag ? drawing : other;
+    return isExtended(std::get<Key>(input)) ? other : typing;
 }
 
-// What the key changed in the sheet becomes a step of the history.
-void afterEditorKey(Key key, const EditorKey* entry) {
-    endChange(entry ? entry->kind : unboundKind(key));
+// What the input changed in the sheet becomes a step of the history.
+void afterEditorInput(const Input& input, const EditorKey* entry) {
+    endChange(entry ? entry->kind : unboundKind(input), sheetWindow.screenRow);
     refresh();
 }
 
-constexpr Screen<EditorKey> editorScreen{editorKeys, typeUnbound, afterEditorKey, editorMenuItems, sheetMouse};
+constexpr Screen<EditorKey> editorScreen{editorKeys, typeUnbound, afterEditorInput, editorMenuItems, sheetMouse};
 
 // The command-line file, opened by its full name; editor.fileName keeps what fits.
-void loadStartFile(const char* path, const Worksheet* readAtStart) {
-    std::snprintf(editor.fileName, sizeof editor.fileName, "%s", path);
-    if (readAtStart != nullptr) {
-        worksheet = *readAtStart;
-        showLoadedSheet(false);
-        return;
-    }
-    std::FILE* file = openForReading(path);
-    if (file == nullptr) {
+void showStartFile(const std::string& path, const Loading& loaded, const Worksheet& read) {
+    std::snprintf(editor.fileName, sizeof editor.fileName, "%s", path.c_str());
+    if (!loaded.opened) {
         gotoCell(5, 26);
         setAttr(attrInverse);
-        putText("*** Datei nicht vorhanden *** ");
+        putText((std::string(missingFileText) + " ").c_str());
         setAttr(attrNormal);
         return;
     }
-    const bool tooLong = readSheet(file, worksheet);
-    std::fclose(file);
-    showLoadedSheet(tooLong);
+    if (!loaded.accepted()) return;
+    worksheet = read;
+    showLoadedSheet(loaded.cut);
 }
 
 }  // namespace
@@ -264,19 +261,32 @@ void resetProgram() {
     clearCells(worksheet);
     worksheet.lastRow = 0;
     editor = EditorState{};
+    sheetWindow = SheetWindow{};
     blockScreenState = BlockScreenState{};
     tabScreenState = TabScreenState{};
+    fileRun = FileRun{};
     clearHistory();
     resetMouse();
 }
 
-void startProgram(int argc, char** argv, const Worksheet* readAtStart) {
+StartOptions readStart(const std::optional<std::string>& file, const FileFormat& format) {
+    StartOptions start;
+    start.file = file;
+    start.run.format = &format;
+    clearCells(start.sheet);
+    start.sheet.lastRow = 0;
+    if (file) start.loaded = loadFile(file->c_str(), start.run, start.sheet);
+    return start;
+}
+
+void startProgram(const StartOptions& start) {
     resetProgram();
+    fileRun = start.run;
     detectVideo();
     clearScreen();
     setAttr(attrNormal);
-    if (argc == 2) loadStartFile(argv[1], readAtStart);
-    takeEditedFile(argc == 2 ? argv[1] : "", worksheet);
+    if (start.file) showStartFile(*start.file, start.loaded, start.sheet);
+    takeEditedFile(start.file ? start.file->c_str() : "", worksheet);
 }
 
 void outerLoop() {
@@ -288,8 +298,8 @@ void editorLoop() {
     drawEditorKeyMenu();
     resetEntryState();
     showPosition();
-    setCursor(5, 0);
-    beginChange();
+    showCursor();
+    beginChange(sheetWindow.screenRow);
     runScreen(editorScreen);
 }
 

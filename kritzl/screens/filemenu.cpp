@@ -3,22 +3,20 @@
 #include "filemenu.h"
 
 #include "cp437.h"
+#include "fileformat.h"
 #include "help.h"
 #include "keys.h"
+#include "loadprompt.h"
 #include "prompts.h"
 #include "recovery.h"
 #include "safesave.h"
 #include "screen.h"
 #include "screenloop.h"
 #include "sheet.h"
-#include "sheetfile.h"
 #include "sheetscreen.h"
+#include "sheetwindow.h"
 #include "undo.h"
-#include "utf8files.h"
-#include "utf8run.h"
 
-#include <cstdio>
-#include <optional>
 #include <string>
 
 namespace kritzl {
@@ -61,48 +59,27 @@ bool keepWorksheet() {
     return unsavedWork() && askSaveFirst();
 }
 
-// The worksheet's bytes go to `store` (a save or an append) as one piece.
-SaveStatus storeSheet(const char* name, SaveStatus (*store)(const char*, std::string_view),
-                      std::string (*bytesOf)(const Worksheet&)) {
-    return store(name, bytesOf(worksheet));
-}
-
 void help() {
     showFileMenuHelp();
     setCursor(hiddenCursorRow, 0);
 }
 
-// The prompted UTF-8 text picture in place of the worksheet; a refused
-// file leaves it as it was.
-bool loadUtf8File() {
-    const std::optional<FileForm> form = promptUtf8Text(editor.fileName, worksheet);
-    if (!form) return false;
-    editedForm = *form;
-    showLoadedSheet(false);
-    return true;
-}
-
-bool loadSheetFile() {
-    std::FILE* file = promptFileToRead(editor.fileName);
-    if (!file) return false;
-    clearSheet();
-    const bool tooLong = readSheet(file, worksheet);
-    std::fclose(file);
-    showLoadedSheet(tooLong);
-    return true;
-}
-
-// Back to the editor with the loaded file.
-Outcome loadFile() {
+// Back to the editor with the prompted file in place of the worksheet; a
+// file not taken leaves it as it was.
+Outcome load() {
     if (keepWorksheet()) return Outcome::stay;
-    if (!(utf8Files ? loadUtf8File() : loadSheetFile())) return Outcome::stay;
+    const Loading loading =
+        promptLoad(editor.fileName, [](const char* path) { return loadFile(path, fileRun, worksheet); });
+    if (!loading.accepted()) return Outcome::stay;
+    editor.insertMode = false;
+    showLoadedSheet(loading.cut);
     takeEditedFile(editor.fileName, worksheet);
     clearHistory();
     return Outcome::leave;
 }
 
 void save() {
-    if (!promptFileToWrite(editor.fileName, [](const char* name) { return storeSheet(name, saveFile, savedBytes); }))
+    if (!promptFileToWrite(editor.fileName, [](const char* name) { return saveFile(name, savedBytes(fileRun, worksheet)); }))
         return;
     editor.savedFlag = true;
     takeEditedFile(editor.fileName, worksheet);
@@ -110,7 +87,7 @@ void save() {
 
 void append() {
     bool windowOpen = promptFileName(0, editor.fileName) == 1;
-    SaveStatus status = storeSheet(editor.fileName, appendFile, appendedBytes);
+    SaveStatus status = appendFile(editor.fileName, appendedBytes(fileRun, worksheet));
     if (status == SaveStatus::ok) editor.savedFlag = true;
     else showSaveFailure(windowOpen, status);
     closeWindow();
@@ -123,7 +100,7 @@ Outcome newWorksheet() {
     clearSheet();
     clearScreen();
     worksheet.lastRow = 0;
-    editedForm = FileForm{};
+    fileRun.form = FileForm{};
     takeEditedFile("", worksheet);
     clearHistory();
     return Outcome::leave;
@@ -137,7 +114,7 @@ Outcome endProgram() {
 
 constexpr KeyAction menuKeys[] = {
     {extended(keyF1), stays<help>},
-    {extended(keyF2), loadFile},
+    {extended(keyF2), load},
     {extended(keyF10), stays<save>},
     {extended(keyAltF10), stays<append>},
     {enterKey, newWorksheet},

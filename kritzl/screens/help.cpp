@@ -116,8 +116,6 @@ void runHelp(HelpWindow window) {
 
 }  // namespace
 
-std::size_t helpPageCount(HelpWindow window) { return screenOf(window).pages.size(); }
-
 std::span<const MenuItem> helpFooterItems(HelpWindow window, std::size_t page) {
     return screenOf(window).pages[page].footer;
 }

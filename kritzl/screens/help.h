@@ -10,8 +10,7 @@ namespace kritzl {
 
 enum class HelpWindow { editor, fileMenu, block, tab };
 
-// A help window's pages (0, 1, ...) and each page's footer as drawn.
-std::size_t helpPageCount(HelpWindow window);
+// Each page's footer (pages 0, 1, ...) of a help window as drawn.
 std::span<const MenuItem> helpFooterItems(HelpWindow window, std::size_t page);
 // The footer of the help page open now; empty while no help window is open.
 std::span<const MenuItem> shownHelpFooter();

@@ -5,8 +5,13 @@
 
 namespace kritzl {
 
+// Every label is CP437 text, one cell a character: its cells are its UTF-8
+// characters, counted without converting it on every mouse event.
 int itemWidth(const MenuItem& item) {
-    return static_cast<int>(toCp437(item.text).size());
+    int cells = 0;
+    for (const char* byte = item.text; *byte != 0; ++byte)
+        if ((static_cast<unsigned char>(*byte) & 0xC0) != 0x80) ++cells;
+    return cells;
 }
 
 const MenuItem* itemAt(std::span<const MenuItem> items, int row, int col) {

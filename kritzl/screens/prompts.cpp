@@ -217,6 +217,14 @@ void nameFieldKey(Key key) {
     windowCursor(2, 12 + prompt.typedCount);
 }
 
+// The next key; the mouse types nothing into the name.
+Key readTypedKey() {
+    for (;;) {
+        const Input input = readInput();
+        if (const Key* key = std::get_if<Key>(&input)) return *key;
+    }
+}
+
 // Reads the rest of the name after its first key; twelve characters end it
 // at once, Enter at any length.
 void typeName(int firstCode, char* name) {
@@ -225,7 +233,7 @@ void typeName(int firstCode, char* name) {
     for (Key key = plain(firstCode);; ) {
         nameFieldKey(key);
         if (prompt.typedCount == maxNameLength) break;
-        key = readKey();
+        key = readTypedKey();
         if (key == enterKey) break;
     }
     name[prompt.typedCount] = 0;
@@ -262,6 +270,15 @@ std::string answerLine(const char* utf8, std::span<const MenuItem> answers) {
 
 // A name picked from the list leaves no window open, so a message about it
 // gets a name window of its own.
+// A failed save's reason as the name window shows it: framed by stars and
+// blank-filled to the window's row.
+std::string failureRow(SaveStatus status) {
+    constexpr std::size_t rowWidth = 30;
+    std::string row = toCp437("  * " + std::string(saveFailureReason(status)) + " *");
+    row.resize(rowWidth, ' ');
+    return row;
+}
+
 void showNameMessage(bool windowOpen, const char* text) {
     if (!windowOpen) openNameWindow();
     windowText(text);
@@ -297,16 +314,20 @@ std::int16_t promptFileName(int mode, char* name) {
     return 1;
 }
 
-std::FILE* promptFileToRead(char* name, const FileCheck& check) {
+bool promptFileToUse(char* name, const FileUse& use) {
     const bool windowOpen = promptFileName(0, name) == 1;
-    std::FILE* file = openForReading(name);
-    const std::string refusal = !file ? "*** Datei nicht vorhanden ***" : check ? check(file) : "";
-    if (!refusal.empty()) {
-        if (file) std::fclose(file);
-        file = nullptr;
-        showNameMessage(windowOpen, refusal.c_str());
-    }
+    const std::string refusal = use(name);
+    if (!refusal.empty()) showNameMessage(windowOpen, refusal.c_str());
     closeWindow();
+    return refusal.empty();
+}
+
+std::FILE* promptFileToRead(char* name) {
+    std::FILE* file = nullptr;
+    promptFileToUse(name, [&](const char* path) {
+        file = openForReading(path);
+        return std::string(file ? "" : missingFileText);
+    });
     return file;
 }
 
@@ -329,7 +350,7 @@ void showSaveFailure(bool windowOpen, SaveStatus status) {
         setAttr(attrInverse);
         clearWindow();
     }
-    showNameMessage(windowOpen, saveFailureText(status));
+    showNameMessage(windowOpen, failureRow(status).c_str());
 }
 
 bool overwriteRefused(const char* name) {

@@ -22,15 +22,18 @@ constexpr Rect nameWindowRect{7, 48, 13, 79};
 // `name` (at least 13 bytes). Returns 1 when the name window is left open
 // (a typed name, or mode 1), 0 when no window of the prompt is open.
 std::int16_t promptFileName(int mode, char* name);
-// What a caller finds in a file it opened: "" when it takes the file, else
-// why not (CP437, the name window's rows of 30 cells one after the other).
-using FileCheck = std::function<std::string(std::FILE*)>;
-// promptFileName in mode 0, then the named file opened for reading and
-// given to `check`, if any. When it cannot be opened, "*** Datei nicht
-// vorhanden ***" waits for a key in the name window, and so does what the
-// check says against the file, which is then closed. The window is closed
-// on return; nullptr when nothing opened or the check refused the file.
-std::FILE* promptFileToRead(char* name, const FileCheck& check = {});
+// What the name window says of a file that does not open.
+constexpr const char* missingFileText = "*** Datei nicht vorhanden ***";
+// What a caller made of the named file: "" when it took it, else why not
+// (CP437, the name window's rows of 30 cells one after the other).
+using FileUse = std::function<std::string(const char* name)>;
+// promptFileName in mode 0, then the name given to `use`; what it says
+// against the file waits for a key in the name window. The window is closed
+// on return; true when the file was taken.
+bool promptFileToUse(char* name, const FileUse& use);
+// promptFileToUse with the named file opened for reading; missingFileText
+// when it cannot be. nullptr when nothing opened.
+std::FILE* promptFileToRead(char* name);
 // promptFileName in mode 1 and overwriteRefused, then write(name) unless the
 // user refused; a refusal or a failure is shown in the name window and waits
 // for a key. The window is closed on return; true when the file was written.

@@ -1,8 +1,12 @@
-// The one key loop of every screen: a screen is described by its key table,
-// what a key the table lacks does, what follows each key, its labels, which
-// the mouse clicks as their keys, and what the mouse does on its own area.
+// The one input loop of every screen and its words: what an action tells
+// the loop, the tables that bind keys to actions, and a screen described by
+// its key table, what a key the table lacks does, what follows each input,
+// its labels, which the mouse clicks as their keys, and what the mouse does
+// on its own area.
 #pragma once
+#include <cstddef>
 #include <span>
+#include <variant>
 #include <vector>
 
 #include "clicks.h"
@@ -12,6 +16,44 @@
 
 namespace kritzl {
 
+// What an action tells the loop of its screen: go on, leave the screen, or
+// leave it and end the program.
+enum class Outcome { stay, leave, quit };
+
+struct KeyAction {
+    Key key;
+    Outcome (*action)();
+};
+
+// An action that runs `procedure` (whatever it returns) and keeps the screen.
+template <auto procedure>
+Outcome stays() {
+    procedure();
+    return Outcome::stay;
+}
+
+inline Outcome leave() { return Outcome::leave; }
+
+// The entry of the table bound to key; nullptr when the table has none.
+// Entry is KeyAction or a table row with more columns after those two.
+template <class Entry>
+const Entry* boundTo(std::span<const Entry> table, Key key) {
+    for (const Entry& entry : table)
+        if (entry.key == key) return &entry;
+    return nullptr;
+}
+
+template <class Entry, std::size_t size>
+const Entry* boundTo(const Entry (&table)[size], Key key) {
+    return boundTo(std::span<const Entry>(table), key);
+}
+
+// Runs the action bound to key; a key the table lacks keeps the screen.
+inline Outcome runKey(std::span<const KeyAction> table, Key key) {
+    const KeyAction* entry = boundTo(table, key);
+    return entry ? entry->action() : Outcome::stay;
+}
+
 // Entry is KeyAction, or a screen's own row type that starts with the same
 // two columns and adds more.
 template <class Entry = KeyAction>
@@ -19,9 +61,11 @@ struct Screen {
     std::span<const Entry> keys;
     // A key the table lacks; nullptr: it does nothing.
     Outcome (*unbound)(Key key) = nullptr;
-    // After each key, with the entry it ran (nullptr for an unbound key or a
-    // mouse event the screen took); nullptr: nothing follows.
-    void (*afterKey)(Key key, const Entry* entry) = nullptr;
+    // After each input, with the entry it ran (nullptr for an unbound key or
+    // a mouse event the screen took): a key as read or as a label's click
+    // gives it, or the mouse event after the keys it stood for ran.
+    // nullptr: nothing follows.
+    void (*afterInput)(const Input& input, const Entry* entry) = nullptr;
     // The labels shown now; nullptr: none.
     std::span<const MenuItem> (*labels)() = nullptr;
     // A mouse event for the screen's own area: false when the screen does
@@ -36,7 +80,7 @@ Outcome runKeyOn(const Screen<Entry>& screen, Key key) {
     Outcome outcome = Outcome::stay;
     if (entry) outcome = entry->action();
     else if (screen.unbound) outcome = screen.unbound(key);
-    if (screen.afterKey) screen.afterKey(key, entry);
+    if (screen.afterInput) screen.afterInput(Input{key}, entry);
     return outcome;
 }
 
@@ -54,20 +98,20 @@ Outcome runMouseOn(const Screen<Entry>& screen, MouseEvent event) {
     }
     for (Key key : keys)
         if (const Outcome outcome = runKeyOn(screen, key); outcome != Outcome::stay) return outcome;
-    if (screen.afterKey) screen.afterKey(mouseKey(event), nullptr);
+    if (screen.afterInput) screen.afterInput(Input{event}, nullptr);
     return Outcome::stay;
 }
 
-// Reads and runs keys until one does not keep the screen; returns that one's
-// outcome.
+// Reads and runs inputs until one does not keep the screen; returns that
+// one's outcome.
 template <class Entry>
 Outcome runScreen(const Screen<Entry>& screen) {
     const int outer = enterMouseScreen();
     Outcome outcome = Outcome::stay;
     while (outcome == Outcome::stay) {
-        const Key key = readKey();
-        const auto event = mouseEvent(key);
-        outcome = event ? runMouseOn(screen, *event) : runKeyOn(screen, key);
+        const Input input = readInput();
+        if (const MouseEvent* event = std::get_if<MouseEvent>(&input)) outcome = runMouseOn(screen, *event);
+        else outcome = runKeyOn(screen, std::get<Key>(input));
     }
     leaveMouseScreen(outer);
     return outcome;

@@ -2,11 +2,11 @@
 // arrow keys to it, the cursor placed by a press and moved by the wheel.
 #include "sheetmouse.h"
 
-#include <algorithm>
 #include <cstdlib>
 
+#include "clicks.h"
 #include "sheet.h"
-#include "sheetscreen.h"
+#include "sheetwindow.h"
 
 namespace kritzl {
 
@@ -14,25 +14,11 @@ namespace {
 
 constexpr int wheelRows = 3;
 
-// The screen cell of the gesture's last press or move: a release there
-// moves nothing, even where the window has scrolled under the pointer.
-struct PointerCell {
-    int row = -1, col = -1;
-};
-PointerCell pointer;
-
 bool pointerMovedTo(MouseEvent event) {
+    CursorPos& pointer = currentGesture().pointer;
     const bool moved = event.row != pointer.row || event.col != pointer.col;
     pointer = {event.row, event.col};
     return moved;
-}
-
-void placeCursor(int screenRow, int screenCol) {
-    const SheetCell cell = sheetCellAt(screenRow, screenCol);
-    editor.cursorRow = static_cast<std::int16_t>(cell.row);
-    editor.cursorCol = static_cast<std::int16_t>(cell.col);
-    editor.screenRow = static_cast<std::int16_t>(screenRow);
-    if (editor.cursorRow > worksheet.lastRow) worksheet.lastRow = editor.cursorRow;
 }
 
 void wheel(void (*step)()) {
@@ -42,11 +28,6 @@ void wheel(void (*step)()) {
 SheetCell cursorCell() { return {editor.cursorRow, editor.cursorCol}; }
 
 }  // namespace
-
-SheetCell sheetCellAt(int screenRow, int screenCol) {
-    const int windowTop = editor.cursorRow - (editor.screenRow - firstWindowRow);
-    return {std::clamp(windowTop + screenRow - firstWindowRow, 0, sheetRows - 1), std::clamp(screenCol, 0, sheetCols - 1)};
-}
 
 // Each step goes the way that lags behind the line more: a column step
 // while the columns done, measured at the step's middle, are the smaller
@@ -69,9 +50,9 @@ void arrowsAlong(SheetCell from, SheetCell to, std::vector<Key>& keys) {
 bool sheetMouse(MouseEvent event, std::vector<Key>& keys) {
     switch (event.kind) {
     case MouseEvent::Kind::press:
-        if (event.row < firstWindowRow) return false;
+        if (event.row < sheetWindow.firstRow) return false;
         pointerMovedTo(event);
-        placeCursor(event.row, event.col);
+        cursorToScreenCell(event.row, event.col);
         break;
     case MouseEvent::Kind::drag:
     case MouseEvent::Kind::release:

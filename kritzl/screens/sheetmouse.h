@@ -5,17 +5,10 @@
 #include <vector>
 
 #include "keys.h"
+#include "sheet.h"
 
 namespace kritzl {
 
-struct SheetCell {
-    int row, col;
-    bool operator==(const SheetCell&) const = default;
-};
-
-// The sheet cell under a screen cell, as if the window went on above its
-// top row (the key menu) and below its bottom; within the sheet.
-SheetCell sheetCellAt(int screenRow, int screenCol);
 // The arrow keys that take the cursor from `from` to `to` one cell at a
 // time: a staircase of single steps close to the straight line.
 void arrowsAlong(SheetCell from, SheetCell to, std::vector<Key>& keys);

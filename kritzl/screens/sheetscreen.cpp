@@ -1,12 +1,13 @@
-// The sheet screen: the key menus in their frame, the cursor's one-row moves
-// with the window scrolling at its edges, and the feature screens' key step.
+// The sheet screen: the key menus in their frame, the status row's fields,
+// and the feature screens' key step.
 #include "sheetscreen.h"
 
 #include <cstdio>
 
+#include "fileformat.h"
 #include "screenloop.h"
 #include "sheet.h"
-#include "utf8run.h"
+#include "sheetwindow.h"
 
 namespace kritzl {
 
@@ -51,56 +52,14 @@ Outcome moveCursor(Key key) {
     return runKey(cursorKeys, key);
 }
 
-void showCursorPlace(Key, const KeyAction*) {
+void showCursorPlace(const Input&, const KeyAction*) {
     showPosition();
-    setCursor(editor.screenRow, editor.cursorCol);
+    showCursor();
 }
 
 }  // namespace
 
 std::span<const MenuItem> editorMenuItems() { return editorMenu; }
-
-void showRow(int row, int onScreenRow) {
-    gotoCell(onScreenRow, 0);
-    putText(reinterpret_cast<const char*>(worksheet.sheet[row]));
-}
-
-void redrawCursorWindow() {
-    editor.windowTop = static_cast<std::int16_t>(editor.cursorRow + firstWindowRow - editor.screenRow);
-    redrawWindow(editor.windowTop);
-}
-
-void redrawWindow(int top) {
-    for (int i = 0; i < windowRows; ++i) showRow(top + i, firstWindowRow + i);
-}
-
-void pageUp() {
-    editor.windowTop = static_cast<std::int16_t>(editor.cursorRow + firstWindowRow - editor.screenRow);
-    if (editor.windowTop > windowRows) {
-        editor.windowTop -= windowRows;
-        editor.cursorRow -= windowRows;
-    } else if (editor.windowTop != 0) {
-        editor.windowTop = 0;
-        editor.cursorRow = static_cast<std::int16_t>(editor.screenRow - firstWindowRow);
-    } else {
-        return;
-    }
-    redrawWindow(editor.windowTop);
-}
-
-void pageDown() {
-    editor.windowTop = static_cast<std::int16_t>(editor.cursorRow + firstWindowRow - editor.screenRow);
-    if (editor.windowTop + 38 < worksheet.lastRow) {
-        editor.windowTop += windowRows;
-        editor.cursorRow += windowRows;
-    } else if (worksheet.lastRow > 19 && worksheet.lastRow - 19 > editor.windowTop) {
-        editor.windowTop = static_cast<std::int16_t>(worksheet.lastRow - 19);
-        editor.cursorRow = static_cast<std::int16_t>(editor.windowTop + editor.screenRow - firstWindowRow);
-    } else {
-        return;
-    }
-    redrawWindow(editor.windowTop);
-}
 
 void showPosition() {
     gotoCell(statusRow, positionFieldCol);
@@ -124,21 +83,6 @@ void showInsertField() {
     putText(editor.insertMode ? "INS" : "\xCD\xCD\xCD");
 }
 
-void showCursorCell() {
-    gotoCell(editor.screenRow, editor.cursorCol);
-    putCell(worksheet.sheet[editor.cursorRow][editor.cursorCol]);
-}
-
-void showLoadedSheet(bool tooLong) {
-    clearScreen();
-    for (int row = 0; row < windowRows && row <= worksheet.lastRow; ++row) showRow(row, firstWindowRow + row);
-    if (!tooLong) return;
-    setAttr(attrInverse);
-    gotoCell(firstWindowRow, 21);
-    putText("****** Datei zu gro\xE1 (max. 1 Seite!) ******");
-    setAttr(attrNormal);
-}
-
 void showKeyMenu(std::span<const MenuItem> items) {
     setAttr(attrInverse);
     frameText(keyMenuRect, frameItemsText(items, keyMenuRect).c_str());
@@ -153,42 +97,15 @@ void restoreEditorKeyMenu() {
 
 void drawKeyMenuFrame() {
     drawDoubleFrame(keyMenuRect);
-    if (!utf8Files) return;
+    if (fileRun.format->frameMark == nullptr) return;
     gotoCell(statusRow, fileFormFieldCol);
-    putText("UTF-8");
+    putText(fileRun.format->frameMark);
 }
 
 void drawEditorKeyMenu() {
     scrollUp(keyMenuRect, 0, attrInverse);
     drawKeyMenuFrame();
     restoreEditorKeyMenu();
-}
-
-void showCursorRow() {
-    showRow(editor.cursorRow, editor.screenRow);
-}
-
-void stepDown() {
-    if (editor.cursorRow == sheetRows - 1) return;
-    ++editor.cursorRow;
-    if (editor.screenRow == firstWindowRow + windowRows - 1) {
-        scrollUp(sheetWindowRect, 1, attrNormal);
-        if (editor.cursorRow <= worksheet.lastRow) showCursorRow();
-    } else {
-        ++editor.screenRow;
-    }
-    if (editor.cursorRow > worksheet.lastRow) worksheet.lastRow = editor.cursorRow;
-}
-
-void stepUp() {
-    if (editor.cursorRow == 0) return;
-    --editor.cursorRow;
-    if (editor.screenRow == firstWindowRow) {
-        scrollDown(sheetWindowRect, 1, attrNormal);
-        showCursorRow();
-    } else {
-        --editor.screenRow;
-    }
 }
 
 bool sheetScreenBinds(std::span<const KeyAction> screenKeys, Key key) {

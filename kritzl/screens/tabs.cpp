@@ -3,8 +3,10 @@
 #include "tabs.h"
 
 #include "cp437.h"
+#include "fileformat.h"
 #include "help.h"
 #include "keys.h"
+#include "loadprompt.h"
 #include "prompts.h"
 #include "safesave.h"
 #include "screen.h"
@@ -12,11 +14,9 @@
 #include "sheetfile.h"
 #include "sheetmouse.h"
 #include "sheetscreen.h"
-#include "merge.h"
+#include "sheetwindow.h"
 #include "tabfile.h"
 #include "undo.h"
-#include "utf8files.h"
-#include "utf8run.h"
 
 #include <cstring>
 #include <string>
@@ -88,15 +88,15 @@ void tabAtShiftTab() { tabScreenState.nextIndex = std::int16_t(previousTabStop()
 void tabHelp() {
     showTabHelp();
     setAttr(attrNormal);
-    scrollUp(sheetWindowRect, 19, attrNormal);
+    scrollUp(sheetWindow.rect(), sheetWindow.rows - 1, attrNormal);
     redrawCursorWindow();
 }
 
 // A merge that took place ends the screen.
 Outcome mergeFromTabScreen() {
-    beginChange();
+    beginChange(sheetWindow.screenRow);
     const bool merged = mergeCommand(tabScreenState.tabFileName) == 1;
-    endChange(ChangeKind::other);
+    endChange(ChangeKind::other, sheetWindow.screenRow);
     return merged ? Outcome::leave : Outcome::stay;
 }
 
@@ -115,7 +115,7 @@ void enterTabScreen() {
     writeTabLine(tabScreenState.tabLine);
     showKeyMenu(tabMenu);
     showTabLine();
-    setCursor(editor.screenRow, editor.cursorCol);
+    showCursor();
     tabScreenState.nextIndex = 0;
 }
 
@@ -146,17 +146,7 @@ int sortTabStops() {
 }
 
 int mergeCommand(char* name) {
-    if (utf8Files) {
-        Worksheet text{};
-        if (!promptUtf8Text(name, text)) return 0;
-        mergeText(text);
-        return 1;
-    }
-    std::FILE* file = promptFileToRead(name);
-    if (!file) return 0;
-    mergeFile(file);
-    std::fclose(file);
-    return 1;
+    return promptLoad(name, [](const char* path) { return mergeFrom(path, fileRun); }).accepted() ? 1 : 0;
 }
 
 }  // namespace kritzl

@@ -11,7 +11,7 @@ struct Worksheet;
 // command line, to F2 load or to F10 save), "" for a worksheet without one,
 // and ws, the worksheet edited, which counts as written there as it is now. Prepares
 // the recovery names, so that writing the file later needs no allocation,
-// and takes the run's file format (utf8Files, editedForm) as set by then.
+// and takes the run's file format and form (fileRun) as set by then.
 void takeEditedFile(const char* path, const Worksheet& ws);
 
 // True when the worksheet differs from the one taken with the file: a cell

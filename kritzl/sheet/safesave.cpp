@@ -2,8 +2,6 @@
 // neighbour first, and only a complete, synced copy replaces the original.
 #include "safesave.h"
 
-#include "cp437.h"
-
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
@@ -197,24 +195,11 @@ SaveStatus appendFile(const char* name, std::string_view bytes) {
     return status;
 }
 
-const char* saveFailureText(SaveStatus status) {
-    static const std::array<std::string, 5> texts = [] {
-        constexpr int rowWidth = 30;
-        const std::array<const char*, 5> utf8 = {
-            "",
-            "  * Öffnen fehlgeschlagen *",
-            "  * Schreibfehler *",
-            "  * Datenträger voll *",
-            "  * Fehler beim Schließen *",
-        };
-        std::array<std::string, 5> cp437;
-        for (std::size_t i = 1; i < utf8.size(); ++i) {
-            cp437[i] = toCp437(utf8[i]);
-            cp437[i].resize(rowWidth, ' ');
-        }
-        return cp437;
-    }();
-    return texts[static_cast<std::size_t>(status)].c_str();
+const char* saveFailureReason(SaveStatus status) {
+    constexpr std::array<const char*, 5> reasons = {
+        "", "Öffnen fehlgeschlagen", "Schreibfehler", "Datenträger voll", "Fehler beim Schließen",
+    };
+    return reasons[static_cast<std::size_t>(status)];
 }
 
 }  // namespace kritzl

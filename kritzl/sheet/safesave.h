@@ -37,9 +37,9 @@ SaveStatus appendFile(const char* name, std::string_view bytes);
 // fstat, fsync and close (through fileOps).
 SaveStatus writeAndClose(int fd, std::string_view bytes);
 
-// A German one-line message for a failed status, in CP437, blank-filled to
-// the 30 columns of the name window's rows. Empty for SaveStatus::ok.
-const char* saveFailureText(SaveStatus status);
+// Why a save or an append failed, in plain German (UTF-8); empty for
+// SaveStatus::ok. Each caller frames it for its own place.
+const char* saveFailureReason(SaveStatus status);
 
 // The system calls behind both operations; tests swap in failing ones.
 struct FileOps {

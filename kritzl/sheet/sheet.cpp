@@ -54,17 +54,18 @@ void insertLine() {
     ++worksheet.lastRow;
 }
 
-void deleteLine() {
+bool deleteLine() {
     for (int row = editor.cursorRow; row < worksheet.lastRow; ++row)
         std::memcpy(worksheet.sheet[row], worksheet.sheet[row + 1], rowBytes);
     blankCells(worksheet.sheet[worksheet.lastRow]);
     if (worksheet.lastRow > editor.cursorRow) {
         --worksheet.lastRow;
     } else if (editor.cursorRow > 0) {
-        if (editor.screenRow > firstWindowRow) --editor.screenRow;
         --worksheet.lastRow;
         --editor.cursorRow;
+        return true;
     }
+    return false;
 }
 
 int nextTabStop() {

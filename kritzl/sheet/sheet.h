@@ -10,9 +10,6 @@ constexpr int sheetCols = 80;
 constexpr int rowBytes = 82;   // 80 cells and two terminator bytes
 constexpr int tabStopCount = 20;
 constexpr int fileNameSize = 14;  // 13 characters and the terminator
-// The sheet window's screen rows, which screenRow counts in.
-constexpr int firstWindowRow = 5;
-constexpr int windowRows = 20;
 
 // The picture itself: what a save writes and a load reads.
 struct Worksheet {
@@ -22,19 +19,22 @@ struct Worksheet {
 
 extern Worksheet worksheet;         // the one the editor shows
 
+// The marked block's corners, as the block screen marked them; none marked
+// at the start value.
+struct BlockCorners {
+    std::int16_t startCol = 0, endCol = 0, startRow = 0, endRow = 0;
+};
+
 // The editor's state around the worksheet, at its start value as declared.
 struct EditorState {
     std::int16_t cursorRow = 0;    // sheet row of the cursor, 0..71
     std::int16_t cursorCol = 0;    // cursor column, 0..79
-    std::int16_t screenRow = 5;    // screen row showing cursorRow, 5..24
-    std::int16_t windowTop = 0;    // sheet row shown on screen row 5
     bool insertMode = false;       // typing inserts rather than overwrites
     std::int16_t tabStops[tabStopCount] = {0,  9,  19, 29, 39, 49, 59, 69, 79, 79,
                                            79, 79, 79, 79, 79, 79, 79, 79, 79, 79};  // columns 0..79
     std::uint8_t penChar = ' ';    // the selected drawing character
     std::uint8_t drawChar = ' ';   // what the next drawing step writes
-    // The marked block's corners, as the block screen marked them.
-    std::int16_t blockStartCol = 0, blockEndCol = 0, blockStartRow = 0, blockEndRow = 0;
+    BlockCorners block;
     bool drawMode = false;         // the cursor keys draw
     std::uint8_t lastTyped = ' ';  // last character typed; the F8 pen
     bool savedFlag = false;        // saved or appended in the file menu since the editor was left
@@ -42,6 +42,12 @@ struct EditorState {
 };
 
 extern EditorState editor;
+
+// A cell of the sheet by its row and column.
+struct SheetCell {
+    int row, col;
+    bool operator==(const SheetCell&) const = default;
+};
 
 // Every cell of ws blank; lastRow as it was.
 void clearCells(Worksheet& ws);
@@ -52,9 +58,10 @@ void putChar(std::uint8_t ch);
 void deleteChar(int row, int col);
 void openGap(int row, int col);
 // A blank row at the cursor, the rows below moved down; the cursor's row
-// removed, the rows below moved up (the cursor moves up at the last row).
+// removed, the rows below moved up (the cursor moves up at the last row:
+// then deleteLine gives true).
 void insertLine();
-void deleteLine();
+bool deleteLine();
 int nextTabStop();
 int previousTabStop();
 // The last column of `row` that holds anything but a blank; -1 for a blank row.

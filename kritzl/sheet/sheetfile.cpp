@@ -75,11 +75,6 @@ bool readSheet(std::FILE* file, Worksheet& ws) {
     return ws.lastRow == sheetRows - 1 && nextByte(file) != EOF;
 }
 
-void writeSheet(std::FILE* file, const Worksheet& ws) {
-    char bytes[maxSheetBytes];
-    std::fwrite(bytes, 1, encodeSheet(ws, bytes), file);
-}
-
 std::string sheetFileBytes(const Worksheet& ws) {
     std::string bytes(maxSheetBytes, '\0');
     bytes.resize(encodeSheet(ws, bytes.data()));

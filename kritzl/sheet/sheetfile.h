@@ -11,10 +11,9 @@ namespace kritzl {
 // A sheet file read into the cleared cells of ws and its lastRow; true when
 // the file held more than 72 rows.
 bool readSheet(std::FILE* file, Worksheet& ws);
-// Rows 0..lastRow as CR LF lines. The codes 10, 13 and 26, which would end
-// a line or the file on the next load, are written as blanks.
-void writeSheet(std::FILE* file, const Worksheet& ws);
-// What writeSheet writes, as one piece for the safe save.
+// Rows 0..lastRow as CR LF lines, as one piece for the safe save. The codes
+// 10, 13 and 26, which would end a line or the file on the next load, are
+// written as blanks.
 std::string sheetFileBytes(const Worksheet& ws);
 std::int16_t isSheetChar(int ch);
 

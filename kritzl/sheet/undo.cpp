@@ -23,10 +23,6 @@ struct RowChange {
     RowCells before, after;
 };
 
-struct CursorPlace {
-    std::int16_t row, col, screenRow;
-};
-
 struct Step {
     std::vector<RowChange> rows;  // in the order the rows were first changed
     std::int16_t lastRowBefore, lastRowAfter;
@@ -57,14 +53,14 @@ std::size_t stepBytes(const Step& step) {
     return stepOverhead + step.rows.capacity() * sizeof(RowChange);
 }
 
-CursorPlace cursorNow() {
-    return {editor.cursorRow, editor.cursorCol, editor.screenRow};
-}
-
-void takeSnapshot() {
+void takeSnapshot(CursorPlace cursor) {
     for (int row = 0; row < sheetRows; ++row) std::memcpy(history.cellsBefore[row], worksheet.sheet[row], sheetCols);
     history.lastRowBefore = worksheet.lastRow;
-    history.cursorBefore = cursorNow();
+    history.cursorBefore = cursor;
+}
+
+CursorPlace cursorShownOn(int windowRow) {
+    return {editor.cursorRow, editor.cursorCol, static_cast<std::int16_t>(windowRow)};
 }
 
 bool rowChanged(int row) {
@@ -86,7 +82,7 @@ RowChange* changeOf(Step& step, int row) {
 // The changed rows into the step: a row it holds already keeps its first
 // before and takes the new after. Reserved exactly, so that a step never
 // holds room for more rows than the sheet has.
-void addChangedRows(Step& step) {
+void addChangedRows(Step& step, CursorPlace cursorAfter) {
     std::size_t added = 0;
     for (int row = 0; row < sheetRows; ++row)
         if (rowChanged(row) && !changeOf(step, row)) ++added;
@@ -102,7 +98,7 @@ void addChangedRows(Step& step) {
         std::memcpy(change->after.data(), worksheet.sheet[row], sheetCols);
     }
     step.lastRowAfter = worksheet.lastRow;
-    step.cursorAfter = cursorNow();
+    step.cursorAfter = cursorAfter;
 }
 
 void dropRedo() {
@@ -123,53 +119,44 @@ bool joinsOpenStep(ChangeKind kind) {
     return kind != ChangeKind::typing || history.undoSteps.back().typedRow == history.cursorBefore.row;
 }
 
-void growOpenStep() {
+void growOpenStep(CursorPlace cursorAfter) {
     Step& step = history.undoSteps.back();
     history.heldBytes -= stepBytes(step);
-    addChangedRows(step);
+    addChangedRows(step, cursorAfter);
     history.heldBytes += stepBytes(step);
 }
 
-void addStep(ChangeKind kind) {
+void addStep(ChangeKind kind, CursorPlace cursorAfter) {
     Step step{{}, history.lastRowBefore, worksheet.lastRow, history.cursorBefore, history.cursorBefore, kind, history.cursorBefore.row};
-    addChangedRows(step);
+    addChangedRows(step, cursorAfter);
     history.heldBytes += stepBytes(step);
     history.undoSteps.push_back(std::move(step));
     history.stepOpen = kind != ChangeKind::other;
 }
 
-// The cursor at its place; the window stays where it is when the place is
-// in it, and is otherwise where it was when the cursor stood there.
-void placeCursor(CursorPlace place) {
-    const int top = editor.cursorRow + firstWindowRow - editor.screenRow;
-    editor.cursorRow = place.row;
-    editor.cursorCol = place.col;
-    const bool inWindow = place.row >= top && place.row < top + windowRows;
-    editor.screenRow = inWindow ? std::int16_t(place.row - top + firstWindowRow) : place.screenRow;
-}
-
 enum class Moment { before, after };
 
-void apply(const Step& step, Moment moment) {
+// The sheet as it stood at `moment` of the step; the cursor's place then.
+CursorPlace apply(const Step& step, Moment moment) {
     for (const RowChange& change : step.rows) {
         const RowCells& cells = moment == Moment::before ? change.before : change.after;
         std::memcpy(worksheet.sheet[change.row], cells.data(), sheetCols);
     }
     worksheet.lastRow = moment == Moment::before ? step.lastRowBefore : step.lastRowAfter;
-    placeCursor(moment == Moment::before ? step.cursorBefore : step.cursorAfter);
+    const CursorPlace place = moment == Moment::before ? step.cursorBefore : step.cursorAfter;
     history.stepOpen = false;
-    takeSnapshot();
+    takeSnapshot(place);
+    return place;
 }
 
 // The newest step of `from` goes over to `to`, the sheet as it stood at
 // `moment` of it; nothing when `from` holds none.
 template <class From, class To>
-bool moveStep(From& from, To& to, Moment moment) {
-    if (from.empty()) return false;
+std::optional<CursorPlace> moveStep(From& from, To& to, Moment moment) {
+    if (from.empty()) return std::nullopt;
     to.push_back(std::move(from.back()));
     from.pop_back();
-    apply(to.back(), moment);
-    return true;
+    return apply(to.back(), moment);
 }
 
 }  // namespace
@@ -178,27 +165,28 @@ void clearHistory() {
     history = History{};
 }
 
-void beginChange() {
-    takeSnapshot();
+void beginChange(int windowRow) {
+    takeSnapshot(cursorShownOn(windowRow));
 }
 
-void endChange(ChangeKind kind) {
+void endChange(ChangeKind kind, int windowRow) {
+    const CursorPlace now = cursorShownOn(windowRow);
     const bool joins = joinsOpenStep(kind);
     if (!joins) history.stepOpen = false;
     if (sheetChanged()) {
         dropRedo();
-        if (joins) growOpenStep();
-        else addStep(kind);
+        if (joins) growOpenStep(now);
+        else addStep(kind, now);
         keepToBudget();
     }
-    takeSnapshot();
+    takeSnapshot(now);
 }
 
-bool undo() {
+std::optional<CursorPlace> undo() {
     return moveStep(history.undoSteps, history.redoSteps, Moment::before);
 }
 
-bool redo() {
+std::optional<CursorPlace> redo() {
     return moveStep(history.redoSteps, history.undoSteps, Moment::after);
 }
 

@@ -194,22 +194,10 @@ Utf8Reading readUtf8Text(std::string_view text, Worksheet& ws, CodeSet codes) {
     return readPicture(TextBytes(text), ws, codes);
 }
 
-std::optional<TextRefusal> readUtf8Picture(std::string_view text, Worksheet& ws) {
-    return readUtf8Text(text, ws, CodeSet::sheetFile).refusal;
-}
-
-std::string utf8FileBytes(const Worksheet& ws, FileForm form) {
-    std::string bytes(maxSheetBytes, '\0');
-    bytes.resize(encodeUtf8Sheet(ws, form, bytes.data()));
-    return bytes;
-}
-
-std::string utf8AppendPiece(const Worksheet& ws, FileForm form) {
-    return utf8FileBytes(ws, FileForm{form.crLf, false});
-}
-
 std::string sheetAsUtf8(const Worksheet& ws) {
-    return utf8FileBytes(ws, FileForm{});
+    std::string bytes(maxSheetBytes, '\0');
+    bytes.resize(encodeUtf8Sheet(ws, FileForm{}, bytes.data()));
+    return bytes;
 }
 
 std::string sheetAsAscii(const Worksheet& ws) {

@@ -46,16 +46,7 @@ struct Utf8Reading {
 // ws as it was.
 Utf8Reading readUtf8File(std::FILE* file, Worksheet& ws, CodeSet codes = CodeSet::every);
 Utf8Reading readUtf8Text(std::string_view text, Worksheet& ws, CodeSet codes = CodeSet::every);
-// The text by the rules of the conversion to a sheet file.
-std::optional<TextRefusal> readUtf8Picture(std::string_view text, Worksheet& ws);
 
-// Rows 0..lastRow of the worksheet, trailing blanks dropped, each ended by
-// the form's line end, the form's byte-order mark first; every cell is its
-// code page 437 glyph, codes 1..31 and 127 included, 0 a blank. What a
-// reading of the same file gave back, when nothing changed in between.
-std::string utf8FileBytes(const Worksheet& ws, FileForm form);
-// What an append to a file of that form adds: the rows, without the mark.
-std::string utf8AppendPiece(const Worksheet& ws, FileForm form);
 // The rows as a new file has them: LF, no mark.
 std::string sheetAsUtf8(const Worksheet& ws);
 // The rows in printable ASCII, one character a cell, each line ended by LF.

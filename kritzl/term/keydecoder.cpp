@@ -110,15 +110,15 @@ int KeyDecoder::pcKey(int cursesCode) const {
     return scan >= 0 ? extendedCode(scan) : -1;
 }
 
-void KeyDecoder::feed(TermEvent event, std::vector<int>& keys) {
+void KeyDecoder::feed(TermEvent event, std::vector<Input>& inputs) {
     switch (state) {
-    case State::idle: idle(event, keys); break;
-    case State::afterEsc: afterEsc(event, keys); break;
-    case State::sequence: sequence(event, keys); break;
-    case State::sgrReport: sgrReport(event, keys); break;
-    case State::x10Report: x10Report(event, keys); break;
-    case State::composing: composing(event, keys); break;
-    case State::composingAfterEsc: composingAfterEsc(event, keys); break;
+    case State::idle: idle(event, inputs); break;
+    case State::afterEsc: afterEsc(event, inputs); break;
+    case State::sequence: sequence(event, inputs); break;
+    case State::sgrReport: sgrReport(event, inputs); break;
+    case State::x10Report: x10Report(event, inputs); break;
+    case State::composing: composing(event, inputs); break;
+    case State::composingAfterEsc: composingAfterEsc(event, inputs); break;
     }
 }
 
@@ -133,7 +133,7 @@ int KeyDecoder::waitMs() const {
     }
 }
 
-void KeyDecoder::idle(TermEvent event, std::vector<int>& keys) {
+void KeyDecoder::idle(TermEvent event, std::vector<Input>& inputs) {
     int code = -1;
     if (event.kind == TermEvent::text) {
         if (event.value == esc) {
@@ -147,15 +147,15 @@ void KeyDecoder::idle(TermEvent event, std::vector<int>& keys) {
     } else if (event.kind == TermEvent::key) {
         code = pcKey(static_cast<int>(event.value));
     }
-    if (code >= 0) keys.push_back(code);
+    if (code >= 0) inputs.push_back(plain(code));
 }
 
-void KeyDecoder::afterEsc(TermEvent event, std::vector<int>& keys) {
+void KeyDecoder::afterEsc(TermEvent event, std::vector<Input>& inputs) {
     state = State::idle;
     if (event.kind == TermEvent::pause) {
-        keys.push_back(esc);
+        inputs.push_back(plain(esc));
     } else if (isText(event, esc)) {
-        keys.push_back(esc);
+        inputs.push_back(plain(esc));
         state = State::afterEsc;
     } else if (isDigit(event)) {
         composed = static_cast<int>(event.value - '0');
@@ -165,22 +165,22 @@ void KeyDecoder::afterEsc(TermEvent event, std::vector<int>& keys) {
         sequenceLength = 0;
         state = State::sequence;
     } else if (event.kind == TermEvent::key && event.value == KEY_MOUSE) {
-        keys.push_back(esc);  // ESC, and a click within the ESC delay
+        inputs.push_back(plain(esc));  // ESC, and a click within the ESC delay
         startReport(event);
     } else if (altLetterScan(event) >= 0) {
-        keys.push_back(extendedCode(altLetterScan(event)));
+        inputs.push_back(extended(altLetterScan(event)));
     } else if (event.kind == TermEvent::key) {
         int key = pcKey(static_cast<int>(event.value));
         int alt = key >= 0 && (key & extendedFlag) ? altVersion(key & 0xFF) : -1;
-        if (alt >= 0) keys.push_back(extendedCode(alt));
+        if (alt >= 0) inputs.push_back(extended(alt));
     }
     // ESC and any other character is an Alt+key the editor has no use for.
 }
 
-void KeyDecoder::sequence(TermEvent event, std::vector<int>& keys) {
+void KeyDecoder::sequence(TermEvent event, std::vector<Input>& inputs) {
     if (!isPrintable(event)) {
         state = State::idle;
-        idle(event, keys);
+        idle(event, inputs);
         return;
     }
     // ESC [ M as text is a report only where X10 reports are the entry's
@@ -212,17 +212,17 @@ void KeyDecoder::startReport(TermEvent event) {
 
 // Parameters run on to a final byte, as in any CSI sequence; a report cut
 // off by anything else is dropped and that event taken as itself.
-void KeyDecoder::sgrReport(TermEvent event, std::vector<int>& keys) {
+void KeyDecoder::sgrReport(TermEvent event, std::vector<Input>& inputs) {
     if (!isPrintable(event)) {
         state = State::idle;
-        idle(event, keys);
+        idle(event, inputs);
         return;
     }
     const std::uint32_t ch = event.value;
     if (ch >= 0x40) {
         state = State::idle;
         if ((ch == 'M' || ch == 'm') && !malformed && !fieldEmpty && fieldCount == reportFields)
-            endSgrReport(ch == 'm', keys);
+            endSgrReport(ch == 'm', inputs);
     } else if (ch >= '0' && ch <= '9') {
         int& field = fields[fieldCount - 1];
         field = field * 10 + static_cast<int>(ch - '0');
@@ -241,7 +241,7 @@ void KeyDecoder::sgrReport(TermEvent event, std::vector<int>& keys) {
 
 // Only a press on the screen holds the button, so that every drag and
 // release delivered belongs to a press delivered.
-void KeyDecoder::endSgrReport(bool release, std::vector<int>& keys) {
+void KeyDecoder::endSgrReport(bool release, std::vector<Input>& inputs) {
     using Kind = MouseEvent::Kind;
     const int button = fields[0] & ~modifierBits;
     const int col = fields[1] - 1, row = fields[2] - 1;
@@ -251,58 +251,58 @@ void KeyDecoder::endSgrReport(bool release, std::vector<int>& keys) {
         buttonHeld = !release && inside;
         // A button let go beyond the screen (a bigger terminal) still ends
         // its gesture, where the pointer was last seen on the screen.
-        if (release && wasHeld && !inside) deliver({Kind::release, lastRow, lastCol}, keys);
-        else if (inside && (!release || wasHeld)) deliver({release ? Kind::release : Kind::press, row, col}, keys);
+        if (release && wasHeld && !inside) deliver({Kind::release, lastRow, lastCol}, inputs);
+        else if (inside && (!release || wasHeld)) deliver({release ? Kind::release : Kind::press, row, col}, inputs);
     } else if (release) {
         return;  // drags and the wheel have no release of their own
     } else if (button == leftDrag) {
-        if (buttonHeld && inside && (row != lastRow || col != lastCol)) deliver({Kind::drag, row, col}, keys);
+        if (buttonHeld && inside && (row != lastRow || col != lastCol)) deliver({Kind::drag, row, col}, inputs);
     } else if ((button == wheelUpButton || button == wheelDownButton) && inside) {
-        deliver({button == wheelUpButton ? Kind::wheelUp : Kind::wheelDown, row, col}, keys);
+        deliver({button == wheelUpButton ? Kind::wheelUp : Kind::wheelDown, row, col}, inputs);
     }
 }
 
-void KeyDecoder::deliver(MouseEvent event, std::vector<int>& keys) {
+void KeyDecoder::deliver(MouseEvent event, std::vector<Input>& inputs) {
     lastRow = event.row;
     lastCol = event.col;
-    keys.push_back(static_cast<int>(mouseKey(event)));
+    inputs.push_back(event);
 }
 
 // X10 reports are not asked for; a terminal that sends them anyway has its
 // three bytes dropped rather than typed.
-void KeyDecoder::x10Report(TermEvent event, std::vector<int>& keys) {
+void KeyDecoder::x10Report(TermEvent event, std::vector<Input>& inputs) {
     if (event.kind != TermEvent::text) {
         state = State::idle;
-        idle(event, keys);
+        idle(event, inputs);
     } else if (--x10Left == 0) {
         state = State::idle;
     }
 }
 
-void KeyDecoder::endComposing(std::vector<int>& keys) {
-    if (composed != 0) keys.push_back(composed);
+void KeyDecoder::endComposing(std::vector<Input>& inputs) {
+    if (composed != 0) inputs.push_back(plain(composed));
     composed = 0;
     state = State::idle;
 }
 
-void KeyDecoder::composing(TermEvent event, std::vector<int>& keys) {
+void KeyDecoder::composing(TermEvent event, std::vector<Input>& inputs) {
     if (isText(event, esc)) {
         state = State::composingAfterEsc;
         return;
     }
-    endComposing(keys);
-    idle(event, keys);
+    endComposing(inputs);
+    idle(event, inputs);
 }
 
-void KeyDecoder::composingAfterEsc(TermEvent event, std::vector<int>& keys) {
+void KeyDecoder::composingAfterEsc(TermEvent event, std::vector<Input>& inputs) {
     if (isDigit(event)) {
         composed = (composed * 10 + static_cast<int>(event.value - '0')) % 256;
         state = State::composing;
         return;
     }
-    endComposing(keys);
+    endComposing(inputs);
     state = State::afterEsc;
-    afterEsc(event, keys);
+    afterEsc(event, inputs);
 }
 
 }  // namespace kritzl

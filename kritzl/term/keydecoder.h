@@ -1,6 +1,6 @@
-// Terminal input into PC key codes: what the terminal display reads (ncurses
-// characters and key codes, and pauses) goes in; plain codes, extended keys
-// (extendedCode(scan)) and mouse keys (mouseKey, as keys.h defines) come out.
+// Terminal input into PC keys and mouse events: what the terminal display
+// reads (ncurses characters and key codes, and pauses) goes in; Inputs
+// (plain and extended keys, mouse events) come out.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -26,8 +26,8 @@ public:
     enum class MouseStart { sgr, x10 };
     KeyDecoder(int ctrlHomeCode = 0, int ctrlEndCode = 0, MouseStart mouseStart = MouseStart::x10);
 
-    // Appends to keys the PC keys that this event completes.
-    void feed(TermEvent event, std::vector<int>& keys);
+    // Appends to inputs the keys and mouse events that this event completes.
+    void feed(TermEvent event, std::vector<Input>& inputs);
     // How long to wait for the next event before feeding a pause, in
     // milliseconds; -1 while nothing is pending.
     int waitMs() const;
@@ -41,24 +41,24 @@ public:
     static constexpr int sequencePauseMs = 500;
 
     // Mouse reports: SGR ones (ESC [ < b ; x ; y M, m for a release) become
-    // mouse keys with the guarantees MouseEvent states. Dropped without a
+    // mouse events with the guarantees MouseEvent states. Dropped without a
     // key: malformed or cut-off reports, buttons other than the left one and
     // the wheel, cells outside 80 x 25, a drag or a release with no press
     // before it, a drag to the cell of the event before, X10 reports.
 private:
     enum class State { idle, afterEsc, sequence, sgrReport, x10Report, composing, composingAfterEsc };
 
-    void idle(TermEvent event, std::vector<int>& keys);
-    void afterEsc(TermEvent event, std::vector<int>& keys);
-    void sequence(TermEvent event, std::vector<int>& keys);
+    void idle(TermEvent event, std::vector<Input>& inputs);
+    void afterEsc(TermEvent event, std::vector<Input>& inputs);
+    void sequence(TermEvent event, std::vector<Input>& inputs);
     void startReport(TermEvent event);
-    void sgrReport(TermEvent event, std::vector<int>& keys);
-    void x10Report(TermEvent event, std::vector<int>& keys);
-    void endSgrReport(bool release, std::vector<int>& keys);
-    void deliver(MouseEvent event, std::vector<int>& keys);
-    void composing(TermEvent event, std::vector<int>& keys);
-    void composingAfterEsc(TermEvent event, std::vector<int>& keys);
-    void endComposing(std::vector<int>& keys);
+    void sgrReport(TermEvent event, std::vector<Input>& inputs);
+    void x10Report(TermEvent event, std::vector<Input>& inputs);
+    void endSgrReport(bool release, std::vector<Input>& inputs);
+    void deliver(MouseEvent event, std::vector<Input>& inputs);
+    void composing(TermEvent event, std::vector<Input>& inputs);
+    void composingAfterEsc(TermEvent event, std::vector<Input>& inputs);
+    void endComposing(std::vector<Input>& inputs);
     int pcKey(int cursesCode) const;
 
     State state = State::idle;
@@ -76,7 +76,7 @@ private:
     bool malformed = false;  // read on to its final byte, then dropped
     int x10Left = 0;         // bytes of an X10 report still to skip
     bool buttonHeld = false; // the left button went down and not yet up
-    int lastRow = -1, lastCol = -1;  // the cell of the last mouse key
+    int lastRow = -1, lastCol = -1;  // the cell of the last mouse event
 };
 
 }  // namespace kritzl

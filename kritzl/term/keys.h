@@ -1,9 +1,7 @@
-// The key vocabulary of every screen: the codes by name, a key read whole as
-// a value of its own, and the tables that bind keys to actions.
+// The input vocabulary of every screen: the codes by name, a key read whole
+// as a value of its own, a mouse event, and the input that is either.
 #pragma once
-#include <cstddef>
-#include <optional>
-#include <span>
+#include <variant>
 
 namespace kritzl {
 
@@ -46,66 +44,14 @@ struct MouseEvent {
     bool operator==(const MouseEvent&) const = default;
 };
 
-// A mouse event travels as a key: extended, so that no screen takes it for a
-// typed character, with scan code 0, which no key has, and the event in the
-// bits above. A table binds it only when it names that very event.
-constexpr int mouseFlag = 0x200;
-constexpr int mouseKindShift = 10, mouseRowShift = 13, mouseColShift = 18;
-
-constexpr Key mouseKey(MouseEvent event) {
-    return Key(extendedFlag | mouseFlag | int(event.kind) << mouseKindShift | event.row << mouseRowShift |
-               event.col << mouseColShift);
-}
-constexpr bool isMouse(Key key) { return (int(key) & mouseFlag) != 0; }
-constexpr std::optional<MouseEvent> mouseEvent(Key key) {
-    if (!isMouse(key)) return std::nullopt;
-    const int bits = int(key);
-    return MouseEvent{MouseEvent::Kind((bits >> mouseKindShift) & 0x7), (bits >> mouseRowShift) & 0x1F,
-                      (bits >> mouseColShift) & 0x7F};
-}
-
 // The plain codes that are keys rather than characters.
 constexpr Key backspaceKey = plain(8);
 constexpr Key tabKey = plain(9);
 constexpr Key enterKey = plain(13);
 constexpr Key escKey = plain(27);
 
-// What an action tells the loop of its screen: go on, leave the screen, or
-// leave it and end the program.
-enum class Outcome { stay, leave, quit };
-
-struct KeyAction {
-    Key key;
-    Outcome (*action)();
-};
-
-// An action that runs `procedure` (whatever it returns) and keeps the screen.
-template <auto procedure>
-Outcome stays() {
-    procedure();
-    return Outcome::stay;
-}
-
-inline Outcome leave() { return Outcome::leave; }
-
-// The entry of the table bound to key; nullptr when the table has none.
-// Entry is KeyAction or a table row with more columns after those two.
-template <class Entry>
-const Entry* boundTo(std::span<const Entry> table, Key key) {
-    for (const Entry& entry : table)
-        if (entry.key == key) return &entry;
-    return nullptr;
-}
-
-template <class Entry, std::size_t size>
-const Entry* boundTo(const Entry (&table)[size], Key key) {
-    return boundTo(std::span<const Entry>(table), key);
-}
-
-// Runs the action bound to key; a key the table lacks keeps the screen.
-inline Outcome runKey(std::span<const KeyAction> table, Key key) {
-    const KeyAction* entry = boundTo(table, key);
-    return entry ? entry->action() : Outcome::stay;
-}
+// What a display hands over: a key, or a mouse event. A new kind of input
+// is one more alternative here.
+using Input = std::variant<Key, MouseEvent>;
 
 }  // namespace kritzl

@@ -22,13 +22,12 @@ struct FrameChars {
     std::uint8_t topLeft, horizontal, topRight, vertical, bottomLeft, bottomRight;
 };
 constexpr FrameChars doubleFrame{201, 205, 187, 186, 200, 188};
-constexpr FrameChars singleFrame{218, 196, 191, 179, 192, 217};
 
 // The layer's state; resetScreen gives all of it its start value, except
 // the display and its colour flag, which setDisplay and detectVideo set.
 Grid grid;                       // what the screen shows
 std::uint8_t attr = attrNormal;  // the attribute of the next write
-int writeRow = 0, writeCol = 0;  // where putCell and putText write
+int writeRow = 0, writeCol = 0;  // where putCell, putText and putCells write
 CursorPos cursor{0, 0};          // the hardware cursor
 std::vector<Window> windows;     // the open windows, the top one last
 bool colour = false;             // the display shows colours
@@ -40,6 +39,16 @@ bool onScreen(int row, int col) {
 
 void setCell(int row, int col, std::uint8_t ch, std::uint8_t cellAttr) {
     if (onScreen(row, col)) grid[row][col] = Cell{ch, cellAttr};
+}
+
+// One cell at the write position, which moves on, to the next row after
+// column 79.
+void putAndAdvance(std::uint8_t ch) {
+    setCell(writeRow, writeCol, ch, attr);
+    if (++writeCol == screenCols) {
+        writeCol = 0;
+        ++writeRow;
+    }
 }
 
 void setCellAttr(int row, int col, std::uint8_t cellAttr) {
@@ -213,13 +222,11 @@ void putCell(std::uint8_t ch) {
 }
 
 void putText(const char* text) {
-    for (const char* p = text; *p != 0 && *p != '\n'; ++p) {
-        setCell(writeRow, writeCol, static_cast<std::uint8_t>(*p), attr);
-        if (++writeCol == screenCols) {
-            writeCol = 0;
-            ++writeRow;
-        }
-    }
+    for (const char* p = text; *p != 0 && *p != '\n'; ++p) putAndAdvance(static_cast<std::uint8_t>(*p));
+}
+
+void putCells(const std::uint8_t* cells, int count) {
+    for (int i = 0; i < count; ++i) putAndAdvance(cells[i]);
 }
 
 int textLength(const char* text) {
@@ -238,10 +245,6 @@ void drawDoubleFrame(Rect rect) {
     drawFrame(rect, doubleFrame);
 }
 
-void drawSingleFrame(Rect rect) {
-    drawFrame(rect, singleFrame);
-}
-
 std::int16_t openWindow(Rect rect, int style, std::uint8_t windowAttr) {
     if (static_cast<int>(windows.size()) >= maxWindows) return refused;
     Rect r = clipped(rect);
@@ -252,7 +255,6 @@ std::int16_t openWindow(Rect rect, int style, std::uint8_t windowAttr) {
     }
     windows.push_back(std::move(w));
     fill(r, windowAttr);
-    if (style == singleFrameStyle) drawSingleFrame(rect);
     if (style == doubleFrameStyle) drawDoubleFrame(rect);
     attr = windowAttr;
     return done;
@@ -329,9 +331,9 @@ std::int16_t selectBar(std::int16_t& index, int action) {
     return done;
 }
 
-Key readKey() {
+Input readInput() {
     display->show(grid, cursor.row, cursor.col);
-    return display->nextKey();
+    return display->nextInput();
 }
 
 void echoChar(std::uint8_t ch) {

@@ -38,8 +38,8 @@ public:
     virtual bool hasColours() = 0;
     // Makes the grid visible; the cursor is hidden when its row is outside 0..24.
     virtual void show(const Grid& grid, int cursorRow, int cursorCol) = 0;
-    // Waits for one key.
-    virtual Key nextKey() = 0;
+    // Waits for one input.
+    virtual Input nextInput() = 0;
 };
 
 struct CursorPos {
@@ -70,14 +70,16 @@ void scrollDown(Rect rect, int lines, std::uint8_t attr);
 void setAttr(std::uint8_t attr);
 void gotoCell(int row, int col);
 void putCell(std::uint8_t ch);
+// Text up to its terminator or a line feed, whichever comes first.
 void putText(const char* text);
+// Exactly count cells, whatever codes they hold (0 and 10 included).
+void putCells(const std::uint8_t* cells, int count);
 int textLength(const char* text);
 void frameText(Rect rect, const char* text);
 void drawDoubleFrame(Rect rect);
-void drawSingleFrame(Rect rect);
 
-// The framed styles of openWindow; any other style opens a window without a frame.
-constexpr int singleFrameStyle = 1, doubleFrameStyle = 2;
+// The framed style of openWindow; any other style opens a window without a frame.
+constexpr int doubleFrameStyle = 2;
 
 std::int16_t openWindow(Rect rect, int style, std::uint8_t attr);
 std::int16_t closeWindow();
@@ -91,8 +93,8 @@ std::int16_t addLineTop(const char* text);
 enum BarMove : int { barToFirst = 0, barDown = 1, barUp = 2, barToLast = 99 };
 std::int16_t selectBar(std::int16_t& index, int action);
 
-// The grid shown, then one key read.
-Key readKey();
+// The grid shown, then one input read.
+Input readInput();
 void echoChar(std::uint8_t ch);
 
 }  // namespace kritzl

@@ -145,27 +145,36 @@ sigset_t handledSignals() {
     return set;
 }
 
-// Every signal back at its default action first, so that a fault inside
-// the handler, or any second signal, ends the program at once; then the
-// terminal, the rescue of the work, and the crash's own death, with its
-// status and core dump.
-void onCrash(int sig) {
+// The handled signal's own default action, and death by it: raised while
+// it is still blocked, then let through alone, so that every other handled
+// signal stays held back until the program is gone.
+[[noreturn]] void dieOf(int sig) {
     struct sigaction standard {};
     standard.sa_handler = SIG_DFL;
-    for (int s : crashSignals) sigaction(s, &standard, nullptr);
-    for (int s : endSignals) sigaction(s, &standard, nullptr);
-    sigset_t handled = handledSignals();
-    sigprocmask(SIG_UNBLOCK, &handled, nullptr);
-    restoreFromSignal();
-    if (crashRescue != nullptr) crashRescue();
+    sigaction(sig, &standard, nullptr);
     raise(sig);
+    sigset_t own;
+    sigemptyset(&own);
+    sigaddset(&own, sig);
+    sigprocmask(SIG_UNBLOCK, &own, nullptr);
+    _exit(128 + sig);
 }
 
-// All handled signals are blocked while the handler starts, so that none
-// can run it a second time before it has reset them. No SA_NODEFER: the
-// kernel delivers a fault that happens while its signal is blocked with the
-// default action anyway. SA_RESETHAND puts the handler's own signal back at
-// its default at entry, before the handler's first instruction.
+// Runs with every handled signal blocked, so that a second one, sent
+// together or right behind, can neither end the program before the
+// terminal is back and the work written nor run the rescue again; a fault
+// inside the handler is delivered with its default action all the same.
+// Then the crash's own death, with its status and core dump.
+void onCrash(int sig) {
+    restoreFromSignal();
+    if (crashRescue != nullptr) crashRescue();
+    dieOf(sig);
+}
+
+// All handled signals are blocked while the handler runs. No SA_NODEFER:
+// the kernel delivers a fault that happens while its signal is blocked with
+// the default action anyway. SA_RESETHAND puts the handler's own signal back
+// at its default at entry, before the handler's first instruction.
 void handleCrash(int sig) {
     struct sigaction action {};
     action.sa_handler = onCrash;
@@ -398,18 +407,20 @@ void TerminalDisplay::resized() {
     drawAll();
 }
 
+// Every handled signal is held back from here on: a crash signal now finds
+// the end under way and cannot write the work a second time.
 void TerminalDisplay::endProgram(int sig) {
+    const sigset_t handled = handledSignals();
+    sigprocmask(SIG_BLOCK, &handled, nullptr);
     endwin();
     restoreFromSignal();
     if (beforeEnd != nullptr) beforeEnd();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
-    _exit(128 + sig);
+    dieOf(sig);
 }
 
 // One event that ncurses holds or the terminal has already sent; false
 // when there is none yet. An ESC waits inside for the rest of its key.
-bool TerminalDisplay::takeEvent(std::vector<int>& keys) {
+bool TerminalDisplay::takeEvent(std::vector<Input>& inputs) {
     timeout(0);
     wint_t ch = 0;
     int result = get_wch(&ch);
@@ -420,14 +431,14 @@ bool TerminalDisplay::takeEvent(std::vector<int>& keys) {
         lastEvent = Clock::now();
         decoder.feed(TermEvent{result == KEY_CODE_YES ? TermEvent::key : TermEvent::text,
                                static_cast<std::uint32_t>(ch)},
-                     keys);
+                     inputs);
     }
     return true;
 }
 
 // Sleeps until the terminal sends, a signal or a resize arrives, or the
 // decoder's wait runs out; with nothing pending there is no timeout at all.
-void TerminalDisplay::waitForInput(std::vector<int>& keys) {
+void TerminalDisplay::waitForInput(std::vector<Input>& inputs) {
     int timeoutMs = -1;
     if (int wait = decoder.waitMs(); wait >= 0) {
         auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastEvent);
@@ -436,7 +447,7 @@ void TerminalDisplay::waitForInput(std::vector<int>& keys) {
     pollfd fds[] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
     int ready = poll(fds, wakePipe[0] >= 0 ? 2 : 1, timeoutMs);
     if (ready == 0) {
-        decoder.feed(TermEvent{TermEvent::pause, 0}, keys);
+        decoder.feed(TermEvent{TermEvent::pause, 0}, inputs);
         return;
     }
     if (ready < 0) return;  // a signal; its flag is looked at next
@@ -449,25 +460,25 @@ void TerminalDisplay::waitForInput(std::vector<int>& keys) {
         ++emptyReadies;
 }
 
-void TerminalDisplay::nextKeys() {
+void TerminalDisplay::nextInputs() {
     if (endSignal != 0) endProgram(endSignal);
-    std::vector<int> keys;
-    if (takeEvent(keys)) {
+    std::vector<Input> inputs;
+    if (takeEvent(inputs)) {
         emptyReadies = 0;
     } else {
         // What it sent before it went is read first; then nothing more can
         // come. Ready twice with no byte to read is an end of file or an error.
         if (terminalLost || emptyReadies >= 2) endProgram(SIGHUP);
-        waitForInput(keys);
+        waitForInput(inputs);
     }
-    if (!tooSmall) pending.insert(pending.end(), keys.begin(), keys.end());
+    if (!tooSmall) pending.insert(pending.end(), inputs.begin(), inputs.end());
 }
 
-Key TerminalDisplay::nextKey() {
-    while (pending.empty()) nextKeys();
-    const int key = pending.front();
+Input TerminalDisplay::nextInput() {
+    while (pending.empty()) nextInputs();
+    const Input input = pending.front();
     pending.pop_front();
-    return Key(key);
+    return input;
 }
 
 }  // namespace kritzl

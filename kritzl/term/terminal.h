@@ -18,7 +18,7 @@ public:
     // hangup does), runs beforeEnd once the terminal is given back; so does
     // a crash signal, from its handler, so beforeEnd must be async-signal-safe.
     // With mouseWanted, and a terminal that reports the mouse, the left button
-    // and the wheel arrive as mouse keys; tracking ends on every way out.
+    // and the wheel arrive as mouse events; tracking ends on every way out.
     explicit TerminalDisplay(void (*beforeEnd)() = nullptr, bool mouseWanted = true);
     ~TerminalDisplay() override;
     TerminalDisplay(const TerminalDisplay&) = delete;
@@ -26,7 +26,7 @@ public:
 
     bool hasColours() override;
     void show(const Grid& grid, int cursorRow, int cursorCol) override;
-    Key nextKey() override;
+    Input nextInput() override;
 
 private:
     bool largeEnough() const;
@@ -36,9 +36,9 @@ private:
     void showTooSmallNotice();
     void resized();
     [[noreturn]] void endProgram(int sig);
-    bool takeEvent(std::vector<int>& keys);
-    void waitForInput(std::vector<int>& keys);
-    void nextKeys();
+    bool takeEvent(std::vector<Input>& inputs);
+    void waitForInput(std::vector<Input>& inputs);
+    void nextInputs();
 
     Grid shown{};     // what the terminal shows now
     Grid wanted{};    // the grid as last handed to show
@@ -50,7 +50,7 @@ private:
     int emptyReadies = 0;       // waits that found input ready but no byte to read, since a character last came
     void (*beforeEnd)();
     KeyDecoder decoder;
-    std::deque<int> pending;
+    std::deque<Input> pending;
     std::chrono::steady_clock::time_point lastEvent = std::chrono::steady_clock::now();
 };
 

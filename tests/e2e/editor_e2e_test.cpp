@@ -162,6 +162,27 @@ TEST_F(Kritzl, AltDigitsComposeACode) {
     ASSERT_TRUE(s->waitForText(5, "─a☺", 0)) << s->dump();
 }
 
+// Code 10 in a row, drawn again: in a plain run typed as Alt+1 Alt+0 and
+// the row then moved down by a row inserted above it, in a UTF-8 run read
+// as ◙ from the file; either way the rest of the row shows behind it.
+TEST_F(Kritzl, ARowWithCode10ShowsAllItsCells) {
+    const std::string row = "a◙b" + std::string(76, ' ') + "z";
+    start();
+    s->type("a");
+    s->send("\0331\0330");  // Alt+1 Alt+0, ended by the next key
+    s->type("b");
+    s->key(VTERM_KEY_END);
+    s->type("z");
+    ASSERT_TRUE(positionIs("01 00")) << s->dump();
+    s->key(VTERM_KEY_UP);
+    s->send("\033[1;5H");  // Ctrl+Home: a blank row above the cursor's
+    EXPECT_TRUE(s->waitForText(6, row, 0)) << s->dump();
+
+    dir.write("zeile.txt", row + "\n");
+    start({"-u", "zeile.txt"});
+    EXPECT_EQ(s->row(5), row) << s->dump();
+}
+
 TEST_F(Kritzl, LoadsTheFileNamedOnTheCommandLineByItsFullName) {
     dir.write("a-rather-long-file-name.txt", "Hallo\r\n\tWelt\r\n");
     start({"a-rather-long-file-name.txt"});

@@ -2,11 +2,9 @@
 // out, and reports, whole or in pieces, that never type anything.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "terminal_session.h"
 
@@ -16,10 +14,6 @@ namespace {
 const std::string trackingOn = "\033[?1002h\033[?1006h";
 const std::string trackingOff = "\033[?1006l\033[?1002l";
 const char* const mouseTerminals[] = {"xterm-256color", "tmux-256color", "screen-256color"};
-
-void pause(int ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 
 SessionOptions onTerminal(const std::string& term) {
     SessionOptions options;

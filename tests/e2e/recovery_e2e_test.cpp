@@ -4,9 +4,13 @@
 // the size it needs in any window down to 20 x 5.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "terminal_session.h"
 
@@ -72,6 +76,69 @@ TEST_P(Crash, KeepsTheWorkAndDiesOfItsSignal) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, Crash, ::testing::Values(SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+// The recovery files in the directory, by name.
+std::vector<std::string> recoveryFiles(const TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        if (entry.path().filename().string().find(".save") != std::string::npos)
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct TwoSignalsCase {
+    const char* name;
+    int first, second;
+    int gapUs;  // between them; 0 sends them together
+};
+
+void PrintTo(const TwoSignalsCase& c, std::ostream* os) { *os << c.name; }
+
+class TwoSignals : public ::testing::TestWithParam<TwoSignalsCase> {};
+
+// Whichever comes first ends the program and the other changes nothing:
+// the terminal given back, the work in one file. A crash first is the
+// death; an end first may still be overtaken by the crash before it has
+// begun, so either signal may be the one it dies of. Sent together, the
+// kernel hands a fault signal over first and otherwise the lower number.
+// Several rounds, since the gap falls differently into the program's work.
+TEST_P(TwoSignals, EndTheProgramOnceWithTheTerminalBackAndOneFile) {
+    static const std::string saved = savedWork();
+    ASSERT_FALSE(saved.empty());
+    const TwoSignalsCase& c = GetParam();
+    const bool crashFirst = c.first == SIGSEGV || c.first == SIGABRT;
+    for (int round = 0; round < 5; ++round) {
+        TempDir dir;
+        dir.write("bild.txt", "");
+        TerminalSession s({"bild.txt"}, dir.path());
+        ASSERT_TRUE(doWork(s)) << s.dump();
+        s.signal(c.first);
+        if (c.gapUs > 0) usleep(static_cast<useconds_t>(c.gapUs));
+        s.signal(c.second);
+        ASSERT_TRUE(s.waitForExit()) << s.dump();
+        if (crashFirst)
+            EXPECT_EQ(s.exitCode(), 128 + c.first) << "round " << round;
+        else
+            EXPECT_TRUE(s.exitCode() == 128 + c.first || s.exitCode() == 128 + c.second)
+                << "round " << round << " status " << s.exitCode();
+        EXPECT_FALSE(s.altScreen()) << "round " << round;
+        EXPECT_TRUE(s.cursorVisible()) << "round " << round;
+        EXPECT_EQ(recoveryFiles(dir), std::vector<std::string>{"bild.txt.save"}) << "round " << round;
+        EXPECT_EQ(dir.read("bild.txt.save"), saved) << "round " << round;
+        const std::string line = "kritzl: das ungesicherte Arbeitsblatt steht in " + dir.path() + "/bild.txt.save";
+        EXPECT_NE(screenText(s, 25).find(line), std::string::npos) << s.dump();
+        if (HasFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, TwoSignals, ::testing::Values(
+    TwoSignalsCase{"CrashAndTerminationTogether", SIGSEGV, SIGTERM, 0},
+    TwoSignalsCase{"CrashThenTerminationAMillisecondLater", SIGSEGV, SIGTERM, 1000},
+    TwoSignalsCase{"HangupAndAbortTogether", SIGHUP, SIGABRT, 0},
+    TwoSignalsCase{"TerminationThenCrashAMillisecondLater", SIGTERM, SIGSEGV, 1000},
+    TwoSignalsCase{"HangupThenAbortAMillisecondLater", SIGHUP, SIGABRT, 1000}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct NoWorkCase {
     const char* name;

@@ -3,11 +3,9 @@
 // that goes away, and the recovery file written when it is ended from outside.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "terminal_session.h"
 
@@ -15,10 +13,6 @@ namespace kritzl::e2e {
 namespace {
 
 constexpr int grey = 248, black = 16;  // the fixed palette entries of a 256-colour terminal
-
-void pause(int ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 
 ::testing::AssertionResult colours(const TerminalSession& s, int r, int c, int fg, int bg) {
     VTermScreenCell cell = s.cell(r, c);

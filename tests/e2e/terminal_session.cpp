@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 namespace kritzl::e2e {
 
@@ -348,6 +349,10 @@ bool saveAs(TerminalSession& s, const std::string& name) {
     if (!s.waitForText(10, " Dateiname: " + name, 49)) return false;
     s.key(VTERM_KEY_ENTER);
     return s.waitFor([&] { return s.text(10, 49, 60) != " Dateiname: "; });
+}
+
+void pause(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 }  // namespace kritzl::e2e

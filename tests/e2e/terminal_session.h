@@ -135,4 +135,7 @@ bool showsFileMenu(TerminalSession& s);
 // name field has given way to what the save shows next.
 bool saveAs(TerminalSession& s, const std::string& name);
 
+// Lets ms milliseconds pass, for what the program does unprompted.
+void pause(int ms);
+
 }  // namespace kritzl::e2e

@@ -18,6 +18,7 @@
 #include "safesave.h"
 #include "scripted_display.h"
 #include "sheet.h"
+#include "sheetwindow.h"
 
 using namespace kritzl;
 using kritzl::test::script;
@@ -90,10 +91,10 @@ void queueKeys(const std::uint8_t* data, std::size_t size) {
 void checkState() {
     fuzz::require(editor.cursorRow >= 0 && editor.cursorRow < sheetRows, "editor.cursorRow is a sheet row");
     fuzz::require(editor.cursorCol >= 0 && editor.cursorCol < sheetCols, "editor.cursorCol is a column");
-    fuzz::require(editor.screenRow >= 5 && editor.screenRow < screenRows, "editor.screenRow is a window row");
-    // editor.windowTop is worked out from these two when a screen needs it.
-    const int top = editor.cursorRow - (editor.screenRow - 5);
-    fuzz::require(top >= 0 && top <= sheetRows - 20, "the window shows sheet rows only");
+    fuzz::require(sheetWindow.screenRow >= sheetWindow.firstRow && sheetWindow.screenRow <= sheetWindow.bottomRow(),
+                  "sheetWindow.screenRow is a window row");
+    const int top = sheetWindow.topRow();
+    fuzz::require(top >= 0 && top <= sheetRows - sheetWindow.rows, "the window shows sheet rows only");
     fuzz::require(worksheet.lastRow >= -1 && worksheet.lastRow < sheetRows, "worksheet.lastRow is a row or -1");
     for (std::int16_t stop : editor.tabStops) fuzz::require(stop >= 0 && stop < sheetCols, "every tab stop is a column");
 }
@@ -107,12 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fileOps.fsync = [](int) { return 0; };
 
     // The first byte: started with a file named on the command line or not.
-    static char program[] = "kritzl";
-    static char picture[] = "bild.txt";
-    char* argv[] = {program, picture, nullptr};
     script().clear();
     setDisplay(&script());
-    startProgram(data[0] & 1 ? 2 : 1, argv);
+    startProgram(data[0] & 1 ? readStart("bild.txt", sheetFiles) : StartOptions{});
     queueKeys(data + 1, size - 1);
     try {
         outerLoop();

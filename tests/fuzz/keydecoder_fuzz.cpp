@@ -3,7 +3,7 @@
 // screen, the mouse keys keep their promises (a drag or a release only while
 // a press holds, a drag always to a new cell), and two pauses at the end
 // leave nothing pending.
-#include <optional>
+#include <variant>
 #include <vector>
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -73,20 +73,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int ctrlEnd = input.ConsumeBool() ? input.ConsumeIntegralInRange(cursesKeyFirst, cursesKeyLast) : 0;
     const auto mouseStart = input.ConsumeBool() ? KeyDecoder::MouseStart::sgr : KeyDecoder::MouseStart::x10;
     KeyDecoder decoder(ctrlHome, ctrlEnd, mouseStart);
-    std::vector<int> keys;
+    std::vector<Input> inputs;
     while (input.remaining_bytes() > 0) {
-        decoder.feed(nextEvent(input), keys);
+        decoder.feed(nextEvent(input), inputs);
         fuzz::require(decoder.waitMs() >= -1, "the wait is a time or -1");
     }
-    decoder.feed({TermEvent::pause, 0}, keys);
-    decoder.feed({TermEvent::pause, 0}, keys);
+    decoder.feed({TermEvent::pause, 0}, inputs);
+    decoder.feed({TermEvent::pause, 0}, inputs);
     fuzz::require(decoder.waitMs() == -1, "nothing is pending after a long pause");
     MouseStream mouse;
-    for (int key : keys) {
-        if (const std::optional<MouseEvent> event = mouseEvent(Key(key)))
+    for (const Input& one : inputs) {
+        if (const MouseEvent* event = std::get_if<MouseEvent>(&one))
             mouse.check(*event);
         else
-            fuzz::require(isPcKey(key), "every key is a PC code");
+            fuzz::require(isPcKey(int(std::get<Key>(one))), "every key is a PC code");
     }
     return 0;
 }

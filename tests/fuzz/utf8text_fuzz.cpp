@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "fileformat.h"
 #include "fuzz_support.h"
 #include "safesave.h"
 #include "sheet.h"
@@ -33,7 +34,7 @@ void savedFileRoundTrip(std::string_view input) {
     readAsSheetFile(input);
     const std::string saved = written();
     readAsSheetFile(saved);
-    const auto refusal = readUtf8Picture(sheetAsUtf8(worksheet), worksheet);
+    const auto refusal = readUtf8Text(sheetAsUtf8(worksheet), worksheet, CodeSet::sheetFile).refusal;
     fuzz::require(!refusal, "the export of a saved file is accepted");
     fuzz::require(written() == saved, "export and import give the saved bytes back");
 }
@@ -67,7 +68,7 @@ std::string expectedExport(std::string_view text) {
 }
 
 void textRoundTrip(std::string_view input) {
-    if (const auto refusal = readUtf8Picture(input, worksheet)) {
+    if (const auto refusal = readUtf8Text(input, worksheet, CodeSet::sheetFile).refusal) {
         fuzz::require(refusal->line >= 1 && refusal->line <= sheetRows + 1, "a refusal names a line of the text");
         fuzz::require(refusal->column >= 1, "a refusal names a column");
         fuzz::require(!refusal->reason.empty(), "a refusal says why");
@@ -105,13 +106,13 @@ void inPlaceRoundTrip(std::string_view input) {
         return;
     }
     fuzz::require(sameSheet(read, streamed) && reading.form == fromStream.form, "stream and text read alike");
-    const std::string bytes = utf8FileBytes(read, reading.form);
+    const std::string bytes = savedBytes(FileRun{&utf8Text, reading.form}, read);
     Worksheet again;
     const Utf8Reading reread = readUtf8Text(bytes, again);
     fuzz::require(reread.accepted(), "what was written is read again");
     fuzz::require(sameSheet(again, read), "written and read back to the same sheet");
     fuzz::require(reread.form == reading.form, "the form is kept");
-    fuzz::require(utf8FileBytes(again, reread.form) == bytes, "a file written by kritzl comes back byte for byte");
+    fuzz::require(savedBytes(FileRun{&utf8Text, reread.form}, again) == bytes, "a file written by kritzl comes back byte for byte");
 }
 
 }  // namespace

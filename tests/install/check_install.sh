@@ -30,8 +30,8 @@ for program in "${components[@]}"; do
   # man in a clean container: the C locale, where groff has no box glyphs.
   LC_ALL=C MANWIDTH=80 man -l "$page" >"$WORK/page.txt" 2>"$WORK/page.err" || fail "man $program failed"
   [ ! -s "$WORK/page.err" ] || fail "LC_ALL=C man $program warns: $(cat "$WORK/page.err")"
-  tail -n 1 "$WORK/page.txt" | grep -q "^$program $version " ||
-    fail "the footer of $program.1 is not \"$program $version\": $(tail -n 1 "$WORK/page.txt")"
+  footer="$(tail -n 1 "$WORK/page.txt")"
+  [[ "$footer" == "$program $version "* ]] || fail "the footer of $program.1 is not \"$program $version\": $footer"
 
   id="io.github.kritzlmox.$program"
   quiet_ok "desktop-file-validate on $id.desktop" desktop-file-validate "$share/applications/$id.desktop"
@@ -43,7 +43,8 @@ for program in "${components[@]}"; do
 
   for size in 16 22 24 32 48 64 128 256; do
     icon="$share/icons/hicolor/${size}x${size}/apps/$program.png"
-    file -b "$icon" | grep -q "^PNG image data, $size x $size," || fail "the ${size}x${size} icon is $(file -b "$icon")"
+    kind="$(file -b "$icon")"
+    [[ "$kind" == "PNG image data, $size x $size,"* ]] || fail "the ${size}x${size} icon is $kind"
   done
 done
 

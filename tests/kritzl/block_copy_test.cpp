@@ -1,6 +1,6 @@
 // Copying the marked rectangle to the cursor: in place, clipped at the
 // sheet's edges, nothing for a block whose end lies before its start.
-#include "block.h"
+#include "blockcopy.h"
 #include "named_cases.h"
 #include "sheet.h"
 
@@ -50,10 +50,10 @@ TEST_P(BlockCopy, CopiesCellByCellAndSetsLastRow) {
     for (const Text& t : c.picture) write(t);
     std::uint8_t before[sheetRows][rowBytes];
     std::memcpy(before, worksheet.sheet, sizeof worksheet.sheet);
-    editor.blockStartRow = std::int16_t(c.block.startRow);
-    editor.blockStartCol = std::int16_t(c.block.startCol);
-    editor.blockEndRow = std::int16_t(c.block.endRow);
-    editor.blockEndCol = std::int16_t(c.block.endCol);
+    editor.block.startRow = std::int16_t(c.block.startRow);
+    editor.block.startCol = std::int16_t(c.block.startCol);
+    editor.block.endRow = std::int16_t(c.block.endRow);
+    editor.block.endCol = std::int16_t(c.block.endCol);
     editor.cursorRow = std::int16_t(c.cursorRow);
     editor.cursorCol = std::int16_t(c.cursorCol);
     worksheet.lastRow = std::int16_t(c.lastRowBefore);

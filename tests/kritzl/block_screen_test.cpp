@@ -4,6 +4,7 @@
 
 #include "scripted_display.h"
 #include "sheetscreen.h"
+#include "sheetwindow.h"
 
 #include <string>
 #include <vector>
@@ -22,8 +23,8 @@ const char* const menuRows[] = {
 };
 
 TEST_F(BlockScreen, MenuShowsTheCornerFieldsInNormalVideo) {
-    editor.blockStartRow = 3;
-    editor.blockEndCol = 9;
+    editor.block.startRow = 3;
+    editor.block.endCol = 9;
     editor.cursorCol = 12;
     keys({27});
     blockScreen();
@@ -36,8 +37,8 @@ TEST_F(BlockScreen, MenuShowsTheCornerFieldsInNormalVideo) {
         }
     }
     EXPECT_EQ(cursorAt(0), (CursorPos{5, 12}));
-    EXPECT_EQ(editor.blockStartRow, 0);
-    EXPECT_EQ(editor.blockEndCol, 0);
+    EXPECT_EQ(editor.block.startRow, 0);
+    EXPECT_EQ(editor.block.endCol, 0);
     EXPECT_EQ(currentAttr(), attrNormal);
 }
 
@@ -53,14 +54,14 @@ TEST_F(BlockScreen, EnterMarksStartAndEndInTurn) {
     EXPECT_EQ(rowText(lastShown(), 1, 53, 57), "70/00");
     EXPECT_EQ(rowText(lastShown(), 2, 53, 57), "71/79");
     EXPECT_EQ(rowText(shownAt(13), 1, 53, 57), "05/07");
-    EXPECT_EQ(editor.blockStartRow, 70);
-    EXPECT_EQ(editor.blockStartCol, 0);
-    EXPECT_EQ(editor.blockEndRow, 71);
-    EXPECT_EQ(editor.blockEndCol, 79);
+    EXPECT_EQ(editor.block.startRow, 70);
+    EXPECT_EQ(editor.block.startCol, 0);
+    EXPECT_EQ(editor.block.endRow, 71);
+    EXPECT_EQ(editor.block.endCol, 79);
     EXPECT_EQ(lastShown()[1][55].attr, attrNormal);
     EXPECT_EQ(lastShown()[2][53].attr, attrNormal);
     EXPECT_EQ(worksheet.lastRow, 71);
-    EXPECT_EQ(cursor(), (CursorPos{editor.screenRow, 0}));
+    EXPECT_EQ(cursor(), (CursorPos{sheetWindow.screenRow, 0}));
     EXPECT_EQ(rowText(4, 73, 77), "70 00");
 }
 
@@ -74,7 +75,7 @@ TEST_F(BlockScreen, CursorKeysMoveAndScrollWithoutDrawing) {
     keys({9, 9, ext(keyShiftTab), ext(keyLeft), ext(keyUp), 27});
     blockScreen();
     EXPECT_EQ(editor.cursorRow, 19);
-    EXPECT_EQ(editor.screenRow, 23);
+    EXPECT_EQ(sheetWindow.screenRow, 23);
     EXPECT_EQ(editor.cursorCol, 8);
     EXPECT_EQ(rowText(5, 0, 7), "Zeile 1 ");
     EXPECT_EQ(rowText(24, 0, 8), "Zeile 20 ");
@@ -116,8 +117,8 @@ TEST_F(BlockScreen, HelpIsLaidOverAndTheScreenComesBack) {
 TEST_F(BlockScreen, LeavingKeepsTheCornersAndGivesTheEditorMenuBack) {
     keys({ext(keyDown), 13, ext(keyRight), 13, 27});
     blockScreen();
-    EXPECT_EQ(editor.blockStartRow, 1);
-    EXPECT_EQ(editor.blockEndCol, 1);
+    EXPECT_EQ(editor.block.startRow, 1);
+    EXPECT_EQ(editor.block.endCol, 1);
     EXPECT_EQ(rowText(1, 1, 10), "An/Aus F10");
     EXPECT_EQ(rowText(4, 2, 4), "[ ]");
 }
@@ -127,8 +128,8 @@ TEST_F(BlockScreen, EnteringClearsTheCorners) {
     blockScreen();
     keys({27});
     blockScreen();
-    EXPECT_EQ(editor.blockStartRow, 0);
-    EXPECT_EQ(editor.blockEndCol, 0);
+    EXPECT_EQ(editor.block.startRow, 0);
+    EXPECT_EQ(editor.block.endCol, 0);
     EXPECT_EQ(rowText(lastShown(), 1, 53, 57), "00/00");
 }
 
@@ -136,9 +137,9 @@ class BlockFromTheEditor : public KritzlTest {};
 
 TEST_F(BlockFromTheEditor, AltF8BeforeAnyMarkCopiesCellZeroZero) {
     setSheetText(0, 0, "Q");
-    editor.blockStartRow = 4;  // left from before: every editor entry clears the corners
-    editor.blockEndRow = 6;
-    editor.blockEndCol = 9;
+    editor.block.startRow = 4;  // left from before: every editor entry clears the corners
+    editor.block.endRow = 6;
+    editor.block.endCol = 9;
     keys({ext(keyDown), ext(keyDown), ext(keyRight), ext(keyAltF8), 27});
     editorLoop();
     EXPECT_EQ(sheetText(2, 0, 2), " Q ");

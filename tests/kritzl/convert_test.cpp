@@ -154,6 +154,14 @@ TEST_F(Conversion, OutputGoesToTheFileBySafeSave) {
     EXPECT_EQ(readFile("back.utf8"), boxText);
 }
 
+// "-o -" names standard output, as "-" names standard input; no file "-".
+TEST_F(Conversion, OutputDashIsStandardOutput) {
+    writeFile("box.txt", boxSheet);
+    EXPECT_EQ(convert(Action::toUtf8, "box.txt", "-"), 0);
+    EXPECT_EQ(said, boxText);
+    EXPECT_EQ(directoryOrder().size(), 1u) << "no file named -";
+}
+
 TEST_F(Conversion, FailedOutputIsReported) {
     writeFile("box.txt", boxSheet);
     EXPECT_EQ(convert(Action::toUtf8, "box.txt", "no-such-dir/box.utf8"), exitFailure);

@@ -11,6 +11,7 @@
 #include "scripted_display.h"
 #include "test_keys.h"
 #include "sheetscreen.h"
+#include "sheetwindow.h"
 
 namespace kritzl::test {
 namespace {
@@ -33,7 +34,7 @@ void putOnSheet(int row, int col, const char* utf8) {
 void placeCursor(int row, int col) {
     editor.cursorRow = static_cast<std::int16_t>(row);
     editor.cursorCol = static_cast<std::int16_t>(col);
-    editor.screenRow = static_cast<std::int16_t>(5 + row % 20);
+    sheetWindow.screenRow = static_cast<std::int16_t>(5 + row % 20);
 }
 
 int cellsHolding(std::uint8_t ch) {

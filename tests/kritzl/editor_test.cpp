@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "file_test_support.h"
@@ -10,6 +11,7 @@
 #include "scripted_display.h"
 #include "test_keys.h"
 #include "sheetscreen.h"
+#include "sheetwindow.h"
 #include "sheetfile.h"
 
 namespace kritzl {
@@ -25,8 +27,8 @@ protected:
         redrawWindow(0);
     }
     // The extended key n times, as a user would walk to a row.
-    void press(int scanCode, int n) { repeatKey(ext(scanCode), n); }
-    void down(int n) { press(keyDown, n); }
+    void pressExtended(int scanCode, int n) { repeatKey(ext(scanCode), n); }
+    void down(int n) { pressExtended(keyDown, n); }
 };
 
 TEST_F(Editor, EntryDrawsMenuAndStatusLine) {
@@ -47,22 +49,22 @@ TEST_F(Editor, EntryDrawsMenuAndStatusLine) {
 TEST_F(Editor, EntryResetsCursorAndPensButKeepsTheSheet) {
     showRows(30);
     editor.cursorRow = 17;
-    editor.screenRow = 9;
+    sheetWindow.screenRow = 9;
     editor.cursorCol = 40;
     editor.penChar = editor.drawChar = editor.lastTyped = 'x';
     editor.drawMode = editor.savedFlag = true;
-    editor.blockStartRow = editor.blockEndCol = 3;
+    editor.block.startRow = editor.block.endCol = 3;
     runEditor({});
     EXPECT_EQ(editor.cursorRow, 0);
-    EXPECT_EQ(editor.screenRow, 5);
+    EXPECT_EQ(sheetWindow.screenRow, 5);
     EXPECT_EQ(editor.cursorCol, 0);
     EXPECT_EQ(editor.penChar, ' ');
     EXPECT_EQ(editor.drawChar, ' ');
     EXPECT_EQ(editor.lastTyped, ' ');
     EXPECT_FALSE(editor.drawMode);
     EXPECT_FALSE(editor.savedFlag);
-    EXPECT_EQ(editor.blockStartRow, 0);
-    EXPECT_EQ(editor.blockEndCol, 0);
+    EXPECT_EQ(editor.block.startRow, 0);
+    EXPECT_EQ(editor.block.endCol, 0);
     EXPECT_EQ(worksheet.lastRow, 29);
     EXPECT_EQ(sheetText(29, 0, 2), "r29");
 }
@@ -101,7 +103,7 @@ TEST_F(Editor, EightiethCharacterMovesToTheNextRowAlsoInInsertMode) {
     EXPECT_EQ(worksheet.sheet[0][79], 'a');
     EXPECT_EQ(editor.cursorRow, 1);
     EXPECT_EQ(editor.cursorCol, 0);
-    EXPECT_EQ(editor.screenRow, 6);
+    EXPECT_EQ(sheetWindow.screenRow, 6);
     EXPECT_EQ(worksheet.lastRow, 1);
 }
 
@@ -114,7 +116,7 @@ TEST_F(Editor, TypingAtTheLastCellStaysOnRow71) {
     EXPECT_EQ(editor.cursorRow, 71);
     EXPECT_EQ(editor.cursorCol, 0);
     EXPECT_EQ(worksheet.sheet[71][79], 'q');
-    EXPECT_EQ(editor.screenRow, 24);
+    EXPECT_EQ(sheetWindow.screenRow, 24);
 }
 
 TEST_F(Editor, BackspaceAndDelRemoveCharacters) {
@@ -144,7 +146,7 @@ TEST_P(Moves, PlaceTheCursor) {
     runEditor({});
     EXPECT_EQ(editor.cursorRow, c.cursorRow);
     EXPECT_EQ(editor.cursorCol, c.cursorCol);
-    EXPECT_EQ(editor.screenRow, c.screenRow);
+    EXPECT_EQ(sheetWindow.screenRow, c.screenRow);
     EXPECT_EQ(worksheet.lastRow, c.lastRow);
     EXPECT_EQ(cursor(), (CursorPos{c.screenRow, c.cursorCol}));
 }
@@ -210,9 +212,7 @@ TEST_P(AfterAnEmptyFile, RowZeroCountsOnceWrittenOn) {
     for (int k : c.keys) keys({k});
     runEditor({});
     EXPECT_EQ(worksheet.lastRow, 0);
-    File saved(std::tmpfile(), std::fclose);
-    writeSheet(saved.get(), worksheet);
-    EXPECT_EQ(contentsOf(saved.get()), toCp437(c.row) + "\r\n");
+    EXPECT_EQ(sheetFileBytes(worksheet), toCp437(c.row) + "\r\n");
 
     runEditor({ext(keyCtrlHome)});
     EXPECT_EQ(worksheet.lastRow, 1);
@@ -225,12 +225,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, AfterAnEmptyFile, ::testing::Values(
     EmptyFileCase{"Drawing", {extendedCode(keyF4), R, R}, "══"}),
     caseName);
 
+struct RowDrawCase {
+    const char* name;
+    int sheetRow;  // the row holding code 10
+    std::function<void()> draw;
+    int screenRow;  // where that leaves it
+};
+
+void PrintTo(const RowDrawCase& c, std::ostream* os) { *os << c.name; }
+
+class RowDrawnAgain : public Editor, public ::testing::WithParamInterface<RowDrawCase> {};
+
+// Code 10 is a cell like any other: the row shows on past it, up to its
+// 80th cell, whichever way it comes onto the screen.
+TEST_P(RowDrawnAgain, ShowsAllEightyCellsCode10Included) {
+    const RowDrawCase& c = GetParam();
+    fillRows(30);
+    setSheetText(c.sheetRow, 0, "a◙b");
+    setSheetText(c.sheetRow, 79, "z");
+    c.draw();
+    EXPECT_EQ(rowText(c.screenRow), "a◙b" + std::string(76, ' ') + "z");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, RowDrawnAgain, ::testing::Values(
+    RowDrawCase{"Loaded", 12, [] { showLoadedSheet(false); }, 17},
+    RowDrawCase{"PageDown", 25, [] { runEditor({ext(keyPgDn)}); }, 20},
+    RowDrawCase{"PageUpAgain", 12, [] { runEditor({ext(keyPgDn), ext(keyPgUp)}); }, 17},
+    RowDrawCase{"ScrolledIntoTheBottomRow", 25, [] {
+        repeatKey(ext(keyDown), 25);
+        runEditor({});
+    }, 24}),
+    caseName);
+
 TEST_F(Editor, DownOnRow24ScrollsAndDrawsOnlyUsedRows) {
     showRows(22);
     down(20);
     runEditor({});
     EXPECT_EQ(editor.cursorRow, 20);
-    EXPECT_EQ(editor.screenRow, 24);
+    EXPECT_EQ(sheetWindow.screenRow, 24);
     EXPECT_EQ(rowText(5, 0, 2), "r1 ");
     EXPECT_EQ(rowText(24, 0, 3), "r20 ");
 
@@ -245,10 +277,10 @@ TEST_F(Editor, DownOnRow24ScrollsAndDrawsOnlyUsedRows) {
 TEST_F(Editor, UpOnRow5ScrollsBackDown) {
     showRows(30);
     down(25);
-    press(keyUp, 21);
+    pressExtended(keyUp, 21);
     runEditor({});
     EXPECT_EQ(editor.cursorRow, 4);
-    EXPECT_EQ(editor.screenRow, 5);
+    EXPECT_EQ(sheetWindow.screenRow, 5);
     EXPECT_EQ(rowText(5, 0, 2), "r4 ");
     EXPECT_EQ(rowText(24, 0, 3), "r23 ");
 }
@@ -273,20 +305,11 @@ TEST_F(Editor, EscapeEndsTheLoopAfterTheRefresh) {
 
 class Start : public KritzlTest {
 protected:
-    char* argv[4] = {program, nullptr, nullptr, nullptr};
-    char program[8] = "kritzl";
     TempDir dir{TempDir::enter};
 
-    void startWith(std::initializer_list<std::string> args) {
-        static std::string storage[3];
-        int argc = 1;
-        for (const std::string& a : args) {
-            storage[argc - 1] = a;
-            argv[argc] = storage[argc - 1].data();
-            ++argc;
-        }
+    static void startWith(const std::string& file) {
         test::resetProgram();
-        startProgram(argc, argv);
+        startProgram(readStart(file, sheetFiles));
     }
     // A file in the test's own directory, by its full name.
     std::string tempFile(const std::string& name, const std::string& bytes) {
@@ -298,7 +321,7 @@ protected:
 const char missing[] = "*** Datei nicht vorhanden *** ";
 
 TEST_F(Start, MissingFileShowsMessageOverTheEmptySheet) {
-    startWith({"/nonexistent/kritzl-missing.txt"});
+    startWith("/nonexistent/kritzl-missing.txt");
     EXPECT_EQ(rowText(5, 26, 55), missing);
     EXPECT_EQ(attrAt(5, 26), attrInverse);
     EXPECT_EQ(attrAt(5, 56), attrNormal);
@@ -313,31 +336,24 @@ TEST_F(Start, MissingFileShowsMessageOverTheEmptySheet) {
 }
 
 TEST_F(Start, DirectoryCountsAsMissing) {
-    startWith({::testing::TempDir()});
+    startWith(::testing::TempDir());
     EXPECT_EQ(rowText(5, 26, 55), missing);
 }
 
 TEST_F(Start, NamedPipeCountsAsMissingInsteadOfWaitingForAWriter) {
     ASSERT_EQ(mkfifo("pipe", 0600), 0);
-    startWith({"pipe"});
+    startWith("pipe");
     EXPECT_EQ(rowText(5, 26, 55), missing);
     EXPECT_EQ(worksheet.lastRow, 0);
 }
 
 TEST_F(Start, LoadsTheFileByItsFullNameAndKeepsWhatFitsOfIt) {
     std::string name = tempFile("kritzl-start-with-a-long-name.txt", "Hallo\r\nWelt\r\n");
-    startWith({name});
+    startWith(name);
     EXPECT_EQ(rowText(5, 0, 5), "Hallo ");
     EXPECT_EQ(rowText(6, 0, 4), "Welt ");
     EXPECT_EQ(worksheet.lastRow, 1);
     EXPECT_EQ(std::string(editor.fileName), name.substr(0, 13));
-}
-
-TEST_F(Start, MoreThanOneArgumentLoadsNothing) {
-    std::string name = tempFile("kritzl-start-two.txt", "Hallo\r\n");
-    startWith({name, name});
-    EXPECT_EQ(rowText(5), std::string(80, ' '));
-    EXPECT_EQ(worksheet.lastRow, 0);
 }
 
 }  // namespace

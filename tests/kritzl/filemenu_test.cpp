@@ -345,10 +345,12 @@ TEST_F(FileMenu, LoadReplacesTheWorksheetAndLeavesTheMenu) {
     writeFile("pic.txt", "line one\r\n\r\n  third\r\nfourth");
     drawPicture();
     editor.savedFlag = true;
+    editor.insertMode = true;
     keys({f2, enter});
     const bool goesOn = fileMenu();
     EXPECT_EQ(keysLeft(), 0u);
     EXPECT_TRUE(goesOn);
+    EXPECT_FALSE(editor.insertMode) << "a loaded sheet file is typed over";
     EXPECT_EQ(worksheet.lastRow, 3);
     EXPECT_EQ(sheetText(0, 0, 9), "line one  ");
     EXPECT_EQ(sheetText(2, 0, 7), "  third ");

@@ -9,6 +9,7 @@
 
 #include "named_cases.h"
 #include "screen.h"
+#include "script_input.h"
 
 namespace kritzl {
 namespace {
@@ -33,7 +34,7 @@ std::vector<TermEvent> operator+(std::vector<TermEvent> a, const std::vector<Ter
 struct Case {
     const char* name;
     std::vector<TermEvent> events;
-    std::vector<int> keys;
+    std::vector<test::ScriptInput> keys;
     // What KEY_MOUSE starts: xterm's entries name the SGR report's start.
     KeyDecoder::MouseStart mouseStart = KeyDecoder::MouseStart::x10;
 };
@@ -43,10 +44,10 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 int x(int scan) { return extendedCode(scan); }
 
 using Kind = MouseEvent::Kind;
-int mouse(Kind kind, int row, int col) { return static_cast<int>(mouseKey({kind, row, col})); }
-int press(int row, int col) { return mouse(Kind::press, row, col); }
-int drag(int row, int col) { return mouse(Kind::drag, row, col); }
-int release(int row, int col) { return mouse(Kind::release, row, col); }
+MouseEvent mouse(Kind kind, int row, int col) { return {kind, row, col}; }
+MouseEvent press(int row, int col) { return mouse(Kind::press, row, col); }
+MouseEvent drag(int row, int col) { return mouse(Kind::drag, row, col); }
+MouseEvent release(int row, int col) { return mouse(Kind::release, row, col); }
 
 constexpr auto sgr = KeyDecoder::MouseStart::sgr;
 
@@ -54,9 +55,9 @@ class Decoding : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Decoding, GivesThePcKeys) {
     KeyDecoder decoder(ctrlHomeCode, ctrlEndCode, GetParam().mouseStart);
-    std::vector<int> keys;
-    for (const TermEvent& e : GetParam().events) decoder.feed(e, keys);
-    EXPECT_EQ(keys, GetParam().keys);
+    std::vector<Input> inputs;
+    for (const TermEvent& e : GetParam().events) decoder.feed(e, inputs);
+    EXPECT_EQ(inputs, test::inputsOf(GetParam().keys));
     EXPECT_EQ(decoder.waitMs(), -1) << "input left pending";
 }
 
@@ -144,32 +145,15 @@ INSTANTIATE_TEST_SUITE_P(Mouse, Decoding, ::testing::Values(
     Case{"EscBracketMTakesNothingWhereReportsAreSgr", text(U"\x1b[Mabc"), {'a', 'b', 'c'}, sgr}),
     test::caseName);
 
-TEST(MouseKeys, CarryTheirEventAndAreNoKeyOfTheKeyboard) {
-    const MouseEvent events[] = {{Kind::press, 0, 0}, {Kind::drag, 24, 79}, {Kind::release, 12, 40},
-                                 {Kind::wheelUp, 5, 1}, {Kind::wheelDown, 24, 0}};
-    for (const MouseEvent& e : events) {
-        const Key key = mouseKey(e);
-        EXPECT_EQ(mouseEvent(key), e);
-        EXPECT_TRUE(isExtended(key)) << "no screen types it";
-        EXPECT_EQ(codeOf(key), 0) << "no extended key has scan code 0";
-        for (int code = 0; code < 256; ++code) {
-            EXPECT_NE(key, plain(code));
-            EXPECT_NE(key, extended(code));
-        }
-    }
-    EXPECT_EQ(mouseEvent(plain('a')), std::nullopt);
-    EXPECT_EQ(mouseEvent(extended(keyF10)), std::nullopt);
-}
-
 TEST(KeyDecoderWaits, ForAnAltKeyOnlyBrieflyAndForMoreDigitsLonger) {
     KeyDecoder decoder;
-    std::vector<int> keys;
+    std::vector<Input> inputs;
     EXPECT_EQ(decoder.waitMs(), -1);
-    decoder.feed(typed(27), keys);
+    decoder.feed(typed(27), inputs);
     EXPECT_EQ(decoder.waitMs(), KeyDecoder::escFollowMs);
-    decoder.feed(typed('4'), keys);
+    decoder.feed(typed('4'), inputs);
     EXPECT_EQ(decoder.waitMs(), KeyDecoder::composePauseMs);
-    EXPECT_TRUE(keys.empty());
+    EXPECT_TRUE(inputs.empty());
 }
 
 TEST(KeyDecoderWaits, ForTheRestOfASplitMouseReport) {
@@ -182,11 +166,11 @@ TEST(KeyDecoderWaits, ForTheRestOfASplitMouseReport) {
                                Split{text(U"\x1b[<0;1"), U";1M", KeyDecoder::MouseStart::x10},
                                Split{{keyCode(KEY_MOUSE)}, U"0;1;1M", sgr}}) {
         KeyDecoder decoder(0, 0, split.mouseStart);
-        std::vector<int> keys;
-        for (const TermEvent& e : split.start) decoder.feed(e, keys);
+        std::vector<Input> inputs;
+        for (const TermEvent& e : split.start) decoder.feed(e, inputs);
         EXPECT_EQ(decoder.waitMs(), KeyDecoder::sequencePauseMs);
-        for (const TermEvent& e : text(split.rest)) decoder.feed(e, keys);
-        EXPECT_EQ(keys, std::vector{press(0, 0)});
+        for (const TermEvent& e : text(split.rest)) decoder.feed(e, inputs);
+        EXPECT_EQ(inputs, std::vector<Input>{press(0, 0)});
         EXPECT_EQ(decoder.waitMs(), -1);
     }
 }

@@ -221,7 +221,7 @@ TEST_F(SheetMouse, ADragIsOneUndoStepOfItsOwn) {
 TEST_F(SheetMouse, TheWheelMovesThreeRowsAsUpAndDownWithoutDrawing) {
     Keys rows22;
     for (int i = 0; i < 22; ++i) rows22.push_back(down);
-    const int wheelDown = mouse(Kind::wheelDown, 10, 10), wheelUp = mouse(Kind::wheelUp, 10, 10);
+    const MouseEvent wheelDown = mouse(Kind::wheelDown, 10, 10), wheelUp = mouse(Kind::wheelUp, 10, 10);
     // Drawing off: the wheel is Down or Up three times; from row 22 the window scrolls.
     expectSameAfter(editorAfter(with(rows22, {wheelDown, wheelDown, wheelUp, 'x'})),
                     editorAfter(with(rows22, {down, down, down, down, down, down, up, up, up, 'x'})));
@@ -308,7 +308,7 @@ TEST_F(ListMouse, AClickMovesTheBarAndOneOnTheBarOrADoubleClickPicksTheName) {
     while (const dirent* entry = readdir(listed))
         if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
     closedir(listed);
-    const int wheelDown = mouse(Kind::wheelDown, 10, 10), wheelUp = mouse(Kind::wheelUp, 10, 10);
+    const MouseEvent wheelDown = mouse(Kind::wheelDown, 10, 10), wheelUp = mouse(Kind::wheelUp, 10, 10);
     const ListCase cases[] = {
         // The press picks; its release comes to the screen after the list.
         {"press on the bar", {mouse(Kind::press, firstNameRow, nameCol)}, names[0].c_str()},

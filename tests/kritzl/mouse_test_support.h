@@ -13,7 +13,7 @@ namespace kritzl::test {
 
 using Kind = MouseEvent::Kind;
 
-inline int mouse(Kind kind, int row, int col) { return int(mouseKey({kind, row, col})); }
+inline MouseEvent mouse(Kind kind, int row, int col) { return {kind, row, col}; }
 
 // Pressed at one cell, let go at another (the same by default).
 inline Keys click(int row, int col, int releaseCol = -1) {

@@ -15,22 +15,19 @@
 #include <vector>
 
 #include "file_test_support.h"
+#include "fileformat.h"
 #include "filemenu.h"
 #include "named_cases.h"
 #include "scripted_display.h"
 #include "sheet.h"
 #include "sheetfile.h"
-#include "utf8run.h"
+#include "test_keys.h"
 
 namespace kritzl {
 namespace {
 
 using namespace kritzl::test;
 namespace fs = std::filesystem;
-
-const int f2 = ext(keyF2), f10 = ext(keyF10), altF2 = ext(keyAltF2), altF10 = ext(keyAltF10);
-const int down = ext(keyDown), right = ext(keyRight);
-constexpr int enter = 13, esc = 27, backspace = 8;
 
 // A home directory of the test's own, so that no real one is written to; it
 // is in place before the program starts, which prepares the names.
@@ -47,16 +44,12 @@ protected:
     }
     void TearDown() override {
         beforeRecoveryCreate = nullptr;
-        utf8Files = false;
-        editedForm = FileForm{};
         setenv("HOME", previousHome.c_str(), 1);
         KritzlTest::TearDown();
     }
     // kritzl FILE, as the command line starts it.
-    static void startWith(const std::string& file) {
-        std::string program = "kritzl", name = file;
-        char* argv[] = {program.data(), name.data(), nullptr};
-        startProgram(2, argv);
+    static void startWith(const std::string& file, const FileFormat& format = sheetFiles) {
+        startProgram(readStart(file, format));
     }
     std::vector<std::string> filesIn(const fs::path& dir) const {
         std::vector<std::string> names;
@@ -148,6 +141,13 @@ TEST_P(RecoveryName, BelongsToTheEditedFileAndNeverOverwrites) {
     }
 }
 
+// A file name of `length` bytes: a run of `fill`, then `end`.
+std::string nameOf(std::size_t length, const std::string& end, const std::string& fill = "a") {
+    std::string name;
+    while (name.size() + fill.size() + end.size() <= length) name += fill;
+    return name + std::string(length - name.size() - end.size(), 'a') + end;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, RecoveryName, ::testing::Values(
     NameCase{"NoFileIsKritzlSave", "", drawSomething, {}, "kritzl.save"},
     NameCase{"RelativePathKeepsItsDirectory", "sub/bild.txt", drawSomething, {}, "sub/bild.txt.save"},
@@ -162,7 +162,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecoveryName, ::testing::Values(
              "~/b.txt.save.1"},
     NameCase{"AfterAMergeStillTheEditedFile", "bild.txt", typeThenMerge, {}, "bild.txt.save"},
     NameCase{"AfterAFailedAppendStillTheEditedFile", "bild.txt", failedAppend, {}, "bild.txt.save"},
-    NameCase{"AfterASaveUnderANewNameThatFile", "bild.txt", saveUnderNewNameThenDraw, {}, "neu.txt.save"}),
+    NameCase{"AfterASaveUnderANewNameThatFile", "bild.txt", saveUnderNewNameThenDraw, {}, "neu.txt.save"},
+    NameCase{"NameOf250BytesIsKeptWhole", nameOf(250, ".txt"), drawSomething, {}, nameOf(250, ".txt") + ".save"},
+    NameCase{"NameOf251BytesKeepsItsStart", nameOf(251, ".txt"), drawSomething, {}, nameOf(250, ".tx") + ".save"},
+    NameCase{"NameOf255BytesKeepsItsStart", nameOf(255, ".txt"), drawSomething, {}, nameOf(250, "") + ".save"},
+    NameCase{"ShortenedFurtherForItsNumber", nameOf(255, ".txt"), drawSomething, {nameOf(250, "") + ".save"},
+             nameOf(248, "") + ".save.1"},
+    NameCase{"ShortenedInTheHomeDirectory", "gone/" + nameOf(255, ".txt"), drawSomething, {},
+             "~/" + nameOf(250, "") + ".save"},
+    NameCase{"ShortenedWhereACharacterBegins", "x" + nameOf(254, "", "ä"), drawSomething, {},
+             "x" + nameOf(248, "", "ä") + ".save"}),
     caseName);
 
 struct NoWorkCase {
@@ -278,14 +287,8 @@ TEST_F(RecoveryTest, AFailedWriteLeavesNoFile) {
 TEST_F(RecoveryTest, OfAUtf8RunIsUtf8TextInTheEditedFilesForm) {
     const std::string bytes = "\xEF\xBB\xBF╔═╗\r\n║•║\r\n";
     writeFile("bild.txt", bytes);
-    Worksheet read{};
-    const Utf8Reading reading = readUtf8Text(bytes, read);
-    ASSERT_TRUE(reading.accepted());
-    utf8Files = true;
-    editedForm = reading.form;
-    std::string program = "kritzl", name = "bild.txt";
-    char* argv[] = {program.data(), name.data(), nullptr};
-    startProgram(2, argv, &read);
+    startWith("bild.txt", utf8Text);
+    ASSERT_TRUE(fileRun.form.byteOrderMark);
     setSheetText(2, 1, "♪→");
     worksheet.lastRow = 2;
     ASSERT_NE(writeRecoveryFile(), nullptr);

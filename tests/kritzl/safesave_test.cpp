@@ -13,7 +13,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include "cp437.h"
 #include "file_test_support.h"
 #include "safesave.h"
 
@@ -304,12 +303,12 @@ TEST_F(SafeSave, ShortWritesAreCarriedOn) {
     EXPECT_EQ(readFile("pic.txt"), picture + "more");
 }
 
-TEST(SaveFailureText, GermanLinesFillingTheNameWindowRow) {
-    EXPECT_STREQ(saveFailureText(SaveStatus::ok), "");
-    EXPECT_EQ(fromCp437(saveFailureText(SaveStatus::openFailed)), "  * Öffnen fehlgeschlagen *   ");
-    EXPECT_EQ(fromCp437(saveFailureText(SaveStatus::writeFailed)), "  * Schreibfehler *           ");
-    EXPECT_EQ(fromCp437(saveFailureText(SaveStatus::diskFull)), "  * Datenträger voll *        ");
-    EXPECT_EQ(fromCp437(saveFailureText(SaveStatus::closeFailed)), "  * Fehler beim Schließen *   ");
+TEST(SaveFailureReason, PlainGermanForEachFailure) {
+    EXPECT_STREQ(saveFailureReason(SaveStatus::ok), "");
+    EXPECT_STREQ(saveFailureReason(SaveStatus::openFailed), "Öffnen fehlgeschlagen");
+    EXPECT_STREQ(saveFailureReason(SaveStatus::writeFailed), "Schreibfehler");
+    EXPECT_STREQ(saveFailureReason(SaveStatus::diskFull), "Datenträger voll");
+    EXPECT_STREQ(saveFailureReason(SaveStatus::closeFailed), "Fehler beim Schließen");
 }
 
 }  // namespace

@@ -77,17 +77,13 @@ TEST_F(ScreenLayer, FrameTextLeavesEndMarkerAfterShorterText) {
     EXPECT_EQ(charAt(0, 0), ' ');  // the frame edge is not written
 }
 
-TEST_F(ScreenLayer, FramesUseTheirCharactersAndLeaveInteriorAlone) {
+TEST_F(ScreenLayer, FrameUsesItsCharactersAndLeavesInteriorAlone) {
     gotoCell(2, 2);
     putCell('i');
     drawDoubleFrame(Rect{1, 1, 3, 4});
     EXPECT_EQ(rowText(1, 1, 4), "╔══╗");
     EXPECT_EQ(rowText(2, 1, 4), "║i ║");
     EXPECT_EQ(rowText(3, 1, 4), "╚══╝");
-    drawSingleFrame(Rect{10, 10, 12, 12});
-    EXPECT_EQ(rowText(10, 10, 12), "┌─┐");
-    EXPECT_EQ(rowText(11, 10, 12), "│ │");
-    EXPECT_EQ(rowText(12, 10, 12), "└─┘");
 }
 
 TEST_F(ScreenLayer, OpenAndCloseWindowRestoreCellsAndAttribute) {
@@ -196,18 +192,21 @@ TEST_F(ScreenLayer, WindowCursorStopsInsideTheFrame) {
     EXPECT_EQ(cursor(), (CursorPos{8, 19}));
 }
 
-TEST_F(ScreenLayer, ReadKeyShowsTheGridThenGivesOneWholeKey) {
+TEST_F(ScreenLayer, ReadInputShowsTheGridThenGivesOneWholeInput) {
     gotoCell(0, 0);
     putCell('s');
     setCursor(25, 0);
     keys({'a', ext(keyF10), ext(keyDown), 27});
-    EXPECT_EQ(readKey(), plain('a'));
-    EXPECT_EQ(readKey(), extended(keyF10));
-    EXPECT_EQ(readKey(), extended(keyDown));
-    EXPECT_EQ(readKey(), escKey);
+    const MouseEvent click{MouseEvent::Kind::press, 7, 3};
+    script().queued.push_back(click);
+    EXPECT_EQ(readInput(), Input{plain('a')});
+    EXPECT_EQ(readInput(), Input{extended(keyF10)});
+    EXPECT_EQ(readInput(), Input{extended(keyDown)});
+    EXPECT_EQ(readInput(), Input{escKey});
+    EXPECT_EQ(readInput(), Input{click});
     EXPECT_EQ(rowText(shownAt(0), 0, 0, 0), "s");
     EXPECT_EQ(cursorAt(0), (CursorPos{25, 0}));
-    EXPECT_EQ(script().shown.size(), 4u) << "one read, and one showing, per key";
+    EXPECT_EQ(script().shown.size(), 5u) << "one read, and one showing, per input";
 }
 
 TEST_F(ScreenLayer, EchoCharWritesInConsoleAttributeAtCursor) {
@@ -233,8 +232,8 @@ TEST_F(ScreenLayer, ClearScreenBlanksAllAndHomesCursor) {
 }
 
 TEST_F(ScreenLayer, RunningOutOfKeysFailsInsteadOfHanging) {
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(readKey(), escKey);
-    EXPECT_THROW(readKey(), std::runtime_error);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(readInput(), Input{escKey});
+    EXPECT_THROW(readInput(), std::runtime_error);
     EXPECT_NONFATAL_FAILURE(expectScriptNotOverrun(), "after the script ran out");
     allowRunningOut();
 }

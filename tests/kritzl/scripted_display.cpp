@@ -19,15 +19,15 @@ void ScriptedDisplay::show(const Grid& grid, int cursorRow, int cursorCol) {
     shownCursor.push_back(CursorPos{cursorRow, cursorCol});
 }
 
-Key ScriptedDisplay::nextKey() {
+Input ScriptedDisplay::nextInput() {
     if (queued.empty()) {
         if (++readsPastEnd > escapesPastEnd)
             throw std::runtime_error("the key script ran out and the program still reads keys");
         return escKey;
     }
-    const int key = queued.front();
+    const Input input = queued.front().input;
     queued.pop_front();
-    return Key(key);
+    return input;
 }
 
 void ScriptedDisplay::clear() {
@@ -47,9 +47,7 @@ ScriptedDisplay& script() {
 void resetProgram() {
     script().clear();
     setDisplay(&script());
-    static char program[] = "kritzl";
-    char* argv[] = {program, nullptr};
-    startProgram(1, argv);
+    startProgram();
 }
 
 void keys(std::initializer_list<int> codes) {

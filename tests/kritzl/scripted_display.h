@@ -12,10 +12,10 @@
 //       EXPECT_EQ(cursor(), (CursorPos{6, 0})); // the hardware cursor
 //   }
 //
-// Every readKey shows the grid first; the fixture keeps what was shown, so a
+// Every readInput shows the grid first; the fixture keeps what was shown, so a
 // window that is closed again before the procedure returns can still be
 // checked: shownAt(n) is the screen at the n-th key read (0-based) and
-// rowText(shownAt(n), row) reads it. When the script runs out, readKey gives
+// rowText(shownAt(n), row) reads it. When the script runs out, readInput gives
 // ESC a few times, then throws, so that a runaway loop fails instead of
 // hanging; each of those reads fails the test unless it called
 // allowRunningOut(), since a loop that needs one more key than the user
@@ -33,6 +33,7 @@
 #include "cp437.h"
 #include "editor.h"
 #include "screen.h"
+#include "script_input.h"
 #include "sheet.h"
 
 namespace kritzl {
@@ -52,10 +53,10 @@ public:
 
     bool hasColours() override { return colours; }
     void show(const Grid& grid, int cursorRow, int cursorCol) override;
-    Key nextKey() override;
+    Input nextInput() override;
 
     void clear();
-    std::deque<int> queued;
+    std::deque<ScriptInput> queued;
     std::vector<Grid> shown;             // the grid at each key read
     std::vector<CursorPos> shownCursor;  // the hardware cursor at each key read
     int readsPastEnd = 0;

@@ -3,6 +3,7 @@
 
 #include "scripted_display.h"
 #include "sheetscreen.h"
+#include "sheetwindow.h"
 #include "named_cases.h"
 
 namespace kritzl {
@@ -14,7 +15,7 @@ class Sheet : public KritzlTest {
 protected:
     void placeCursor(int row, int onScreen) {
         editor.cursorRow = static_cast<std::int16_t>(row);
-        editor.screenRow = static_cast<std::int16_t>(onScreen);
+        sheetWindow.screenRow = static_cast<std::int16_t>(onScreen);
     }
 };
 
@@ -81,13 +82,11 @@ class InsertLine : public Sheet, public ::testing::WithParamInterface<InsertCase
 
 std::string rowName(int row) { return ("r" + std::to_string(row) + "  ").substr(0, 3); }
 
-// The editor's cursor moves leave editor.windowTop behind; the redraw must work out
-// the window from the cursor.
+// The redraw works out the window from the cursor and its screen row.
 TEST_P(InsertLine, MovesRowsDownAndRedrawsTheWindow) {
     const InsertCase& c = GetParam();
     fillRows(c.rows);
     placeCursor(c.cursorRow, c.screenRow);
-    editor.windowTop = 0;
     insertLine();
     redrawCursorWindow();
     EXPECT_EQ(worksheet.lastRow, c.rows);
@@ -96,7 +95,6 @@ TEST_P(InsertLine, MovesRowsDownAndRedrawsTheWindow) {
     EXPECT_EQ(sheetText(c.cursorRow, 0, 2), "   ");
     for (int row = c.cursorRow; row < c.rows; ++row) ASSERT_EQ(sheetText(row + 1, 0, 2), rowName(row)) << row;
     const int top = c.cursorRow + 5 - c.screenRow;
-    EXPECT_EQ(editor.windowTop, top);
     EXPECT_EQ(rowText(5, 0, 2), top == c.cursorRow ? "   " : rowName(top));
     EXPECT_EQ(rowText(c.screenRow, 0, 2), "   ");
     EXPECT_EQ(rowText(c.screenRow + 1, 0, 2), rowName(c.cursorRow));
@@ -130,14 +128,15 @@ TEST_P(DeleteLine, RemovesRowAndKeepsCursorInUse) {
     const DeleteCase& c = GetParam();
     fillRows(c.rows);
     placeCursor(c.cursorRow, c.screenRow);
-    deleteLine();
+    const bool wentUp = deleteLine();
+    EXPECT_EQ(wentUp, c.cursorRowAfter < c.cursorRow);
+    if (wentUp) cursorWentUp();
     redrawCursorWindow();
     EXPECT_EQ(worksheet.lastRow, c.lastRowAfter);
     EXPECT_EQ(editor.cursorRow, c.cursorRowAfter);
-    EXPECT_EQ(editor.screenRow, c.screenRowAfter);
+    EXPECT_EQ(sheetWindow.screenRow, c.screenRowAfter);
     EXPECT_EQ(sheetText(c.rows - 1, 0, 2), "   ");
     EXPECT_EQ(rowText(5, 0, 2), c.screenRow5After);
-    EXPECT_EQ(editor.windowTop, editor.cursorRow + 5 - editor.screenRow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DeleteLine, ::testing::Values(
@@ -175,8 +174,8 @@ TEST_P(Paging, MovesTheWindowAndKeepsTheScreenRow) {
     else
         pageUp();
     EXPECT_EQ(editor.cursorRow, c.cursorRowAfter);
-    EXPECT_EQ(editor.screenRow, c.screenRow);
-    int top = editor.cursorRow + 5 - editor.screenRow;
+    EXPECT_EQ(sheetWindow.screenRow, c.screenRow);
+    int top = editor.cursorRow + 5 - sheetWindow.screenRow;
     EXPECT_EQ(top, c.windowTopAfter);
     EXPECT_EQ(rowText(5, 0, 2), ("r" + std::to_string(top) + "  ").substr(0, 3));
 }
@@ -235,12 +234,12 @@ TEST_F(Sheet, NextTabStopGoesToLastEntryWhenNoneIsRightOfCursor) {
     EXPECT_EQ(editor.cursorCol, 57);
 }
 
-TEST_F(Sheet, RedrawStopsARowAtALineFeedCell) {
+TEST_F(Sheet, RedrawShowsALineFeedCellAndTheCellsBehindIt) {
     setSheetText(0, 0, "ab");
     worksheet.sheet[0][2] = 10;
     setSheetText(0, 3, "cd");
     redrawWindow(0);
-    EXPECT_EQ(rowText(5, 0, 4), "ab   ");
+    EXPECT_EQ(rowText(5, 0, 5), "ab◙cd ");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "named_cases.h"
 #include "scripted_display.h"
 #include "sheetscreen.h"
+#include "sheetwindow.h"
 
 namespace kritzl {
 namespace {
@@ -122,9 +123,7 @@ TEST_F(SheetFile, WritesRowsWithoutTrailingBlanks) {
     setSheetText(2, 3, "x  y");
     worksheet.sheet[3][79] = 0xDB;
     worksheet.lastRow = 4;
-    File out = fileHolding("");
-    writeSheet(out.get(), worksheet);
-    EXPECT_EQ(contentsOf(out.get()), std::string("ab\r\n\r\n   x  y\r\n") + std::string(79, ' ') + "\xdb\r\n\r\n");
+    EXPECT_EQ(sheetFileBytes(worksheet), std::string("ab\r\n\r\n   x  y\r\n") + std::string(79, ' ') + "\xdb\r\n\r\n");
 }
 
 // Typed codes that the reader drops: 10, 13 and 26 would cut the row or the
@@ -144,9 +143,7 @@ TEST_F(SheetFile, CodesTheReaderDropsCostNothingElseOnTheNextLoad) {
         worksheet.sheet[2][0] = c.code;  // alone on its row: written as an empty line
         setSheetText(3, 0, "last");
         worksheet.lastRow = 3;
-        File out = fileHolding("");
-        writeSheet(out.get(), worksheet);
-        const std::string bytes = contentsOf(out.get());
+        const std::string bytes = sheetFileBytes(worksheet);
         const std::string alone = c.written.substr(1, 1) == " " ? "" : c.written.substr(1, 1);
         EXPECT_EQ(bytes, c.written + "\r\nnext\r\n" + alone + "\r\nlast\r\n") << int(c.code);
 
@@ -162,9 +159,7 @@ TEST_F(SheetFile, CodesTheReaderDropsCostNothingElseOnTheNextLoad) {
 
 TEST_F(SheetFile, EmptySheetAfterEmptyFileWritesNothing) {
     load("");
-    File out = fileHolding("");
-    writeSheet(out.get(), worksheet);
-    EXPECT_EQ(contentsOf(out.get()), "");
+    EXPECT_EQ(sheetFileBytes(worksheet), "");
 }
 
 TEST_F(SheetFile, WrittenSheetLoadsBackCellForCell) {
@@ -176,15 +171,11 @@ TEST_F(SheetFile, WrittenSheetLoadsBackCellForCell) {
     worksheet.lastRow = 71;
     std::string saved[sheetRows];
     for (int r = 0; r < sheetRows; ++r) saved[r] = cells(r);
-    File out = fileHolding("");
-    writeSheet(out.get(), worksheet);
-    writeSheet(out.get(), worksheet);  // saved twice: the same lines twice
-    std::string bytes = contentsOf(out.get());
-    ASSERT_EQ(bytes.size() % 2, 0u);
-    EXPECT_EQ(bytes.substr(0, bytes.size() / 2), bytes.substr(bytes.size() / 2));
+    const std::string bytes = sheetFileBytes(worksheet);
+    EXPECT_EQ(sheetFileBytes(worksheet), bytes);  // saved twice: the same lines twice
 
     clearSheet();
-    File in = fileHolding(bytes.substr(0, bytes.size() / 2));
+    File in = fileHolding(bytes);
     showLoadedSheet(readSheet(in.get(), worksheet));
     EXPECT_EQ(worksheet.lastRow, 71);
     for (int r = 0; r < sheetRows; ++r) EXPECT_EQ(cells(r), saved[r]) << "row " << r;

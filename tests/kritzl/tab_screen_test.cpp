@@ -9,6 +9,7 @@
 #include "safesave.h"
 #include "scripted_display.h"
 #include "sheetscreen.h"
+#include "sheetwindow.h"
 #include "tab_test_support.h"
 #include "tabfile.h"
 

@@ -19,7 +19,7 @@ inline constexpr int pgUp = ext(keyPgUp), pgDn = ext(keyPgDn);
 inline constexpr int altF2 = ext(keyAltF2), altF8 = ext(keyAltF8), altF10 = ext(keyAltF10), ctrlF10 = ext(keyCtrlF10);
 inline constexpr int altZ = ext(keyAltZ), altY = ext(keyAltY);
 
-using Keys = std::vector<int>;
+using Keys = std::vector<ScriptInput>;
 
 inline void queue(const Keys& codes) {
     script().queued.insert(script().queued.end(), codes.begin(), codes.end());

@@ -16,6 +16,7 @@
 #include "scripted_display.h"
 #include "test_keys.h"
 #include "sheetscreen.h"
+#include "sheetwindow.h"
 #include "tabs.h"
 
 namespace kritzl::test {
@@ -31,7 +32,7 @@ struct EditorState {
 };
 
 EditorState editorState() {
-    EditorState state{{}, worksheet.lastRow, {editor.cursorRow, editor.cursorCol}, editor.screenRow, screenGrid()};
+    EditorState state{{}, worksheet.lastRow, {editor.cursorRow, editor.cursorCol}, sheetWindow.screenRow, screenGrid()};
     for (int row = 0; row < sheetRows; ++row) state.rows.push_back(sheetText(row));
     return state;
 }
@@ -193,7 +194,7 @@ TEST_F(Undo, TheCursorComesBackIntoViewWithTheWindow) {
     runEditor({altZ});  // the entry put the cursor at the top; the step was on row 30
     EXPECT_EQ(editor.cursorRow, 30);
     EXPECT_EQ(editor.cursorCol, 0);
-    EXPECT_EQ(editor.screenRow, 24) << "the window as it was when the cursor stood there";
+    EXPECT_EQ(sheetWindow.screenRow, 24) << "the window as it was when the cursor stood there";
     EXPECT_EQ(cursor(), (CursorPos{24, 0}));
     for (int row = 5; row <= 24; ++row) EXPECT_EQ(rowText(row), sheetText(row + 6)) << row;
 }
@@ -269,10 +270,29 @@ TEST_F(Undo, SavingKeepsTheHistory) {
 
 // Steps as large as they come: every row changed.
 void changeEveryRow(int value) {
-    beginChange();
+    beginChange(sheetWindow.screenRow);
     for (int row = 0; row < sheetRows; ++row)
         for (int col = 0; col < sheetCols; ++col) worksheet.sheet[row][col] = std::uint8_t(value);
-    endChange(ChangeKind::other);
+    endChange(ChangeKind::other, sheetWindow.screenRow);
+}
+
+// Undo and redo move no cursor themselves: they give back where it stood
+// before and after the step, on the window row it was shown on then.
+TEST_F(Undo, GivesBackTheCursorPlacesOfTheStep) {
+    editor.cursorRow = 3;
+    editor.cursorCol = 4;
+    beginChange(9);
+    worksheet.sheet[3][4] = 'x';
+    editor.cursorRow = 5;
+    editor.cursorCol = 6;
+    endChange(ChangeKind::other, 12);
+    EXPECT_EQ(undo(), (CursorPlace{3, 4, 9}));
+    EXPECT_EQ(editor.cursorRow, 5);
+    EXPECT_EQ(worksheet.sheet[3][4], ' ');
+    EXPECT_EQ(undo(), std::nullopt);
+    EXPECT_EQ(redo(), (CursorPlace{5, 6, 12}));
+    EXPECT_EQ(worksheet.sheet[3][4], 'x');
+    EXPECT_EQ(redo(), std::nullopt);
 }
 
 TEST_F(Undo, KeepsAtLeastFiveHundredStepsInEightMegabytesOldestFirst) {
@@ -322,7 +342,7 @@ TEST_P(Elsewhere, AltZAndAltYDoNothing) {
     queue(GetParam().keys);
     GetParam().run();
     EXPECT_EQ(keysLeft(), 0u);
-    const std::size_t first = GetParam().keys.front() == 'a' ? 1 : 0;
+    const std::size_t first = GetParam().keys.front().input == Input{plain('a')} ? 1 : 0;
     EXPECT_TRUE(sameScreen(shownAt(first + 1), shownAt(first))) << "after Alt+Z";
     EXPECT_TRUE(sameScreen(shownAt(first + 2), shownAt(first))) << "after Alt+Y";
     EXPECT_EQ(sheetText(0, 0, 0), "x");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "file_test_support.h"
+#include "fileformat.h"
 #include "filemenu.h"
 #include "merge.h"
 #include "named_cases.h"
@@ -15,8 +16,7 @@
 #include "sheetscreen.h"
 #include "tabs.h"
 #include "test_keys.h"
-#include "utf8files.h"
-#include "utf8run.h"
+#include "loadprompt.h"
 
 namespace kritzl::test {
 namespace {
@@ -29,13 +29,7 @@ protected:
 
     void SetUp() override {
         KritzlTest::SetUp();
-        utf8Files = true;
-        editedForm = FileForm{};
-    }
-    void TearDown() override {
-        utf8Files = false;
-        editedForm = FileForm{};
-        KritzlTest::TearDown();
+        fileRun.format = &utf8Text;
     }
 
     // F2 in the file menu on `name`, the worksheet given up without a save.
@@ -97,7 +91,7 @@ TEST_P(KeptForm, ThroughLoadAndSave) {
     const FormCase& c = GetParam();
     writeFile("bild.txt", c.bytes);
     ASSERT_TRUE(load("bild.txt"));
-    EXPECT_EQ(editedForm, c.form);
+    EXPECT_EQ(fileRun.form, c.form);
     saveAs("gleich.txt");
     EXPECT_EQ(readFile("gleich.txt"), c.bytes);
 
@@ -128,6 +122,15 @@ TEST_F(Utf8Run, ANewWorksheetIsWrittenWithLfAndNoMark) {
     EXPECT_EQ(readFile("neu.txt"), "neu ♪\n  →\n");
 }
 
+// A load is typed over in a UTF-8 run as in any other: the frame shows no
+// "INS" after it, so insert mode must be off as well.
+TEST_F(Utf8Run, ALoadEndsInsertMode) {
+    writeFile("bild.txt", "╔═╗\n");
+    editor.insertMode = true;
+    ASSERT_TRUE(load("bild.txt"));
+    EXPECT_FALSE(editor.insertMode);
+}
+
 // An append takes the line end of the file being edited and never a mark.
 TEST_F(Utf8Run, AppendWritesTheEditedFilesLineEnd) {
     struct Case {
@@ -136,7 +139,7 @@ TEST_F(Utf8Run, AppendWritesTheEditedFilesLineEnd) {
     };
     for (const Case& c : {Case{"\xEF\xBB\xBF╔╗\r\n╚╝\r\n", "╔╗\r\n╚╝\r\n"}, Case{nullptr, "╔╗\n╚╝\n"}}) {
         resetProgram();
-        editedForm = FileForm{};
+        fileRun.format = &utf8Text;
         writeFile("log.txt", mark + "Anfang\r\n");
         if (c.edited) {
             writeFile("bild.txt", c.edited);
@@ -181,7 +184,7 @@ TEST_P(RefusedLoad, NamesTheLineAndChangesNothing) {
     writeFile("bild.txt", GetParam().bytes);
     setSheetText(0, 0, "mein Bild");
     worksheet.lastRow = 4;
-    editedForm = FileForm{true, true};
+    fileRun.form = FileForm{true, true};
     const Worksheet before = worksheet;
     editor.savedFlag = true;
     keys({f2});
@@ -195,20 +198,25 @@ TEST_P(RefusedLoad, NamesTheLineAndChangesNothing) {
     EXPECT_EQ(rowText(shownAt(message), 10, 49, 60), " Dateiname: ") << "the name stays in view";
     EXPECT_TRUE(sameScreen(shownAt(message + 1), shownAt(0))) << "back to the menu as it was";
     EXPECT_TRUE(sameSheet(worksheet, before));
-    EXPECT_EQ(editedForm, (FileForm{true, true}));
+    EXPECT_EQ(fileRun.form, (FileForm{true, true}));
     EXPECT_EQ(readFile("bild.txt"), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RefusedLoad, ::testing::ValuesIn(refusedCases), caseName);
 
 TEST(RefusalMessage, LeavesOutAColumnTooLongForItsRow) {
-    Utf8Reading reading;
-    reading.refusal = TextRefusal{12, 123456789012345, "breiter als 80 Spalten"};
-    EXPECT_EQ(readingMessage(reading), std::string(refusedHeading) + "   Zeile 12");
-    reading.refusal->column = 1234567890;
-    EXPECT_EQ(readingMessage(reading), std::string(refusedHeading) + "   Zeile 12, Spalte 1234567890");
-    EXPECT_EQ(readingMessage(Utf8Reading{std::nullopt, true, {}}), "*** Lesefehler ***");
-    EXPECT_EQ(readingMessage(Utf8Reading{}), "");
+    Loading loading;
+    loading.opened = true;
+    const Loading accepted = loading;
+    Loading failed = loading;
+    failed.readFailed = true;
+    loading.refusal = TextRefusal{12, 123456789012345, "breiter als 80 Spalten"};
+    EXPECT_EQ(loadingMessage(loading), std::string(refusedHeading) + "   Zeile 12");
+    loading.refusal->column = 1234567890;
+    EXPECT_EQ(loadingMessage(loading), std::string(refusedHeading) + "   Zeile 12, Spalte 1234567890");
+    EXPECT_EQ(loadingMessage(failed), "*** Lesefehler ***");
+    EXPECT_EQ(loadingMessage(Loading{}), "*** Datei nicht vorhanden ***");
+    EXPECT_EQ(loadingMessage(accepted), "");
 }
 
 // A form of three marked rows, a frame beside the fields; the tab stops
@@ -224,7 +232,6 @@ TEST_F(Utf8Run, MergedTextFillsTheFormAsACodePage437TextDoes) {
     const std::string text = "Müller$Köln$══╬══\n\nß$$½ ░▒▓\n";
     writeFile("cp437.txt", toCp437(text));
     drawForm();
-    utf8Files = false;
     File file(std::fopen("cp437.txt", "rb"), std::fclose);
     mergeFile(file.get());
     const Worksheet expected = worksheet;
@@ -232,7 +239,7 @@ TEST_F(Utf8Run, MergedTextFillsTheFormAsACodePage437TextDoes) {
     ASSERT_EQ(sheetText(4, 0, 23), "ß                  ½ ░▒▓");
 
     resetProgram();
-    utf8Files = true;
+    fileRun.format = &utf8Text;
     std::string crLfText = text;
     for (std::size_t at = 0; (at = crLfText.find('\n', at)) != std::string::npos; at += 2) crLfText.insert(at, "\r");
     writeFile("text.txt", mark + crLfText);
@@ -251,6 +258,7 @@ TEST_P(RefusedMerge, NamesTheLineAndLeavesTheFormAsItWas) {
     writeFile("text.txt", GetParam().bytes);
     for (const Keys& toMerge : {Keys{altF2}, Keys{ctrlF10, altF2}}) {
         resetProgram();
+        fileRun.format = &utf8Text;
         drawForm();
         const Worksheet before = worksheet;
         queue(toMerge);
@@ -275,7 +283,7 @@ std::string statusLine(bool utf8) {
 TEST_F(Utf8Run, TheFrameShowsUtf8BesideTheInsertIndicatorInEveryScreen) {
     for (bool utf8 : {true, false}) {
         resetProgram();
-        utf8Files = utf8;
+        if (utf8) fileRun.format = &utf8Text;
         runEditor({ext(keyIns), altF10, esc, ctrlF10, esc});
         const std::string expected = statusLine(utf8);
         const int block = firstShowing(1, 2, "Blockanfang/-ende markieren");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "file_test_support.h"
+#include "fileformat.h"
 #include "named_cases.h"
 #include "safesave.h"
 #include "scripted_display.h"
@@ -40,7 +41,7 @@ TEST_F(Utf8Text, EveryCodeIsItsGlyphBothWays) {
         worksheet.lastRow = 0;
         EXPECT_EQ(sheetAsUtf8(worksheet), std::string("x") + c.glyph + "\n") << int(c.code);
 
-        ASSERT_FALSE(readUtf8Picture(std::string("x") + c.glyph, worksheet)) << int(c.code);
+        ASSERT_FALSE(readUtf8Text(std::string("x") + c.glyph, worksheet, CodeSet::sheetFile).refusal) << int(c.code);
         EXPECT_EQ(worksheet.sheet[0][1], c.code);
         EXPECT_EQ(worksheet.lastRow, 0);
     }
@@ -69,7 +70,7 @@ class Accepted : public Utf8Text, public ::testing::WithParamInterface<AcceptCas
 
 TEST_P(Accepted, ImportThenExportGivesTheTextBack) {
     const AcceptCase& c = GetParam();
-    const auto refusal = readUtf8Picture(c.text, worksheet);
+    const auto refusal = readUtf8Text(c.text, worksheet, CodeSet::sheetFile).refusal;
     ASSERT_FALSE(refusal) << refusal->line << ":" << refusal->column << " " << refusal->reason;
     EXPECT_EQ(worksheet.lastRow, c.lastRow);
     EXPECT_EQ(sheetAsUtf8(worksheet), c.exported);
@@ -122,7 +123,7 @@ TEST_P(Refused, NamesLineColumnAndCharacter) {
     const RefusalCase& c = GetParam();
     setSheetText(0, 0, "vorher");
     const Worksheet before = worksheet;
-    expectRefusal(readUtf8Picture(c.text, worksheet), c);
+    expectRefusal(readUtf8Text(c.text, worksheet, CodeSet::sheetFile).refusal, c);
     File stream = fileHolding(c.text);
     const Utf8Reading reading = readUtf8File(stream.get(), worksheet, CodeSet::sheetFile);
     expectRefusal(reading.refusal, c);
@@ -160,7 +161,7 @@ std::string savedThroughUtf8(const std::string& saved) {
     clearSheet();
     File in = fileHolding(saved);
     EXPECT_FALSE(readSheet(in.get(), worksheet));
-    const auto refusal = readUtf8Picture(sheetAsUtf8(worksheet), worksheet);
+    const auto refusal = readUtf8Text(sheetAsUtf8(worksheet), worksheet, CodeSet::sheetFile).refusal;
     EXPECT_FALSE(refusal) << refusal->line << ":" << refusal->column << " " << refusal->reason;
     return sheetFileBytes(worksheet);
 }
@@ -202,7 +203,7 @@ Worksheet everyCode() {
 // file cannot hold come back as themselves.
 TEST_F(Utf8Text, EveryCodeGoesThroughAUtf8FileAndBack) {
     const Worksheet picture = everyCode();
-    const std::string bytes = utf8FileBytes(picture, FileForm{});
+    const std::string bytes = savedBytes(FileRun{&utf8Text, FileForm{}}, picture);
     EXPECT_NE(bytes.find("•◘○◙♂♀♪"), std::string::npos) << "7..13 as their glyphs";
     EXPECT_NE(bytes.find("→←"), std::string::npos) << "26 and 27 as their glyphs";
     Worksheet back;
@@ -210,7 +211,7 @@ TEST_F(Utf8Text, EveryCodeGoesThroughAUtf8FileAndBack) {
     ASSERT_TRUE(reading.accepted()) << reading.refusal->line << ":" << reading.refusal->column << " "
                                     << reading.refusal->reason;
     EXPECT_TRUE(sameSheet(back, picture));
-    EXPECT_EQ(utf8FileBytes(back, reading.form), bytes);
+    EXPECT_EQ(savedBytes(FileRun{&utf8Text, reading.form}, back), bytes);
 
     File stream = fileHolding(bytes);
     Worksheet streamed;
@@ -224,7 +225,7 @@ TEST_F(Utf8Text, CodeZeroIsWrittenAsABlankAndDroppedAtTheEnd) {
     ws.sheet[0][0] = 0;
     ws.sheet[0][79] = 0;
     for (int col = 3; col < 79; ++col) ws.sheet[0][col] = ' ';
-    EXPECT_EQ(utf8FileBytes(ws, FileForm{}), " ☻♥\n");
+    EXPECT_EQ(savedBytes(FileRun{&utf8Text, FileForm{}}, ws), " ☻♥\n");
 }
 
 // Each form read is the form written, and a file in that form comes back
@@ -251,7 +252,7 @@ TEST_F(Utf8Text, TheFilesFormIsKept) {
         const Utf8Reading reading = readUtf8Text(c.file, ws);
         ASSERT_TRUE(reading.accepted()) << c.name;
         EXPECT_EQ(reading.form, c.form) << c.name;
-        EXPECT_EQ(utf8FileBytes(ws, reading.form), c.rewritten) << c.name;
+        EXPECT_EQ(savedBytes(FileRun{&utf8Text, reading.form}, ws), c.rewritten) << c.name;
     }
 }
 
@@ -259,7 +260,7 @@ TEST_F(Utf8Text, ANewFileHasLfAndNoMark) {
     setSheetText(0, 0, "♪ neu");
     setSheetText(1, 2, "→");
     worksheet.lastRow = 1;
-    EXPECT_EQ(utf8FileBytes(worksheet, FileForm{}), "♪ neu\n  →\n");
+    EXPECT_EQ(savedBytes(FileRun{&utf8Text, FileForm{}}, worksheet), "♪ neu\n  →\n");
     EXPECT_EQ(sheetAsUtf8(worksheet), "♪ neu\n  →\n");
 }
 
@@ -272,15 +273,15 @@ TEST_F(Utf8Text, AppendPieceTakesTheFilesLineEnd) {
     setSheetText(0, 0, "╔═╗");
     setSheetText(1, 0, "╚═╝");
     worksheet.lastRow = 1;
-    const std::string piece = utf8AppendPiece(worksheet, reading.form);
+    const std::string piece = appendedBytes(FileRun{&utf8Text, reading.form}, worksheet);
     EXPECT_EQ(piece, "╔═╗\r\n╚═╝\r\n");
-    EXPECT_EQ(utf8AppendPiece(worksheet, FileForm{}), "╔═╗\n╚═╝\n") << "a new file's form";
+    EXPECT_EQ(appendedBytes(FileRun{&utf8Text, FileForm{}}, worksheet), "╔═╗\n╚═╝\n") << "a new file's form";
 
     Worksheet appended;
     const Utf8Reading again = readUtf8Text(old + piece, appended);
     ASSERT_TRUE(again.accepted());
     EXPECT_EQ(again.form, reading.form);
-    EXPECT_EQ(utf8FileBytes(appended, again.form), old + piece);
+    EXPECT_EQ(savedBytes(FileRun{&utf8Text, again.form}, appended), old + piece);
 }
 
 // In place, the seven glyphs are codes like any other; what has no cell

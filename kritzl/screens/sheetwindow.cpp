@@ -1,0 +1,125 @@
+// The sheet window: the rows drawn from the sheet, and the cursor's moves
+// with the window scrolling and paging at its edges.
+#include "sheetwindow.h"
+
+#include <algorithm>
+
+namespace kritzl {
+
+// What it holds is told in sheetwindow.h, with its start value.
+SheetWindow sheetWindow;
+
+void showRow(int row, int onScreenRow) {
+    gotoCell(onScreenRow, 0);
+    putCells(worksheet.sheet[row], sheetCols);
+}
+
+void redrawWindow(int top) {
+    for (int i = 0; i < sheetWindow.rows; ++i) showRow(top + i, sheetWindow.firstRow + i);
+}
+
+void redrawCursorWindow() {
+    redrawWindow(sheetWindow.topRow());
+}
+
+void showCursorRow() {
+    showRow(editor.cursorRow, sheetWindow.screenRow);
+}
+
+void showCursorCell() {
+    gotoCell(sheetWindow.screenRow, editor.cursorCol);
+    putCell(worksheet.sheet[editor.cursorRow][editor.cursorCol]);
+}
+
+void showCursor() {
+    setCursor(sheetWindow.screenRow, editor.cursorCol);
+}
+
+void showLoadedSheet(bool tooLong) {
+    clearScreen();
+    for (int row = 0; row < sheetWindow.rows && row <= worksheet.lastRow; ++row) showRow(row, sheetWindow.firstRow + row);
+    if (!tooLong) return;
+    setAttr(attrInverse);
+    gotoCell(sheetWindow.firstRow, 21);
+    putText("****** Datei zu gro\xE1 (max. 1 Seite!) ******");
+    setAttr(attrNormal);
+}
+
+void stepDown() {
+    if (editor.cursorRow == sheetRows - 1) return;
+    ++editor.cursorRow;
+    if (sheetWindow.screenRow == sheetWindow.bottomRow()) {
+        scrollUp(sheetWindow.rect(), 1, attrNormal);
+        if (editor.cursorRow <= worksheet.lastRow) showCursorRow();
+    } else {
+        ++sheetWindow.screenRow;
+    }
+    if (editor.cursorRow > worksheet.lastRow) worksheet.lastRow = editor.cursorRow;
+}
+
+void stepUp() {
+    if (editor.cursorRow == 0) return;
+    --editor.cursorRow;
+    if (sheetWindow.screenRow == sheetWindow.firstRow) {
+        scrollDown(sheetWindow.rect(), 1, attrNormal);
+        showCursorRow();
+    } else {
+        --sheetWindow.screenRow;
+    }
+}
+
+void pageUp() {
+    const int rows = sheetWindow.rows;
+    const int top = sheetWindow.topRow();
+    if (top > rows) {
+        editor.cursorRow = static_cast<std::int16_t>(editor.cursorRow - rows);
+    } else if (top != 0) {
+        editor.cursorRow = static_cast<std::int16_t>(sheetWindow.screenRow - sheetWindow.firstRow);
+    } else {
+        return;
+    }
+    redrawCursorWindow();
+}
+
+// A page down goes a whole page when the new page ends at or above lastRow,
+// else to the page whose bottom row is lastRow.
+void pageDown() {
+    const int rows = sheetWindow.rows;
+    const int top = sheetWindow.topRow();
+    const int lastPageTop = worksheet.lastRow - (rows - 1);
+    if (top + 2 * (rows - 1) < worksheet.lastRow) {
+        editor.cursorRow = static_cast<std::int16_t>(editor.cursorRow + rows);
+    } else if (lastPageTop > 0 && lastPageTop > top) {
+        editor.cursorRow = static_cast<std::int16_t>(lastPageTop + sheetWindow.screenRow - sheetWindow.firstRow);
+    } else {
+        return;
+    }
+    redrawCursorWindow();
+}
+
+SheetCell sheetCellAt(int screenRow, int screenCol) {
+    return {std::clamp(sheetWindow.topRow() + screenRow - sheetWindow.firstRow, 0, sheetRows - 1),
+            std::clamp(screenCol, 0, sheetCols - 1)};
+}
+
+void cursorToScreenCell(int screenRow, int screenCol) {
+    const SheetCell cell = sheetCellAt(screenRow, screenCol);
+    editor.cursorRow = static_cast<std::int16_t>(cell.row);
+    editor.cursorCol = static_cast<std::int16_t>(cell.col);
+    sheetWindow.screenRow = screenRow;
+    if (editor.cursorRow > worksheet.lastRow) worksheet.lastRow = editor.cursorRow;
+}
+
+void placeCursor(CursorPlace place) {
+    const int top = sheetWindow.topRow();
+    editor.cursorRow = place.row;
+    editor.cursorCol = place.col;
+    const bool inWindow = place.row >= top && place.row < top + sheetWindow.rows;
+    sheetWindow.screenRow = inWindow ? place.row - top + sheetWindow.firstRow : place.windowRow;
+}
+
+void cursorWentUp() {
+    if (sheetWindow.screenRow > sheetWindow.firstRow) --sheetWindow.screenRow;
+}
+
+}  // namespace kritzl

@@ -40,7 +40,12 @@ wait_for() {
 }
 
 # The id of the top-level window titled $title on $DISPLAY.
-window_id() { xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"$title\":.*/\1/p" | head -1; }
+window_id() {
+  local tree ids
+  tree="$(xwininfo -root -tree)"
+  ids="$(sed -n "s/^ *\(0x[0-9a-f]*\) \"$title\":.*/\1/p" <<<"$tree")"
+  echo "${ids%%$'\n'*}"
+}
 has_window() { [ -n "$(window_id)" ]; }
 
 # run_mox ARGS...: starts mox on $DISPLAY with a clean environment.

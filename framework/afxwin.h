@@ -6,14 +6,16 @@
 // application's recent-file list about itself; a view routes commands to its
 // document and lives in a frame; a frame routes on to the application; the
 // template creates all three. That is the document/view design itself, and
-// the one circle of includes the layer has. The widgets under the windows
-// (framework/qt) sit below it: a window creates its widget through a header
-// of framework/qt that names nothing of Qt, and the widget hands the window
-// system's events back as messages (OnWndMsg), knowing no frame or view.
-// Nothing of Qt shows here, and no source outside framework/qt includes Qt:
-// wnd.cpp, which knows the windows' links, only hands framework/qt the widget
-// pointer it keeps (a declared QWidget, never used there), so that the lookup
-// adds no circle through framework/qt.
+// the one circle of includes the layer has.
+//
+// The widgets under the windows (framework/qt, library framework_qt) sit
+// below all of it: they include no window header of the layer, only its
+// values, its resource script and cmdtarget.h, since a widget's owner is the
+// window's command target, to which it hands the window system's events as
+// messages (OnWndMsg, OnCmdMsg). A window creates its widget, and the layer
+// draws, asks and shows, through headers of framework/qt that name nothing
+// of Qt. No header here names Qt, and no source outside framework/qt
+// includes a header that does.
 #pragma once
 
 #include "archive.h"

@@ -55,7 +55,9 @@ public:
     virtual BOOL OnCmdMsg(UINT nID, BOOL bExecute);
 
     // Delivers a window message to its handler; FALSE when there is none.
-    BOOL OnWndMsg(const AFX_MSG& msg);
+    // Virtual, as OnCmdMsg is, so that the widgets under the windows reach
+    // their owner without linking the layer above them.
+    virtual BOOL OnWndMsg(const AFX_MSG& msg);
 
 protected:
     virtual const AFX_MSGMAP* GetMessageMap() const;

@@ -2,6 +2,7 @@
 #include "filedialog.h"
 
 #include "cstring.h"
+#include "mainwnd.h"
 #include "qt/filechooser.h"
 #include "seam.h"
 #include "stdres.h"
@@ -15,7 +16,7 @@ std::optional<std::string> AfxRunFileDialog(const AfxFileDialogRequest& request)
 {
     if (afx::seam<AfxFileDialogHandler>())
         return afx::seam<AfxFileDialogHandler>()(request);
-    return afx::chooseFile(request.open, request.title, request.fileName, request.filter);
+    return afx::chooseFile(afx::mainWindowLink(), request.open, request.title, request.fileName, request.filter);
 }
 
 std::optional<std::string> AfxRunStdFileDialog(bool open, const std::string& fileName)

@@ -1,6 +1,7 @@
 // Message boxes over the main window, captioned with the application title.
 #include "msgbox.h"
 
+#include "mainwnd.h"
 #include "qt/messagebox.h"
 #include "seam.h"
 #include "stdres.h"
@@ -38,7 +39,7 @@ int AfxMessageBox(const char* lpszText, UINT nType)
     const AfxMessageBoxRequest request{lpszText, caption(), nType};
     if (afx::seam<AfxMessageBoxHandler>())
         return afx::seam<AfxMessageBoxHandler>()(request);
-    if (!afx::showMessageBox(request.text, request.caption, iconOf(nType)))
+    if (!afx::showMessageBox(afx::mainWindowLink(), request.text, request.caption, iconOf(nType)))
         AfxTrace("%s: %s\n", request.caption.c_str(), lpszText);
     return IDOK;
 }

@@ -2,8 +2,8 @@
 // name as a value, #pragma lines ignored; any other directive is a fault.
 // A defined value is expanded once, where it is defined, and is bounded in
 // length, and what includes and expansions produce altogether is bounded in
-// tokens, and includes in number, so no text makes the reader recurse, grow
-// or run without limit.
+// tokens, what includes read in bytes, and includes in number, so no text
+// makes the reader recurse, grow or run without limit.
 #include "rctokens.h"
 
 #include <cctype>
@@ -19,9 +19,13 @@ constexpr std::size_t maxDefineTokens = 64;
 // Over two hundred times what mox's script makes with its includes; a few
 // megabytes of tokens at most.
 constexpr std::size_t maxScriptTokens = 100000;
-// Includes that make no tokens cost time alone: a chain of short headers,
-// each including the next ten times, would be read ten times more at each
-// level. mox's script includes three files.
+// Text that makes no tokens, comments above all, costs time alone: a long
+// header included again and again, or a chain of headers each including the
+// next ten times, is read anew each time. mox's script reads some 7 KB
+// through its includes.
+constexpr std::size_t maxIncludedBytes = std::size_t{1} << 20;
+// Each include costs a lookup of its own, even of an empty file. mox's script
+// includes four files.
 constexpr int maxIncludes = 1000;
 
 [[noreturn]] void fail(const std::string& where, const std::string& what)
@@ -29,16 +33,38 @@ constexpr int maxIncludes = 1000;
     throw RcError(where + ": " + what);
 }
 
-// Script texts are in the Windows code page; its printable upper half is
-// Latin-1, which maps one to one onto Unicode.
-void appendLatin1(std::string& out, unsigned char c)
+// Script texts are in the Windows code page 1252: Latin-1, but for the
+// typographic characters at 0x80-0x9F, five of which are no character at all
+// (0 here).
+constexpr char16_t cp1252From80To9F[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+void appendUtf8(std::string& out, char32_t code)
 {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-        return;
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
     }
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+}
+
+char32_t codePage1252(unsigned char c, const std::string& where)
+{
+    if (c < 0x80 || c >= 0xA0)
+        return c;
+    if (cp1252From80To9F[c - 0x80] == 0) {
+        static const char hex[] = "0123456789ABCDEF";
+        fail(where, std::string("byte 0x") + hex[c >> 4] + hex[c & 0xF] + " is no character of code page 1252");
+    }
+    return cp1252From80To9F[c - 0x80];
 }
 
 // Blanks out comments, keeping newlines and string literals.
@@ -153,7 +179,7 @@ private:
                 ++m_pos;
             else if (c == '"')
                 return t;
-            appendLatin1(t.text, c == '\\' ? escape() : static_cast<unsigned char>(c));
+            appendUtf8(t.text, codePage1252(c == '\\' ? escape() : static_cast<unsigned char>(c), m_where));
         }
     }
 
@@ -256,6 +282,9 @@ private:
             fail(where, "includes nested too deeply");
         if (++m_includes > maxIncludes)
             fail(where, "the script includes more than " + std::to_string(maxIncludes) + " files");
+        m_includedBytes += included->size();
+        if (m_includedBytes > maxIncludedBytes)
+            fail(where, "the script reads more than " + std::to_string(maxIncludedBytes) + " bytes through its includes");
         file(name, *included, depth + 1);
     }
 
@@ -284,6 +313,7 @@ private:
     std::vector<RcToken> m_tokens;
     std::string m_lastLine; // where the script's own file ends
     int m_includes = 0;
+    std::size_t m_includedBytes = 0;
 };
 
 } // namespace

@@ -43,6 +43,8 @@ void CView::Repaint()
 // The window has erased what it repaints.
 void CView::OnPaint()
 {
+    if (CDrawRecorder::Active())
+        CDrawRecorder::Record({CDrawCall::Erase, 0, 0, {}});
     CPaintDC dc(this);
     OnDraw(&dc);
 }

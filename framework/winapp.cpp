@@ -237,11 +237,11 @@ void CWinApp::Dump(CDumpContext& dc) const
     dc << "application title = " << m_strAppName << "\nprofile = " << m_strProfileName << "\n";
 }
 
-int AfxWinMain(int argc, char** argv)
+int AfxWinMain(int argc, char** argv, const char* desktopFileName)
 {
     if (const std::optional<int> answered = AfxAnswerInfoOption(argc, argv))
         return *answered;
-    const afx::Display display(argc, argv);
+    const afx::Display display(argc, argv, desktopFileName);
     CWinApp* app = AfxGetApp();
     if (app == nullptr)
         return 1;

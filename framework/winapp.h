@@ -75,5 +75,9 @@ private:
 
 CWinApp* AfxGetApp();
 // The program's entry: starts the application object, runs the message
-// loop until the main window is closed, then runs the exit step.
-int AfxWinMain(int argc, char** argv);
+// loop until the main window is closed, then runs the exit step. Its windows
+// belong to the desktop entry desktopFileName.desktop.
+int AfxWinMain(int argc, char** argv, const char* desktopFileName);
+// The name of the program's desktop entry, without ".desktop"; the program's
+// build generates this function (framework_add_program in CMake).
+const char* AfxDesktopFileName();

@@ -3,5 +3,5 @@
 
 int main(int argc, char** argv)
 {
-    return AfxWinMain(argc, argv);
+    return AfxWinMain(argc, argv, AfxDesktopFileName());
 }

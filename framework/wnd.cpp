@@ -2,27 +2,18 @@
 #include "wnd.h"
 
 #include "diagnostics.h"
-#include "qt/widgets.h"
+#include "mainwnd.h"
 #include "qt/wndlink.h"
 
 static const char THIS_FILE[] = "wnd";
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
-namespace afx {
-
-QWidget* widgetOf(const CWnd* pWnd)
+afx::WndLink* afx::mainWindowLink()
 {
-    WndLink* link = pWnd != nullptr ? pWnd->GetLink() : nullptr;
-    return link != nullptr ? &link->widget() : nullptr;
+    const CWnd* main = AfxGetMainWnd();
+    return main != nullptr ? main->GetLink() : nullptr;
 }
-
-QWidget* mainWidget()
-{
-    return widgetOf(AfxGetMainWnd());
-}
-
-} // namespace afx
 
 CWnd::~CWnd()
 {

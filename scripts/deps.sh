@@ -16,6 +16,10 @@ mox=(qt6-base-dev)
 tests=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux clang libclang-rt-dev
        mandoc man-db desktop-file-utils appstream file
        dpkg-dev debhelper pkgconf lintian devscripts xvfb xauth x11-utils)
+# mox's window on real displays: xwd takes pictures of it on Xvfb, a headless
+# Wayland compositor (weston) shows it with Qt's Wayland plugin, and a dark Qt
+# style is one its dialogs must stay readable under.
+desktop=(x11-apps weston qt6-wayland adwaita-qt6)
 # What debian/control's Build-Depends add for the tests in the package build.
 package_tests=(libgtest-dev libgmock-dev libvterm-dev mandoc man-db desktop-file-utils appstream file)
 
@@ -24,7 +28,7 @@ case "${1:-}" in
   mox) packages=("${build[@]}" "${mox[@]}") ;;
   "") packages=("${build[@]}" "${kritzl[@]}" "${mox[@]}") ;;
   --package) packages=("${build[@]}" "${kritzl[@]}" "${mox[@]}" dpkg-dev debhelper pkgconf "${package_tests[@]}") ;;
-  --test) packages=("${build[@]}" "${kritzl[@]}" "${mox[@]}" "${tests[@]}") ;;
+  --test) packages=("${build[@]}" "${kritzl[@]}" "${mox[@]}" "${tests[@]}" "${desktop[@]}") ;;
   *) echo "usage: $0 [kritzl | mox | --package | --test]" >&2; exit 2 ;;
 esac
 

@@ -4,14 +4,15 @@
 #include <QTimer>
 
 #include "dialogwidget.h"
-#include "dlgcolors.h"
+#include "dlgpalette.h"
 #include "modal.h"
+#include "widgets.h"
 
 namespace afx {
 
 WndLink* newDialogWindow(WndLink* owner, const RcDialog& dialog)
 {
-    auto* widget = new DialogWidget(owner != nullptr ? &owner->widget() : nullptr, dialog);
+    auto* widget = new DialogWidget(widgetOf(owner), dialog);
     AfxApplyDialogColors(widget);
     return widget;
 }

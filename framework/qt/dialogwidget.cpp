@@ -9,9 +9,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "cmdtarget.h"
 #include "icon.h"
 #include "stdres.h"
-#include "wnd.h"
 
 namespace afx {
 namespace {

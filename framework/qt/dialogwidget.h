@@ -15,7 +15,6 @@ class DialogWidget : public QDialog, public WndLink {
 public:
     DialogWidget(QWidget* owner, const RcDialog& dialog);
 
-    QWidget& widget() override { return *this; }
     void invalidate() override { update(); }
     void reject() override;
 

@@ -1,11 +1,10 @@
 // Connecting to the display. Where the toolkit would abort because there is no
-// display, or none that answers, the program ends with one line on standard
-// error that names what is missing, and exit status 1.
+// display, none that answers, or no plugin of the toolkit's for the one that
+// does, the program ends with one line on standard error that names what is
+// missing, and exit status 1.
 #pragma once
 
 #include <memory>
-
-class QApplication;
 
 namespace afx {
 
@@ -13,13 +12,16 @@ namespace afx {
 // window closes: the main window decides when it ends.
 class Display {
 public:
-    Display(int& argc, char** argv);
+    // Of the arguments only the program's name counts. desktopFileName ties
+    // the windows to the program's desktop entry.
+    Display(int argc, char** argv, const char* desktopFileName);
     ~Display();
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
 private:
-    std::unique_ptr<QApplication> m_application;
+    struct Connection;
+    std::unique_ptr<Connection> m_connection;
 };
 
 } // namespace afx

@@ -1,9 +1,7 @@
-// The colours of every dialog box and message box of the program.
+// The colours of every dialog box and message box of the program, as the
+// layer outside framework/qt sets them.
 #pragma once
 
 #include "types.h"
 
-class QWidget;
-
 void AfxSetDialogColors(COLORREF background, COLORREF text);
-void AfxApplyDialogColors(QWidget* pWidget);

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QTreeView>
 
-#include "dlgcolors.h"
+#include "dlgpalette.h"
 #include "modal.h"
 #include "widgets.h"
 
@@ -35,10 +35,10 @@ void fitColumns(QFileDialog& dialog)
 
 } // namespace
 
-std::optional<std::string> chooseFile(bool open, const std::string& title, const std::string& fileName,
+std::optional<std::string> chooseFile(WndLink* over, bool open, const std::string& title, const std::string& fileName,
                                       const std::string& filter)
 {
-    QFileDialog dialog(mainWidget(), QString::fromStdString(title));
+    QFileDialog dialog(widgetOf(over), QString::fromStdString(title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The filter's name from the string table says "*.*"; the pattern after
     // it, hidden, is "*", so that names without a dot are listed as well.

@@ -12,10 +12,11 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "cmdtarget.h"
 #include "icon.h"
 #include "menubar.h"
 #include "viewwidget.h"
-#include "wnd.h"
+#include "widgets.h"
 
 namespace afx {
 namespace {
@@ -89,7 +90,7 @@ void FrameWidget::placeByDefault()
 
 void FrameWidget::setView(WndLink& view)
 {
-    setCentralWidget(&view.widget());
+    setCentralWidget(&widgetOf(view));
 }
 
 // Entries 2 and on follow the first one, which takes the placeholder's place.

@@ -17,7 +17,6 @@ class FrameWidget : public QMainWindow, public FrameLink {
 public:
     FrameWidget();
 
-    QWidget& widget() override { return *this; }
     void invalidate() override { update(); }
 
     void setMenu(const std::vector<RcMenuItem>& items, const CommandSink& onCommand,

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "dlgcolors.h"
+#include "dlgpalette.h"
 #include "modal.h"
 #include "widgets.h"
 
@@ -24,12 +24,12 @@ QMessageBox::Icon iconOf(MessageIcon icon)
 
 } // namespace
 
-bool showMessageBox(const std::string& text, const std::string& caption, MessageIcon icon)
+bool showMessageBox(WndLink* over, const std::string& text, const std::string& caption, MessageIcon icon)
 {
     if (qApp == nullptr)
         return false;
     QMessageBox box(iconOf(icon), QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok,
-                    mainWidget());
+                    widgetOf(over));
     AfxApplyDialogColors(&box);
     execModal(box);
     return true;

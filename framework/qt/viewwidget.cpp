@@ -8,10 +8,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "dc.h"
 #include "imagecanvas.h"
 #include "viewlink.h"
-#include "wnd.h"
+#include "widgets.h"
 
 namespace afx {
 namespace {
@@ -51,7 +50,7 @@ UINT mouseFlags(const QMouseEvent* event)
 
 WndLink* newViewWindow(WndLink* frame)
 {
-    return new ViewWidget(frame != nullptr ? &frame->widget() : nullptr);
+    return new ViewWidget(widgetOf(frame));
 }
 
 ViewWidget::ViewWidget(QWidget* parent) : QWidget(parent)
@@ -74,7 +73,6 @@ void ViewWidget::redraw(const QRegion& area)
     const QRegion clip = area & rect();
     if (owner() == nullptr || clip.isEmpty())
         return;
-    CDrawRecorder::Record({CDrawCall::Erase, 0, 0, {}});
     {
         QPainter painter(&m_image);
         for (const QRect& rect : clip)

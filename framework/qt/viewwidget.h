@@ -18,7 +18,6 @@ class ViewWidget : public QWidget, public WndLink {
 public:
     explicit ViewWidget(QWidget* parent);
 
-    QWidget& widget() override { return *this; }
     QImage& image() { return m_image; }
     void invalidate() override { invalidate(rect()); }
     void redraw() override { redraw(rect()); }

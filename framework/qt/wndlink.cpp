@@ -3,34 +3,46 @@
 
 #include <QWidget>
 
+#include "widgets.h"
+
 namespace afx {
+
+QWidget& widgetOf(WndLink& link)
+{
+    return dynamic_cast<QWidget&>(link);
+}
+
+QWidget* widgetOf(WndLink* link)
+{
+    return link != nullptr ? &widgetOf(*link) : nullptr;
+}
 
 void WndLink::setTitle(const std::string& title)
 {
-    widget().setWindowTitle(QString::fromStdString(title));
+    widgetOf(*this).setWindowTitle(QString::fromStdString(title));
 }
 
 std::string WndLink::title()
 {
-    return widget().windowTitle().toStdString();
+    return widgetOf(*this).windowTitle().toStdString();
 }
 
 bool WndLink::setVisible(bool visible)
 {
-    const bool wasVisible = widget().isVisible();
-    widget().setVisible(visible);
+    const bool wasVisible = widgetOf(*this).isVisible();
+    widgetOf(*this).setVisible(visible);
     return wasVisible;
 }
 
 void WndLink::repaintNow()
 {
-    widget().repaint();
+    widgetOf(*this).repaint();
 }
 
 void WndLink::destroyLater()
 {
-    widget().hide();
-    widget().deleteLater();
+    widgetOf(*this).hide();
+    widgetOf(*this).deleteLater();
 }
 
 } // namespace afx

@@ -1,7 +1,8 @@
-// The tie between a window of the layer and the Qt widget under it, with the
+// The tie between a window of the layer and the widget under it, with the
 // window operations the layer outside framework/qt needs, in its own types.
-// The tie back from widget to window is cut when the window is destroyed, so
-// that late events reach nothing. Deleting the link deletes the widget.
+// The widget hands the window system's events to its owner, the layer's
+// command target; the tie is cut when the window is destroyed, so that late
+// events reach nothing. Deleting the link deletes the widget.
 #pragma once
 
 #include <memory>
@@ -9,8 +10,7 @@
 
 #include "canvas.h"
 
-class CWnd;
-class QWidget;
+class CCmdTarget;
 
 namespace afx {
 
@@ -18,8 +18,6 @@ class WndLink {
 public:
     virtual ~WndLink() = default;
 
-    // For framework/qt only.
-    virtual QWidget& widget() = 0;
     // Marks the whole window for a repaint, on the next turn of the message loop.
     virtual void invalidate() = 0;
     // Erases the whole client area at once and has the window paint it.
@@ -40,11 +38,11 @@ public:
     // this may run inside one of its own event handlers.
     void destroyLater();
 
-    CWnd* owner() const { return m_owner; }
-    void setOwner(CWnd* owner) { m_owner = owner; }
+    CCmdTarget* owner() const { return m_owner; }
+    void setOwner(CCmdTarget* owner) { m_owner = owner; }
 
 private:
-    CWnd* m_owner = nullptr;
+    CCmdTarget* m_owner = nullptr;
 };
 
 } // namespace afx

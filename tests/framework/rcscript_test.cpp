@@ -1,6 +1,8 @@
 // The resource script reader: defined names and included files, texts, each
 // resource type it reads, resources it skips, and faults reported with file
 // and line, also on texts built to nest or expand without end.
+#include <iconv.h>
+
 #include <gtest/gtest.h>
 
 #include "rcscript.h"
@@ -33,6 +35,24 @@ std::string sumDefine(const std::string& name, const std::string& number, int te
 
 // A header that uses a 32-term define 1,250 times, 25 to a line.
 const std::string bigHeader = sumDefine("BIG", "0xFFFFFFFFFF", 32) + repeated(repeated("BIG ", 25) + "\n", 50);
+// 64 KiB of comment, which makes no tokens: 16 includes of it are all the
+// bytes a script may read through its includes.
+const std::string commentHeader = repeated("//" + std::string(61, 'x') + "\n", 1024);
+
+// What the C library makes of one byte of code page 1252; nothing for the
+// codes that are no character.
+std::optional<std::string> iconvFrom1252(char byte)
+{
+    iconv_t cd = iconv_open("UTF-8", "CP1252");
+    char out[8];
+    char* in = &byte;
+    char* to = out;
+    std::size_t inLeft = 1;
+    std::size_t outLeft = sizeof out;
+    const bool converted = iconv(cd, &in, &inLeft, &to, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(cd);
+    return converted ? std::optional<std::string>(std::string(out, to)) : std::nullopt;
+}
 
 TEST(RcScript, DefinedNamesAndIncludedFilesGiveTheIds)
 {
@@ -56,6 +76,43 @@ TEST(RcScript, StringEscapesAndTheCodePage)
     EXPECT_EQ(script.strings.at(1), "tab\there\nnew line");
     EXPECT_EQ(script.strings.at(2), "say \"hi\" \\ \u00A9 \u00E4");
     EXPECT_EQ(script.strings.at(3), "raw \u00FC");
+}
+
+// Every byte of the upper half, raw or escaped, as the C library reads code
+// page 1252; the five codes it leaves out are refused on their line.
+TEST(RcScript, UpperHalfIsCodePage1252)
+{
+    for (int code = 0x80; code <= 0xFF; ++code) {
+        const char byte = static_cast<char>(code);
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(code));
+        const std::optional<std::string> expected = iconvFrom1252(byte);
+        for (const std::string& text : {std::string(1, byte), std::string(escaped)}) {
+            const std::string script = "STRINGTABLE BEGIN\n1 \"" + text + "\"\nEND\n";
+            SCOPED_TRACE(escaped);
+            if (expected) {
+                EXPECT_EQ(parse(script).strings.at(1), *expected);
+                continue;
+            }
+            try {
+                parse(script);
+                ADD_FAILURE() << "read";
+            } catch (const afx::RcError& e) {
+                EXPECT_EQ(std::string(e.what()).rfind("test.rc(2): byte 0" + std::string(escaped + 1), 0), 0u)
+                    << e.what();
+            }
+        }
+    }
+    EXPECT_EQ(iconvFrom1252('\x80'), "\u20AC") << "the C library reads code page 1252";
+    EXPECT_EQ(iconvFrom1252('\x81'), std::nullopt);
+}
+
+TEST(RcScript, IncludesReadUpToTheirBudget)
+{
+    const afx::RcScript script =
+        parse(repeated("#include \"comment.h\"\n", 16) + "STRINGTABLE BEGIN 1 \"read\" END\n",
+              {{"comment.h", commentHeader}});
+    EXPECT_EQ(script.strings.at(1), "read");
 }
 
 TEST(RcScript, MenusNestWithSeparatorsAndGrayedItems)
@@ -144,7 +201,11 @@ class RcFaultTest : public testing::TestWithParam<FaultCase> {};
 TEST_P(RcFaultTest, NamesTheFileAndLine)
 {
     try {
-        parse(GetParam().script, {{"self.h", "\n#include \"self.h\"\n"}, {"big.h", bigHeader}, {"defs.h", "#define X 1\n\n\n"}});
+        parse(GetParam().script, {{"self.h", "\n#include \"self.h\"\n"},
+                                  {"big.h", bigHeader},
+                                  {"defs.h", "#define X 1\n\n\n"},
+                                  {"comment.h", commentHeader},
+                                  {"nested.h", "\n" + repeated("#include \"comment.h\"\n", 8)}});
         ADD_FAILURE() << "no fault found";
     } catch (const afx::RcError& e) {
         const std::string message = e.what();
@@ -154,6 +215,8 @@ TEST_P(RcFaultTest, NamesTheFileAndLine)
 }
 
 const FaultCase faults[] = {
+    {"UndefinedCodePageByte", "STRINGTABLE BEGIN\n\n1 \"ab\x9D\"\nEND\n", "test.rc(3)",
+     "byte 0x9D is no character of code page 1252"},
     {"UnterminatedString", "STRINGTABLE BEGIN\n1 \"open\nEND\n", "test.rc(2)", "unterminated string"},
     {"UnknownMenuStatement", "\n\n5 MENU BEGIN WHATEVER END\n", "test.rc(3)", "unknown menu statement"},
     {"MissingInclude", "#include \"missing.h\"\n", "test.rc(1)", "cannot find"},
@@ -176,6 +239,10 @@ const FaultCase faults[] = {
     {"DefinedSumTooLarge", sumDefine("BIG", "0xFFFFFFF", 32) + "STRINGTABLE BEGIN\n\nBIG \"x\"\nEND\n", "test.rc(4)",
      "number too large"},
     {"IncludesBeyondTheCap", repeated("#include \"defs.h\"\n", 1001), "test.rc(1001)", "more than 1000 files"},
+    {"IncludedBytesBeyondTheBudget", repeated("#include \"comment.h\"\n", 17), "test.rc(17)",
+     "more than 1048576 bytes through its includes"},
+    {"NestedIncludedBytesBeyondTheBudget", "#include \"nested.h\"\n#include \"nested.h\"\n", "nested.h(9)",
+     "more than 1048576 bytes"},
     {"ExpansionBeyondTheCap", "STRINGTABLE BEGIN\n" + repeated("#include \"big.h\"\n", 100) + "END\n", "big.h(15)",
      "more than 100000 tokens"},
     {"DeepParentheses", "STRINGTABLE BEGIN\n" + repeated("(", 45000) + "1" + repeated(")", 45000) + " \"x\"\nEND\n",

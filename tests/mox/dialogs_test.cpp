@@ -1,13 +1,17 @@
 // The About box and the farewell dialog: how they look, every way of closing
 // them, and what File Exit does afterwards.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include "apprun.h"
@@ -49,6 +53,55 @@ std::ostream& operator<<(std::ostream& out, const Control& control)
     return out << (control.isDefault ? " default" : "");
 }
 
+// WCAG's relative luminance of a colour, and the contrast ratio of two.
+double luminance(const QColor& c)
+{
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// A button as drawn: the mean colour of its face (inside its frame, around
+// its label; a face may be a gradient), and the colour of its label that
+// stands out most from the face.
+struct ButtonLook {
+    QColor face;
+    QColor label;
+};
+
+ButtonLook buttonLook(QPushButton* button)
+{
+    const QImage picture = button->grab().toImage();
+    QRect text(QPoint(0, 0), button->fontMetrics().size(Qt::TextShowMnemonic, button->text()));
+    text.moveCenter(button->rect().center());
+    const QRect inside = button->rect().adjusted(3, 3, -3, -3);
+    double sum[3] = {0, 0, 0};
+    int count = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (!text.contains(x, y)) {
+                const QColor pixel = picture.pixelColor(x, y);
+                sum[0] += pixel.red();
+                sum[1] += pixel.green();
+                sum[2] += pixel.blue();
+                ++count;
+            }
+    ButtonLook look;
+    look.face = QColor(qRound(sum[0] / count), qRound(sum[1] / count), qRound(sum[2] / count));
+    look.label = look.face;
+    for (int y = text.top(); y <= text.bottom(); ++y)
+        for (int x = text.left(); x <= text.right(); ++x)
+            if (const QColor pixel = picture.pixelColor(x, y); contrast(pixel, look.face) > contrast(look.label, look.face))
+                look.label = pixel;
+    return look;
+}
+
 // What a shown dialog looked like, taken while it was open.
 struct Shown {
     UINT templateId = 0;
@@ -64,6 +117,7 @@ struct Shown {
     std::vector<QRect> icons;
     QColor background;
     std::vector<QColor> labelColours;
+    std::vector<ButtonLook> buttonLooks;
     QImage picture;
 };
 
@@ -134,8 +188,10 @@ protected:
             s.labels.push_back({label->text().toStdString(), label->geometry()});
             s.labelColours.push_back(label->palette().color(label->foregroundRole()));
         }
-        for (const QPushButton* button : widget->findChildren<QPushButton*>())
+        for (QPushButton* button : widget->findChildren<QPushButton*>()) {
             s.buttons.push_back({button->text().toStdString(), button->geometry(), button->isDefault()});
+            s.buttonLooks.push_back(buttonLook(button));
+        }
         s.background = widget->palette().color(widget->backgroundRole());
         s.picture = widget->grab().toImage();
         return s;
@@ -301,5 +357,55 @@ TEST_F(DialogTest, ExitTwiceShowsTheDialogAndWritesTheListEachTime)
     EXPECT_EQ(iniText(), expectedIni());
     EXPECT_TRUE(window()->isVisible());
 }
+
+// Under every style, dark desktop ones included, the dialogs' buttons are
+// light gray with black labels that can be read.
+class DialogStyleTest : public DialogTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        QStyle* style = QStyleFactory::create(GetParam());
+        if (style == nullptr)
+            GTEST_SKIP() << "no style " << GetParam() << " here (the Adwaita ones come with Debian's adwaita-qt6)";
+        previous = QApplication::style()->name();
+        QApplication::setStyle(style);
+    }
+    void TearDown() override
+    {
+        DialogTest::TearDown();
+        if (!previous.isEmpty())
+            QApplication::setStyle(previous);
+    }
+
+    QString previous;
+};
+
+TEST_P(DialogStyleTest, ButtonsAreLightGrayWithBlackLabels)
+{
+    command(aboutBox.command);
+    command(farewellDialog.command);
+    ASSERT_EQ(shown.size(), 2u);
+    for (const Shown& s : shown) {
+        ASSERT_EQ(s.buttonLooks.size(), s.buttons.size());
+        for (std::size_t i = 0; i < s.buttons.size(); ++i) {
+            const ButtonLook& look = s.buttonLooks[i];
+            SCOPED_TRACE(s.caption + ", " + s.buttons[i].text + ": face " + look.face.name().toStdString() +
+                         ", label " + look.label.name().toStdString());
+            EXPECT_GE(contrast(look.face, look.label), 4.5);
+            EXPECT_LT(luminance(look.label), 0.05) << "a black label";
+            EXPECT_NEAR(look.face.value(), 192, 32) << "a light face";
+            EXPECT_LE(look.face.hsvSaturation(), 32) << "of gray, or nearly";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, DialogStyleTest,
+                         testing::Values("Fusion", "Windows", "Adwaita", "Adwaita-Dark", "Adwaita-HighContrastInverse"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 } // namespace

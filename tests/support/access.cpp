@@ -7,7 +7,7 @@
 
 QWidget* widgetOf(const CWnd* pWnd)
 {
-    return afx::widgetOf(pWnd);
+    return pWnd != nullptr ? afx::widgetOf(pWnd->GetLink()) : nullptr;
 }
 
 QImage* surfaceOf(const CView* pView)

@@ -454,6 +454,8 @@ void TerminalDisplay::suspend() {
     suspendAsked = 0;
     endwin();
     restoreFromSignal();
+    // A stop that cannot be lost: the kernel drops a SIGTSTP in a process
+    // group with no parent in its session, yet its sender asked for a stop.
     raise(SIGSTOP);
     continued = 0;
     writeAll(modesOn.data(), modesOn.size());

@@ -48,7 +48,7 @@ int edit(const kritzl::Command& command) {
     }
     kritzl::useUtf8Locale();
     const bool mouse =
-        kritzl::mouseWanted(command.mouse, kritzl::insideGnuScreen(std::getenv("STY"), std::getenv("TMUX")));
+        kritzl::mouseWanted(command.mouse, kritzl::insideGnuScreen(std::getenv("STY")));
     kritzl::TerminalDisplay terminal(kritzl::recoverUnsavedWork, mouse);
     kritzl::setDisplay(&terminal);
     kritzl::startProgram(start);

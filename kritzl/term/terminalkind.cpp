@@ -1,20 +1,12 @@
-// The terminal's kind from STY, TMUX and the terminfo entry's name.
+// The terminal's kind from STY and the terminfo entry's name.
 #include "terminalkind.h"
 
 #include <string_view>
 
 namespace kritzl {
 
-namespace {
-
-bool isSet(const char* variable) {
-    return variable != nullptr && *variable != '\0';
-}
-
-}  // namespace
-
-bool insideGnuScreen(const char* sty, const char* tmux) {
-    return isSet(sty) && !isSet(tmux);
+bool insideGnuScreen(const char* sty) {
+    return sty != nullptr && *sty != '\0';
 }
 
 // xterm's entries are xterm, xterm-256color, xterm-direct and their kin.

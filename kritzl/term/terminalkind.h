@@ -4,9 +4,10 @@
 
 namespace kritzl {
 
-// Inside GNU screen (it sets STY) and not in a tmux started within it (tmux
-// sets TMUX): screen holds a lone ESC back while the window tracks the mouse.
-bool insideGnuScreen(const char* sty, const char* tmux);
+// Inside GNU screen, which sets STY: screen holds a lone ESC back while its
+// window tracks the mouse, also for a tmux inside it, which passes the mouse
+// modes on; and a screen inside tmux leaves TMUX set.
+bool insideGnuScreen(const char* sty);
 
 // A terminal whose terminfo entry is one of xterm's: it takes xterm's
 // private modes and can save and restore them.

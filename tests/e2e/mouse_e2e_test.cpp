@@ -129,8 +129,9 @@ TEST(AltPrefix, IsAskedOfXtermsOnlyAndGivenBackAtTheEnd) {
     }
 }
 
-// GNU screen (STY) holds a lone ESC back while its window tracks the mouse;
-// tmux (TMUX) has no such fault, and may run inside screen.
+// GNU screen (STY) holds a lone ESC back while its window tracks the mouse,
+// also below a tmux inside it, and a screen inside tmux leaves TMUX set;
+// tmux alone has no such fault.
 TEST(MouseTracking, IsOffInGnuScreenUnlessAskedFor) {
     const struct {
         const char* name;
@@ -142,7 +143,7 @@ TEST(MouseTracking, IsOffInGnuScreenUnlessAskedFor) {
         {"screen", {}, "screen-256color", {{"STY", "4711.pts-3.host"}}, false},
         {"screen --mouse", {"--mouse"}, "screen-256color", {{"STY", "4711.pts-3.host"}}, true},
         {"screen --mouse --no-mouse", {"--mouse", "--no-mouse"}, "screen-256color", {{"STY", "4711.pts-3.host"}}, false},
-        {"tmux in screen", {}, "tmux-256color", {{"STY", "4711.pts-3.host"}, {"TMUX", "/tmp/tmux-0/default,9,0"}}, true},
+        {"tmux and screen", {}, "tmux-256color", {{"STY", "4711.pts-3.host"}, {"TMUX", "/tmp/tmux-0/default,9,0"}}, false},
         {"empty STY", {}, "screen-256color", {{"STY", ""}}, true},
         {"tmux", {}, "tmux-256color", {{"TMUX", "/tmp/tmux-0/default,9,0"}}, true},
     };

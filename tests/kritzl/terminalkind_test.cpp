@@ -1,4 +1,4 @@
-// The terminal's kind, read from STY, TMUX and the terminfo name.
+// The terminal's kind, read from STY and the terminfo name.
 #include <gtest/gtest.h>
 
 #include "terminalkind.h"
@@ -6,22 +6,12 @@
 namespace kritzl {
 namespace {
 
-TEST(TerminalKind, GnuScreenIsStyWithoutTmux) {
+TEST(TerminalKind, GnuScreenIsASetSty) {
     const struct {
         const char* sty;
-        const char* tmux;
         bool inside;
-    } cases[] = {
-        {"4711.pts-3.host", nullptr, true},
-        {"4711.pts-3.host", "", true},
-        {"4711.pts-3.host", "/tmp/tmux-0/default,9,0", false},
-        {nullptr, "/tmp/tmux-0/default,9,0", false},
-        {"", nullptr, false},
-        {nullptr, nullptr, false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(insideGnuScreen(c.sty, c.tmux), c.inside)
-            << (c.sty ? c.sty : "(unset)") << " " << (c.tmux ? c.tmux : "(unset)");
+    } cases[] = {{"4711.pts-3.host", true}, {"", false}, {nullptr, false}};
+    for (const auto& c : cases) EXPECT_EQ(insideGnuScreen(c.sty), c.inside) << (c.sty ? c.sty : "(unset)");
 }
 
 TEST(TerminalKind, XtermIsTheEntriesNamedSo) {

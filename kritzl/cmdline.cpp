@@ -14,7 +14,7 @@ namespace kritzl {
 namespace {
 
 constexpr const char* help =
-    "Aufruf: kritzl [-u] [--no-mouse] [DATEI]\n"
+    "Aufruf: kritzl [-u] [--mouse | --no-mouse] [DATEI]\n"
     "        kritzl --to-utf8 DATEI [-o AUSGABE]\n"
     "        kritzl --to-ascii DATEI [-o AUSGABE]\n"
     "        kritzl --from-utf8 TEXTDATEI [-o AUSGABE]\n"
@@ -27,6 +27,8 @@ constexpr const char* help =
     "  -u, --utf8             DATEI und alle Dateien des Laufs als UTF-8-Text lesen\n"
     "                         und schreiben (jeder Code 1..255 als sein Zeichen,\n"
     "                         Zeilenende und Byte-Order-Mark der Datei bleiben)\n"
+    "  --mouse                die Maus auch in GNU screen verwenden (dort h\u00E4lt\n"
+    "                         screen dann ESC bis zur n\u00E4chsten Taste zur\u00FCck)\n"
     "  --no-mouse             die Maus nicht verwenden (sie bleibt dem Terminal,\n"
     "                         etwa zum Markieren von Text)\n"
     "  --to-utf8 DATEI        das Bild als UTF-8-Text ausgeben\n"
@@ -43,7 +45,7 @@ constexpr const char* help =
     "Tasten: F1 zeigt in jedem Bildschirm seine Hilfe; mehr in \u201Eman kritzl\u201C.\n";
 
 constexpr const char* usage =
-    "Aufruf: kritzl [-u] [--no-mouse] [DATEI]   (alle Optionen: kritzl --help)\n";
+    "Aufruf: kritzl [-u] [--mouse | --no-mouse] [DATEI]   (alle Optionen: kritzl --help)\n";
 
 Command only(Action action) {
     Command command;
@@ -68,7 +70,7 @@ bool isConversion(Action action) {
 // What getopt_long gives for each option: the short ones their letter,
 // the long-only ones a code above every character, a file name 1 (the
 // options are read in order, files among them).
-enum : int { fileArgument = 1, noMouseOption = 256, toUtf8Option, toAsciiOption, fromUtf8Option };
+enum : int { fileArgument = 1, noMouseOption = 256, mouseOption, toUtf8Option, toAsciiOption, fromUtf8Option };
 
 // Leading "-": every argument in its order; ":": a missing value reported
 // as such, and getopt_long's own (English) messages left off.
@@ -80,6 +82,7 @@ const option longOptions[] = {
     {"version", no_argument, nullptr, 'V'},
     {"utf8", no_argument, nullptr, 'u'},
     {"no-mouse", no_argument, nullptr, noMouseOption},
+    {"mouse", no_argument, nullptr, mouseOption},
     {"to-utf8", optional_argument, nullptr, toUtf8Option},
     {"to-ascii", optional_argument, nullptr, toAsciiOption},
     {"from-utf8", optional_argument, nullptr, fromUtf8Option},
@@ -89,13 +92,13 @@ const option longOptions[] = {
 // The options that set one of the editor's switches.
 struct Switch {
     int code;
-    bool Command::*field;
-    bool value;
+    void (*set)(Command&);
 };
 
 constexpr Switch switches[] = {
-    {'u', &Command::utf8, true},
-    {noMouseOption, &Command::mouse, false},
+    {'u', [](Command& c) { c.utf8 = true; }},
+    {noMouseOption, [](Command& c) { c.mouse = MouseUse::off; }},
+    {mouseOption, [](Command& c) { c.mouse = MouseUse::on; }},
 };
 
 const Switch* switchFor(int code) {
@@ -161,7 +164,7 @@ std::optional<Command> take(Reading& r, int code, int longIndex) {
         if (command.output) return refused("-o mehr als einmal");
         command.output = std::string(optarg);
     } else if (const Switch* s = switchFor(code)) {
-        command.*(s->field) = s->value;
+        s->set(command);
     } else if (const Action conversion = conversionOf(code); conversion != Action::edit) {
         if (isConversion(command.action)) return refused("nur eine Umwandlung auf einmal");
         command.action = conversion;
@@ -210,6 +213,11 @@ Command parseCommandLine(const std::vector<std::string_view>& args) {
     for (int i = optind; i < argc; ++i)
         if (std::optional<Command> settled = takeFile(reading.command, argv[i])) return *settled;
     return checked(std::move(reading.command), reading.modeName);
+}
+
+bool mouseWanted(MouseUse use, bool inGnuScreen) {
+    if (use != MouseUse::automatic) return use == MouseUse::on;
+    return !inGnuScreen;
 }
 
 int runWithoutTerminal(const Command& command, Streams streams) {

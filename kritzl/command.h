@@ -12,13 +12,16 @@ constexpr int exitUsage = 2;    // the command line itself was wrong
 
 enum class Action { edit, help, version, toUtf8, toAscii, fromUtf8, usageError };
 
+// The mouse as the command line leaves it: --mouse, --no-mouse, or neither.
+enum class MouseUse { automatic, on, off };
+
 struct Command {
     Action action = Action::edit;
     std::optional<std::string> file;    // DATEI or TEXTDATEI; "-" reads standard input
     std::optional<std::string> output;  // -o AUSGABE, else (and for "-") standard output
     bool utf8 = false;                  // -u, --utf8: the editor's files are UTF-8 text
     std::string error;                  // German, for Action::usageError
-    bool mouse = true;                  // false after --no-mouse: the editor leaves the mouse to the terminal
+    MouseUse mouse = MouseUse::automatic;  // the last of --mouse and --no-mouse
 };
 
 // The program's standard streams, which tests replace with files.

@@ -1,4 +1,4 @@
-// kritzl [-u] [--no-mouse] [DATEI]: the text-mode graphics editor on a Linux terminal, and
+// kritzl [-u] [--mouse | --no-mouse] [DATEI]: the text-mode graphics editor on a Linux terminal, and
 // the options that run without one.
 #include <unistd.h>
 
@@ -16,6 +16,7 @@
 #include "recovery.h"
 #include "screen.h"
 #include "terminal.h"
+#include "terminalkind.h"
 #include "ttycheck.h"
 
 namespace {
@@ -46,7 +47,9 @@ int edit(const kritzl::Command& command) {
         if (const int status = refuseStart(*start.file, start.loaded)) return status;
     }
     kritzl::useUtf8Locale();
-    kritzl::TerminalDisplay terminal(kritzl::recoverUnsavedWork, command.mouse);
+    const bool mouse =
+        kritzl::mouseWanted(command.mouse, kritzl::insideGnuScreen(std::getenv("STY")));
+    kritzl::TerminalDisplay terminal(kritzl::recoverUnsavedWork, mouse);
     kritzl::setDisplay(&terminal);
     kritzl::startProgram(start);
     kritzl::outerLoop();

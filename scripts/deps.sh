@@ -13,7 +13,8 @@ mox=(qt6-base-dev)
 # desktop entries and AppStream files, and build the Debian packages with
 # debhelper, lint them and check their hardening (devscripts); the
 # autopkgtest of mox starts it on Xvfb and looks for its window (x11-utils).
-tests=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux clang libclang-rt-dev
+# GNU screen runs kritzl in the test of ESC inside screen.
+tests=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux screen clang libclang-rt-dev
        mandoc man-db desktop-file-utils appstream file
        dpkg-dev debhelper pkgconf lintian devscripts xvfb xauth x11-utils)
 # mox's window on real displays: xwd takes pictures of it on Xvfb, a headless

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "cp437.h"
+#include "terminalkind.h"
 
 namespace kritzl {
 
@@ -67,16 +68,18 @@ const Sequence keySequences[] = {
     {"\033[1;3Q", KEY_F(50)},  {"\033[19;3~", KEY_F(56)},
 };
 
-// Signal handling: termination signals and resizing only set a flag and
-// wake the key wait through a pipe; crash signals put the terminal back
-// with async-signal-safe calls and then die as they would have.
+// Signal handling: termination signals, suspending, continuing and resizing
+// only set a flag and wake the key wait through a pipe; crash signals put
+// the terminal back with async-signal-safe calls and then die as they would have.
 volatile std::sig_atomic_t endSignal = 0;
+volatile std::sig_atomic_t suspendAsked = 0;
+volatile std::sig_atomic_t continued = 0;
 int wakePipe[2] = {-1, -1};
 struct sigaction cursesResize {};  // ncurses' own SIGWINCH handler, which we chain to
 termios savedTermios;
 bool termiosSaved = false;
-// Reset attributes, show the cursor, leave the alternate screen, end mouse
-// tracking. A fixed buffer whose length grows only once the bytes are in it,
+// Reset attributes, show the cursor, leave the alternate screen, give the
+// private modes back. A fixed buffer whose length grows only once the bytes are in it,
 // since the crash handler may read it while the display is still being set up.
 char restoreBytes[512];
 volatile std::sig_atomic_t restoreLength = 0;
@@ -102,6 +105,16 @@ void onEndSignal(int sig) {
     wakeUp();
 }
 
+void onSuspend(int) {
+    suspendAsked = 1;
+    wakeUp();
+}
+
+void onContinue(int) {
+    continued = 1;
+    wakeUp();
+}
+
 void onResize(int sig) {
     if (cursesResize.sa_handler != SIG_DFL && cursesResize.sa_handler != SIG_IGN &&
         !(cursesResize.sa_flags & SA_SIGINFO))
@@ -109,12 +122,46 @@ void onResize(int sig) {
     wakeUp();
 }
 
-// Button-event tracking (1002: moves only while a button is held, so an idle
-// program is never woken) with SGR coordinates (1006). ncurses' own mouse
-// support is left off: it would ask for X10 reports (1000) where the entry
-// describes those, and knows no drags.
-const char mouseTrackingOn[] = "\033[?1002h\033[?1006h";
-const char mouseTrackingOff[] = "\033[?1006l\033[?1002l";
+// What the terminal is asked for while the editor runs.
+struct TerminalTraits {
+    bool mouse;  // mouse reports wanted, from a terminal whose entry names a mouse key
+    bool xterm;  // xterm's private modes, which it can save and restore
+};
+
+// The private modes switched on at start, in this order, and given back in
+// the reverse order on every way out: switched off, or the terminal's own
+// setting restored where the terminal saves it.
+struct PrivateMode {
+    int number;
+    bool TerminalTraits::*when;
+    bool restoresSaved;
+};
+
+const PrivateMode privateModes[] = {
+    // Button-event tracking (1002: moves only while a button is held, so an
+    // idle program is never woken) with SGR coordinates (1006). ncurses' own
+    // mouse support is left off: it would ask for X10 reports (1000) where
+    // the entry describes those, and knows no drags.
+    {1002, &TerminalTraits::mouse, false},
+    {1006, &TerminalTraits::mouse, false},
+    // Alt+key as ESC and the key: a stock xterm sends an 8-bit character.
+    {1036, &TerminalTraits::xterm, true},
+};
+
+struct ModeBytes {
+    std::string on, off;
+};
+
+ModeBytes modeBytes(const TerminalTraits& traits) {
+    ModeBytes bytes;
+    for (const PrivateMode& m : privateModes) {
+        if (!(traits.*m.when)) continue;
+        const std::string mode = "\033[?" + std::to_string(m.number);
+        bytes.on += m.restoresSaved ? mode + "s" + mode + "h" : mode + "h";
+        bytes.off.insert(0, mode + (m.restoresSaved ? "r" : "l"));
+    }
+    return bytes;
+}
 
 void writeAll(const char* bytes, std::size_t size) {
     while (size > 0) {
@@ -209,8 +256,12 @@ void drainWakePipe() {
     }
 }
 
+// Before initscr, which then leaves suspending to us: its own stop would
+// leave the private modes on.
 void installSignalHandlers() {
     for (int sig : endSignals) handle(sig, onEndSignal);
+    handle(SIGTSTP, onSuspend);
+    handle(SIGCONT, onContinue);
     useCrashStack();
     for (int sig : crashSignals) handleCrash(sig);
 }
@@ -223,6 +274,7 @@ void removeSignalHandlers() {
     standard.sa_handler = SIG_DFL;
     for (int sig : crashSignals) sigaction(sig, &standard, nullptr);
     for (int sig : endSignals) sigaction(sig, &standard, nullptr);
+    for (int sig : {SIGTSTP, SIGCONT}) sigaction(sig, &standard, nullptr);
 }
 
 // Keys whole and unechoed, Enter as 13, Ctrl+C as a plain code, ESC alone
@@ -315,11 +367,11 @@ TerminalDisplay::TerminalDisplay(void (*beforeEnd)(), bool mouseWanted) : before
     bindKeySequences();
     const char* mouseKeyBytes = capabilityString("kmous");
     // A terminal whose entry has no mouse key sends no reports.
-    mouseTracking = mouseWanted && mouseKeyBytes != nullptr;
-    if (mouseTracking) {
-        addRestoreBytes(mouseTrackingOff);
-        writeAll(mouseTrackingOn, sizeof mouseTrackingOn - 1);
-    }
+    const ModeBytes modes = modeBytes({mouseWanted && mouseKeyBytes != nullptr, xtermCompatible(termname())});
+    modesOn = modes.on;
+    modesOff = modes.off;
+    addRestoreBytes(modesOff.c_str());
+    writeAll(modesOn.data(), modesOn.size());
     decoder = KeyDecoder(extendedKeyCode("kHOM5", "\033[1;5H", privateCtrlHome),
                          extendedKeyCode("kEND5", "\033[1;5F", privateCtrlEnd), mouseStart(mouseKeyBytes));
     forgetShown(shown);
@@ -330,7 +382,7 @@ TerminalDisplay::TerminalDisplay(void (*beforeEnd)(), bool mouseWanted) : before
 TerminalDisplay::~TerminalDisplay() {
     removeSignalHandlers();
     endwin();
-    if (mouseTracking) writeAll(mouseTrackingOff, sizeof mouseTrackingOff - 1);
+    writeAll(modesOff.data(), modesOff.size());
     restoreLength = 0;
 }
 
@@ -394,6 +446,26 @@ void TerminalDisplay::showTooSmallNotice() {
     }
     mvaddnstr(row, 0, line.c_str(), COLS);
     refresh();
+}
+
+// The terminal given back as at the end, a stop, and once continued the
+// terminal taken again with every cell drawn anew.
+void TerminalDisplay::suspend() {
+    suspendAsked = 0;
+    endwin();
+    restoreFromSignal();
+    // A stop that cannot be lost: the kernel drops a SIGTSTP in a process
+    // group with no parent in its session, yet its sender asked for a stop.
+    raise(SIGSTOP);
+    continued = 0;
+    writeAll(modesOn.data(), modesOn.size());
+    redrawAll();
+}
+
+// Whatever the terminal shows now, after a stop or another program's output.
+void TerminalDisplay::redrawAll() {
+    clearok(curscr, TRUE);
+    resized();
 }
 
 void TerminalDisplay::resized() {
@@ -462,6 +534,11 @@ void TerminalDisplay::waitForInput(std::vector<Input>& inputs) {
 
 void TerminalDisplay::nextInputs() {
     if (endSignal != 0) endProgram(endSignal);
+    if (suspendAsked != 0) suspend();
+    if (continued != 0) {
+        continued = 0;
+        redrawAll();
+    }
     std::vector<Input> inputs;
     if (takeEvent(inputs)) {
         emptyReadies = 0;

@@ -3,6 +3,7 @@
 #pragma once
 #include <chrono>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "keydecoder.h"
@@ -18,7 +19,9 @@ public:
     // hangup does), runs beforeEnd once the terminal is given back; so does
     // a crash signal, from its handler, so beforeEnd must be async-signal-safe.
     // With mouseWanted, and a terminal that reports the mouse, the left button
-    // and the wheel arrive as mouse events; tracking ends on every way out.
+    // and the wheel arrive as mouse events; in xterm, Alt comes as an ESC
+    // prefix. Both end on every way out. A stop from outside (SIGTSTP) gives
+    // the terminal back as at the end, and takes it again once continued.
     explicit TerminalDisplay(void (*beforeEnd)() = nullptr, bool mouseWanted = true);
     ~TerminalDisplay() override;
     TerminalDisplay(const TerminalDisplay&) = delete;
@@ -35,6 +38,8 @@ private:
     void placeCursor();
     void showTooSmallNotice();
     void resized();
+    void suspend();
+    void redrawAll();
     [[noreturn]] void endProgram(int sig);
     bool takeEvent(std::vector<Input>& inputs);
     void waitForInput(std::vector<Input>& inputs);
@@ -45,7 +50,7 @@ private:
     int cursorRow = 0, cursorCol = 0;
     bool tooSmall = false;
     bool colours = false;
-    bool mouseTracking = false;  // the terminal was asked for mouse reports
+    std::string modesOn, modesOff;  // the private modes asked for at start, and their way back
     bool terminalLost = false;  // the terminal hung up or its descriptor went bad
     int emptyReadies = 0;       // waits that found input ready but no byte to read, since a character last came
     void (*beforeEnd)();

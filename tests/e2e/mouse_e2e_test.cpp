@@ -1,10 +1,16 @@
 // The mouse in the pty: tracking switched on at start and off on every way
-// out, and reports, whole or in pieces, that never type anything.
+// out (with xterm's Alt prefix), and reports, whole or in pieces, that never
+// type anything.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "terminal_session.h"
 
@@ -13,6 +19,9 @@ namespace {
 
 const std::string trackingOn = "\033[?1002h\033[?1006h";
 const std::string trackingOff = "\033[?1006l\033[?1002l";
+// Alt as an ESC prefix, with xterm's own setting saved first and restored.
+const std::string altPrefixOn = "\033[?1036s\033[?1036h";
+const std::string altPrefixOff = "\033[?1036r";
 const char* const mouseTerminals[] = {"xterm-256color", "tmux-256color", "screen-256color"};
 
 SessionOptions onTerminal(const std::string& term) {
@@ -21,10 +30,14 @@ SessionOptions onTerminal(const std::string& term) {
     return options;
 }
 
-// Tracking is off once the last switch-off follows the last switch-on.
+// A mode is given back once the last switch-off follows the last switch-on.
+bool ended(const std::string& written, const std::string& on, const std::string& off) {
+    const auto last = written.rfind(off);
+    return last != std::string::npos && last > written.rfind(on);
+}
+
 bool trackingEnded(const std::string& written) {
-    const auto off = written.rfind(trackingOff);
-    return off != std::string::npos && off > written.rfind(trackingOn);
+    return ended(written, trackingOn, trackingOff);
 }
 
 // No mouse mode at all: neither ours nor X10 (1000) nor any-motion (1003).
@@ -50,7 +63,7 @@ struct WayOut {
     std::function<void(TerminalSession&)> take;
 };
 
-TEST(MouseTracking, EndsOnEveryWayOut) {
+TEST(MouseTracking, EndsWithTheAltPrefixOnEveryWayOut) {
     const WayOut ways[] = {
         {"Ende", [](TerminalSession& s) { s.escape(); ASSERT_TRUE(showsFileMenu(s)); s.escape(); }},
         {"SIGTERM", [](TerminalSession& s) { s.signal(SIGTERM); }},
@@ -64,9 +77,12 @@ TEST(MouseTracking, EndsOnEveryWayOut) {
         TerminalSession s({}, dir.path());
         ASSERT_TRUE(startsEditor(s)) << way.name << s.dump();
         ASSERT_FALSE(trackingEnded(s.written())) << way.name;
+        ASSERT_NE(s.written().find(altPrefixOn), std::string::npos) << way.name;
+        ASSERT_FALSE(ended(s.written(), altPrefixOn, altPrefixOff)) << way.name;
         way.take(s);
         ASSERT_TRUE(s.waitForExit()) << way.name << s.dump();
         EXPECT_TRUE(trackingEnded(s.written())) << way.name;
+        EXPECT_TRUE(ended(s.written(), altPrefixOn, altPrefixOff)) << way.name;
     }
 }
 
@@ -87,6 +103,81 @@ TEST(MouseTracking, StaysOffWithNoMouseAndWhereTerminfoKnowsNoMouse) {
         EXPECT_EQ(s.exitCode(), 0) << c.term;
         EXPECT_TRUE(noMouseMode(s.written())) << c.term;
     }
+}
+
+// A stock xterm sends Alt+letter as an 8-bit character; other terminals
+// send ESC first already, or know no such mode.
+TEST(AltPrefix, IsAskedOfXtermsOnlyAndGivenBackAtTheEnd) {
+    const struct {
+        const char* term;
+        bool asked;
+    } cases[] = {{"xterm-256color", true}, {"xterm", true},           {"tmux-256color", false},
+                 {"screen-256color", false}, {"linux", false},        {"vt100", false}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        TerminalSession s({}, dir.path(), onTerminal(c.term));
+        ASSERT_TRUE(startsEditor(s)) << c.term << s.dump();
+        EXPECT_EQ(s.written().find(altPrefixOn) != std::string::npos, c.asked) << c.term;
+        s.escape();
+        ASSERT_TRUE(showsFileMenu(s)) << c.term << s.dump();
+        s.escape();
+        ASSERT_TRUE(s.waitForExit()) << c.term << s.dump();
+        if (c.asked)
+            EXPECT_TRUE(ended(s.written(), altPrefixOn, altPrefixOff)) << c.term;
+        else
+            EXPECT_EQ(s.written().find("\033[?1036"), std::string::npos) << c.term;
+    }
+}
+
+// GNU screen (STY) holds a lone ESC back while its window tracks the mouse,
+// also below a tmux inside it, and a screen inside tmux leaves TMUX set;
+// tmux alone has no such fault.
+TEST(MouseTracking, IsOffInGnuScreenUnlessAskedFor) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* term;
+        std::vector<std::pair<std::string, std::string>> environment;
+        bool tracking;
+    } cases[] = {
+        {"screen", {}, "screen-256color", {{"STY", "4711.pts-3.host"}}, false},
+        {"screen --mouse", {"--mouse"}, "screen-256color", {{"STY", "4711.pts-3.host"}}, true},
+        {"screen --mouse --no-mouse", {"--mouse", "--no-mouse"}, "screen-256color", {{"STY", "4711.pts-3.host"}}, false},
+        {"tmux and screen", {}, "tmux-256color", {{"STY", "4711.pts-3.host"}, {"TMUX", "/tmp/tmux-0/default,9,0"}}, false},
+        {"empty STY", {}, "screen-256color", {{"STY", ""}}, true},
+        {"tmux", {}, "tmux-256color", {{"TMUX", "/tmp/tmux-0/default,9,0"}}, true},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        TerminalSession s(c.args, dir.path(), SessionOptions{.term = c.term, .environment = c.environment});
+        ASSERT_TRUE(startsEditor(s)) << c.name << s.dump();
+        EXPECT_EQ(!noMouseMode(s.written()), c.tracking) << c.name;
+        EXPECT_EQ(s.written().find(trackingOn) != std::string::npos, c.tracking) << c.name;
+        s.escape();
+        EXPECT_TRUE(showsFileMenu(s)) << c.name << s.dump();
+    }
+}
+
+const char* const screenProgram = "/usr/bin/screen";
+
+// kritzl in a real GNU screen, which runs in the harness's terminal.
+TEST(MouseTracking, InARealGnuScreenLeavesEscToActAtOnce) {
+    if (access(screenProgram, X_OK) != 0) GTEST_SKIP() << screenProgram << " is not installed (scripts/deps.sh --test)";
+    TempDir dir;
+    dir.write("screenrc", "startup_message off\n");
+    const std::string sockets = dir.path() + "/sockets";
+    ASSERT_EQ(mkdir(sockets.c_str(), 0700), 0);
+    SessionOptions options;
+    options.program = screenProgram;
+    options.environment = {{"SCREENDIR", sockets}, {"HOME", dir.path()}};
+    TerminalSession s({"-U", "-c", dir.path() + "/screenrc", KRITZL_BINARY}, dir.path(), options);
+    ASSERT_TRUE(startsEditor(s)) << s.dump();
+    s.settle();
+    s.escape();
+    // Held back, it would come only with the next key.
+    EXPECT_TRUE(s.waitForText(1, "Sichern auf Datei:", 1, 1000)) << s.dump();
+    s.escape();  // the end, and screen's with it
+    EXPECT_TRUE(s.waitForExit()) << s.dump();
 }
 
 // Reports of every kind, good and bad, on empty cells of the sheet window.

@@ -1,6 +1,7 @@
 // The terminal display of the built kritzl: its exact colours on dark and
-// light terminals, no wakeups while it waits, the one ESC wait, a terminal
-// that goes away, and the recovery file written when it is ended from outside.
+// light terminals, no wakeups while it waits, the one ESC wait, stopping and
+// continuing, a terminal that goes away, and the recovery file written when
+// it is ended from outside.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -110,6 +111,67 @@ TEST(Waiting, EscWithALetterIsAltOnlyWhenTheyArriveTogether) {
     s.type("z");  // a key the file menu ignores: its next ESC asks about the typed letter
     s.escape();
     ASSERT_TRUE(s.waitForText(8, "*** Datei nicht gesichert ***", 49)) << s.dump();
+}
+
+// A stop from outside (job control, a session tool) gives the terminal back
+// as at the end; continued, the editor takes it again and draws every cell,
+// whatever another program left on the screen meanwhile.
+TEST(Suspending, GivesTheTerminalBackAndRedrawsTheScreenOnContinuing) {
+    TempDir dir;
+    dir.write("bild.txt", "Hallo\r\n\r\n  Welt\r\n");
+    TerminalSession s({"bild.txt"}, dir.path());
+    ASSERT_TRUE(startsEditor(s)) << s.dump();
+    s.key(VTERM_KEY_DOWN);
+    ASSERT_TRUE(s.waitForText(4, "01 00", 73)) << s.dump();
+    const std::string before = s.dump();
+    const int row = s.cursorRow(), col = s.cursorCol();
+
+    const std::size_t runningUpTo = s.written().size();
+    s.signal(SIGTSTP);
+    ASSERT_TRUE(s.waitFor([&] { return s.stopped(); })) << "not stopped";
+    s.settle();
+    const std::string givenBack = s.written().substr(runningUpTo);
+    for (const char* off : {"\033[?1006l\033[?1002l", "\033[?1036r", "\033[?25h", "\033[?1049l"})
+        EXPECT_NE(givenBack.find(off), std::string::npos) << "not written: " << off + 1;
+    EXPECT_FALSE(s.altScreen());
+    EXPECT_TRUE(s.cursorVisible());
+
+    // Another full-screen program ran meanwhile.
+    const char other[] = "\033[?1049h\033[H\033[2Jein anderes Programm\033[?1049l";
+    vterm_input_write(s.emulator(), other, sizeof other - 1);
+    const std::size_t stoppedUpTo = s.written().size();
+    s.signal(SIGCONT);
+    ASSERT_TRUE(s.waitFor([&] { return s.dump() == before; })) << s.dump();
+    const std::string retaken = s.written().substr(stoppedUpTo);
+    for (const char* on : {"\033[?1002h\033[?1006h", "\033[?1036s\033[?1036h", "\033[?1049h"})
+        EXPECT_NE(retaken.find(on), std::string::npos) << "not written: " << on + 1;
+    EXPECT_TRUE(s.altScreen());
+    EXPECT_EQ(s.cursorRow(), row);
+    EXPECT_EQ(s.cursorCol(), col);
+
+    // The keys are the editor's again, raw as before.
+    s.key(VTERM_KEY_DOWN);
+    ASSERT_TRUE(s.waitForText(4, "02 00", 73)) << s.dump();
+    s.send("\x1a");  // Ctrl+Z types its code, no stop
+    ASSERT_TRUE(s.waitForText(7, "\u2192 Welt", 0)) << s.dump();
+    EXPECT_FALSE(s.stopped());
+}
+
+// A stop the editor never saw (SIGSTOP) left the terminal to whoever wrote
+// on it meanwhile, as a shell reports a stopped job: continued, it draws anew.
+TEST(Suspending, ContinuedAfterAStopItCouldNotSeeRedrawsTheScreen) {
+    TempDir dir;
+    dir.write("bild.txt", "Hallo\r\n");
+    TerminalSession s({"bild.txt"}, dir.path());
+    ASSERT_TRUE(startsEditor(s)) << s.dump();
+    const std::string before = s.dump();
+    s.signal(SIGSTOP);
+    ASSERT_TRUE(s.waitFor([&] { return s.stopped(); })) << "not stopped";
+    const char shell[] = "\r\n[1]+  Angehalten  kritzl bild.txt\r\n$ fg\r\n";
+    vterm_input_write(s.emulator(), shell, sizeof shell - 1);
+    ASSERT_NE(s.dump(), before);
+    s.signal(SIGCONT);
+    EXPECT_TRUE(s.waitFor([&] { return s.dump() == before; })) << s.dump();
 }
 
 std::string recoveryLine(const TempDir& dir, const std::string& name) {

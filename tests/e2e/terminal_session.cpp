@@ -55,7 +55,8 @@ int lightness(const VTermScreen* screen, VTermColor colour) {
 [[noreturn]] void runChild(const std::vector<std::string>& args, const std::string& workDir,
                            const SessionOptions& options) {
     if (chdir(workDir.c_str()) != 0) _exit(126);
-    for (const char* name : {"LANG", "LC_ALL", "LC_CTYPE", "LINES", "COLUMNS", "TMUX"}) unsetenv(name);
+    for (const char* name : {"LANG", "LC_ALL", "LC_CTYPE", "LINES", "COLUMNS", "TMUX", "STY"}) unsetenv(name);
+    for (const auto& [name, value] : options.environment) setenv(name.c_str(), value.c_str(), 1);
     if (options.term.empty())
         unsetenv("TERM");
     else
@@ -263,6 +264,15 @@ bool TerminalSession::waitForExit(int timeoutMs) {
 
 void TerminalSession::signal(int sig) {
     if (childPid > 0) kill(childPid, sig);
+}
+
+// The state letter follows the program's name in parentheses, which may hold blanks.
+bool TerminalSession::stopped() const {
+    std::ifstream stat("/proc/" + std::to_string(childPid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t end = line.rfind(')');
+    return end != std::string::npos && line.compare(end, 3, ") T") == 0;
 }
 
 long TerminalSession::contextSwitches() const {

@@ -27,6 +27,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "temp_dir.h"
@@ -44,6 +45,8 @@ struct SessionOptions {
     bool lightTheme = false;  // the emulator's default colours dark on white
     std::string program = {}; // the kritzl binary to run; empty: the one built here
     bool controllingTerminal = true;  // false: the program runs in a session of its own without one
+    // Variables set for the program, after LANG, LC_*, LINES, COLUMNS, TMUX and STY are unset.
+    std::vector<std::pair<std::string, std::string>> environment = {};
 };
 
 class TerminalSession {
@@ -75,6 +78,8 @@ public:
     bool waitForExit(int timeoutMs = 3000);
     int exitCode() const { return status; }   // the exit status, or 128 + signal
     bool running() const { return childPid > 0; }
+    // Stopped by a signal and not yet continued.
+    bool stopped() const;
     void signal(int sig);
     void resize(int rows, int cols);
     // Closes the master side: the terminal goes away under the program.

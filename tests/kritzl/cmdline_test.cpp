@@ -19,7 +19,7 @@ using namespace kritzl::test;
 
 constexpr int startsEditor = -1;
 const std::string usage =
-    "Aufruf: kritzl [-u] [--no-mouse] [DATEI]   (alle Optionen: kritzl --help)\n";
+    "Aufruf: kritzl [-u] [--mouse | --no-mouse] [DATEI]   (alle Optionen: kritzl --help)\n";
 
 struct ArgsCase {
     const char* name;
@@ -58,7 +58,7 @@ TEST_P(Arguments, GiveTheirActionExitStatusAndTexts) {
 }
 
 const std::string version = "kritzl " PROJECT_VERSION_STRING "\n";
-const std::string helpStart = "Aufruf: kritzl [-u] [--no-mouse] [DATEI]\n";
+const std::string helpStart = "Aufruf: kritzl [-u] [--mouse | --no-mouse] [DATEI]\n";
 
 INSTANTIATE_TEST_SUITE_P(Cases, Arguments, ::testing::Values(
     ArgsCase{"NoArguments", {}, Action::edit},
@@ -134,23 +134,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, Arguments, ::testing::Values(
     caseName);
 
 TEST(EditorOptions, ReachTheEditorWhereverTheyStandBeforeTheEnd) {
+    constexpr MouseUse automatic = MouseUse::automatic, on = MouseUse::on, off = MouseUse::off;
     const struct {
         std::vector<std::string_view> args;
-        bool utf8, mouse;
+        bool utf8;
+        MouseUse mouse;
         std::optional<std::string> file;
     } cases[] = {
-        {{}, false, true, std::nullopt},
-        {{"bild.txt"}, false, true, "bild.txt"},
-        {{"-u", "bild.txt"}, true, true, "bild.txt"},
-        {{"--utf8", "bild.txt"}, true, true, "bild.txt"},
-        {{"--utf8"}, true, true, std::nullopt},
-        {{"--no-mouse"}, false, false, std::nullopt},
-        {{"bild.txt", "--no-mouse", "-u"}, true, false, "bild.txt"},
-        {{"--no-mouse", "--", "--no-mouse"}, false, false, "--no-mouse"},
-        {{"--", "-u"}, false, true, "-u"},
-        {{"--ut", "--no"}, true, false, std::nullopt},
-        {{"-u", "-"}, true, true, "-"},
-        {{"-u", "--", "-", }, true, true, "-"},
+        {{}, false, automatic, std::nullopt},
+        {{"bild.txt"}, false, automatic, "bild.txt"},
+        {{"-u", "bild.txt"}, true, automatic, "bild.txt"},
+        {{"--utf8", "bild.txt"}, true, automatic, "bild.txt"},
+        {{"--utf8"}, true, automatic, std::nullopt},
+        {{"--no-mouse"}, false, off, std::nullopt},
+        {{"bild.txt", "--no-mouse", "-u"}, true, off, "bild.txt"},
+        {{"--no-mouse", "--", "--no-mouse"}, false, off, "--no-mouse"},
+        {{"--mouse"}, false, on, std::nullopt},
+        {{"--mouse", "--no-mouse"}, false, off, std::nullopt},  // the last one counts
+        {{"--no-mouse", "--m", "bild.txt"}, false, on, "bild.txt"},
+        {{"--", "--mouse"}, false, automatic, "--mouse"},
+        {{"--", "-u"}, false, automatic, "-u"},
+        {{"--ut", "--no"}, true, off, std::nullopt},
+        {{"-u", "-"}, true, automatic, "-"},
+        {{"-u", "--", "-", }, true, automatic, "-"},
     };
     for (const auto& c : cases) {
         const Command command = parseCommandLine(c.args);
@@ -162,11 +168,27 @@ TEST(EditorOptions, ReachTheEditorWhereverTheyStandBeforeTheEnd) {
     }
 }
 
+// GNU screen holds ESC back while the mouse is tracked: there the mouse is
+// off unless asked for.
+TEST(EditorOptions, MouseIsWantedEverywhereButInGnuScreenUnlessSaidOtherwise) {
+    const struct {
+        MouseUse use;
+        bool inGnuScreen, wanted;
+    } cases[] = {
+        {MouseUse::automatic, false, true}, {MouseUse::automatic, true, false},
+        {MouseUse::on, false, true},        {MouseUse::on, true, true},
+        {MouseUse::off, false, false},      {MouseUse::off, true, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mouseWanted(c.use, c.inGnuScreen), c.wanted) << int(c.use) << " " << c.inGnuScreen;
+}
+
 TEST(UsageText, NamesEveryOptionAndPointsToF1AndTheManualPage) {
     File in = fileHolding(""), out = fileHolding(""), err = fileHolding("");
     runWithoutTerminal(parseCommandLine({"--help"}), {in.get(), out.get(), err.get()});
     const std::string help = contentsOf(out.get());
-    for (const char* option : {"-h, --help", "-V, --version", "-u, --utf8", "--no-mouse", "--to-utf8 DATEI",
+    for (const char* option : {"-h, --help", "-V, --version", "-u, --utf8", "--mouse", "--no-mouse",
+                               "--to-utf8 DATEI",
                                "--to-ascii DATEI", "--from-utf8 TEXTDATEI",
                                "-o AUSGABE", "--  ", "Ein - als DATEI"})
         EXPECT_NE(help.find(option), std::string::npos) << option;

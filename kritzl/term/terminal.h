@@ -1,5 +1,5 @@
 // The terminal display: the 80 x 25 grid shown through ncursesw at the
-// terminal's top-left corner, and terminal input turned into PC key codes.
+// terminal's top-left corner (without its last row on 24 rows), and terminal input turned into PC key codes.
 #pragma once
 #include <chrono>
 #include <deque>
@@ -30,6 +30,7 @@ public:
     bool hasColours() override;
     void show(const Grid& grid, int cursorRow, int cursorCol) override;
     Input nextInput() override;
+    int shownRows() override;
 
 private:
     bool largeEnough() const;

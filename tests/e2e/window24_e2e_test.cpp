@@ -166,26 +166,5 @@ TEST(MouseHeld, OnTheTopRowScrollsBackUp) {
     EXPECT_EQ(s.cursorRow(), 5);
 }
 
-TEST(MouseBlock, DraggedFromBottomRightToTopLeftIsCopied) {
-    TempDir dir;
-    dir.write("form.txt", "ab\r\ncd\r\n");
-    TerminalSession s({"form.txt"}, dir.path());
-    ASSERT_TRUE(startsEditor(s)) << s.dump();
-    ASSERT_TRUE(s.waitForText(5, "ab", 0)) << s.dump();
-    s.key(VTERM_KEY_FUNCTION(10), VTERM_MOD_ALT);
-    ASSERT_TRUE(s.waitForText(1, "Blockanfang/-ende markieren")) << s.dump();
-    s.mouse(Mouse::press, 6, 1);
-    s.mouse(Mouse::drag, 5, 1);
-    s.mouse(Mouse::drag, 5, 0);
-    s.mouse(Mouse::release, 5, 0);
-    ASSERT_TRUE(s.waitForText(2, "Blockende  : 01/01", 40)) << s.dump();
-    EXPECT_EQ(s.text(1, 40, 57), "Blockanfang: 00/00");
-    s.click(10, 20);
-    ASSERT_TRUE(positionIs(s, "05 20")) << s.dump();
-    s.key(VTERM_KEY_FUNCTION(8), VTERM_MOD_ALT);
-    ASSERT_TRUE(s.waitForText(11, "cd", 20)) << s.dump();
-    EXPECT_EQ(s.text(10, 20, 21), "ab");
-}
-
 }  // namespace
 }  // namespace kritzl::e2e

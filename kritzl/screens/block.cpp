@@ -2,6 +2,8 @@
 // the copy of that rectangle to the cursor as a step of the history.
 #include "block.h"
 
+#include <algorithm>
+
 #include "blockcopy.h"
 #include "clicks.h"
 #include "help.h"
@@ -67,8 +69,15 @@ void markCorner() {
     else markEnd(cursor);
 }
 
-// The sheet window's mouse, and a drag marks the block from its press cell
-// to its release cell; a click that does not move only moves the cursor.
+// The rectangle between two cells, whichever corner each is: its top-left
+// corner as the start, its bottom-right as the end.
+void markBetween(SheetCell a, SheetCell b) {
+    markStart({std::min(a.row, b.row), std::min(a.col, b.col)});
+    markEnd({std::max(a.row, b.row), std::max(a.col, b.col)});
+}
+
+// The sheet window's mouse, and a drag marks the block between its press
+// cell and its release cell; a click that does not move only moves the cursor.
 bool blockMouse(MouseEvent event, std::vector<Key>& keys) {
     if (!sheetMouse(event, keys)) return false;
     // Where the keys take the cursor: the pointer's cell, or where it is when it stays.
@@ -82,9 +91,9 @@ bool blockMouse(MouseEvent event, std::vector<Key>& keys) {
     case MouseEvent::Kind::drag: gesture.dragged = true; break;
     case MouseEvent::Kind::release:
         if (!gesture.dragged && pointer == gesture.press) break;
-        markStart(gesture.press);
-        markEnd(pointer);
+        markBetween(gesture.press, pointer);
         break;
+    case MouseEvent::Kind::hold:
     case MouseEvent::Kind::wheelUp:
     case MouseEvent::Kind::wheelDown: break;
     }

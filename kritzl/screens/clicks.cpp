@@ -72,6 +72,7 @@ MouseRoute routeMouse(std::span<const MenuItem> labels, MouseEvent event) {
     case MouseEvent::Kind::press: return routePress(labels, event);
     case MouseEvent::Kind::release: return routeRelease(labels, event);
     case MouseEvent::Kind::drag:
+    case MouseEvent::Kind::hold:
         if (mouse.gesture.owner == Gesture::Owner::screen) return {MouseRoute::To::screen, {}};
         return {MouseRoute::To::nothing, {}};
     case MouseEvent::Kind::wheelUp:

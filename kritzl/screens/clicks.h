@@ -39,8 +39,8 @@ struct MouseRoute {
 };
 
 // The event on a screen whose labels are `labels`: a label's key, an event
-// for the screen's own area (a press not on a label; a move, a release of
-// a gesture the screen took; the wheel), or nothing. A label acts on the
+// for the screen's own area (a press not on a label; a move, a hold, a
+// release of a gesture the screen took; the wheel), or nothing. A label acts on the
 // release, and only when the press was on it too, as a button does: moving
 // off it before letting go changes nothing, and the screen the label opens
 // sees nothing of the gesture.

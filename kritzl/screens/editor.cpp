@@ -39,7 +39,9 @@ void resetEntryState() {
     sheetWindow = SheetWindow{};
 }
 
+// A resize while a window covered the sheet window is caught up here.
 void refresh() {
+    fitSheetWindow();
     showPenField();
     showPosition();
     showCursor();
@@ -222,10 +224,12 @@ Outcome typeUnbound(Key key) {
 
 // What an input the table lacks changed: a typed character, or a mouse
 // event. A move with the button held drew through the arrow keys it stood
-// for and joins them, so that a drag is one step; a press, a release or the
-// wheel ends the step before it, as Home or PgUp do.
+// for and joins them, so that a drag is one step, and so does a hold that
+// scrolled; a press, a release or the wheel ends the step before it, as
+// Home or PgUp do.
 ChangeKind unboundKind(const Input& input) {
-    if (const MouseEvent* event = std::get_if<MouseEvent>(&input)) return event->kind == MouseEvent::Kind::drag ? drawing : other;
+    if (const MouseEvent* event = std::get_if<MouseEvent>(&input))
+        return event->kind == MouseEvent::Kind::drag || event->kind == MouseEvent::Kind::hold ? drawing : other;
     return isExtended(std::get<Key>(input)) ? other : typing;
 }
 
@@ -235,7 +239,8 @@ void afterEditorInput(const Input& input, const EditorKey* entry) {
     refresh();
 }
 
-constexpr Screen<EditorKey> editorScreen{editorKeys, typeUnbound, afterEditorInput, editorMenuItems, sheetMouse};
+constexpr Screen<EditorKey> editorScreen{editorKeys, typeUnbound, afterEditorInput, editorMenuItems, sheetMouse,
+                                         fitSheetWindow};
 
 // The command-line file, opened by its full name; editor.fileName keeps what fits.
 void showStartFile(const std::string& path, const Loading& loaded, const Worksheet& read) {

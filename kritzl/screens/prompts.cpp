@@ -21,8 +21,9 @@ namespace kritzl {
 
 namespace {
 
-constexpr Rect listRect{5, 65, 24, 79};
-constexpr int listRows = 18;
+// The list window's frame, from below the key menu down to the last row
+// the display shows when the list opens.
+constexpr int listFrameTop = 5, listFrameLeft = 65, listFrameRight = 79;
 constexpr int maxNames = 240;
 constexpr int maxNameLength = 12;
 
@@ -39,6 +40,7 @@ struct PromptState {
     NameList list;             // the listed names, in directory order
     std::int16_t listTop = 0;  // the name on the list's first row
     std::int16_t listBar = 0;  // the row of the selection bar
+    int listRows = 0;          // the names the list window shows at once
     char* typedName = nullptr; // the caller's buffer that the name field fills
     int typedCount = 0;        // characters in the name field, 0..12
     int firstCode = -1;        // the key that left the list for the name field; -1: none
@@ -76,13 +78,13 @@ void readDirectory() {
 }
 
 void showFirstNames() {
-    for (int row = 0; row < listRows; ++row)
+    for (int row = 0; row < prompt.listRows; ++row)
         addLineBottom(row < prompt.list.n ? prompt.list.names[row] : " ");
     if (prompt.list.n > 0) selectBar(prompt.listBar, barToFirst);
 }
 
 void scrollForward() {
-    addLineBottom(prompt.list.names[prompt.listTop + listRows]);
+    addLineBottom(prompt.list.names[prompt.listTop + prompt.listRows]);
     ++prompt.listTop;
 }
 
@@ -102,9 +104,9 @@ void moveBarUp() {
 }
 
 void moveBarDown() {
-    if (prompt.listBar + 1 < listRows && prompt.listBar + 1 < prompt.list.n) {
+    if (prompt.listBar + 1 < prompt.listRows && prompt.listBar + 1 < prompt.list.n) {
         selectBar(prompt.listBar, barDown);
-    } else if (prompt.listTop + listRows < prompt.list.n) {
+    } else if (prompt.listTop + prompt.listRows < prompt.list.n) {
         scrollForward();
         --prompt.listBar;
         selectBar(prompt.listBar, barDown);
@@ -112,11 +114,11 @@ void moveBarDown() {
 }
 
 void listPageDown() {
-    if (prompt.listTop + listRows == prompt.list.n) {
+    if (prompt.listTop + prompt.listRows == prompt.list.n) {
         selectBar(prompt.listBar, barToLast);
         return;
     }
-    for (int step = 0; step < listRows && prompt.listTop + listRows < prompt.list.n; ++step) {
+    for (int step = 0; step < prompt.listRows && prompt.listTop + prompt.listRows < prompt.list.n; ++step) {
         scrollForward();
         if (prompt.listBar > 0) --prompt.listBar;
     }
@@ -124,9 +126,9 @@ void listPageDown() {
 }
 
 void listPageUp() {
-    for (int step = 0; step < listRows && prompt.listTop > 0; ++step) {
+    for (int step = 0; step < prompt.listRows && prompt.listTop > 0; ++step) {
         scrollBack();
-        if (prompt.listBar + 1 < listRows) ++prompt.listBar;
+        if (prompt.listBar + 1 < prompt.listRows) ++prompt.listBar;
     }
     selectBar(prompt.listBar, barToFirst);
 }
@@ -142,8 +144,8 @@ constexpr KeyAction listKeys[] = {
 
 // The list row under a screen cell, -1 where no name is shown.
 int listRowAt(int row, int col) {
-    const int listRow = row - (listRect.top + 1);
-    if (col <= listRect.left || col >= listRect.right || listRow < 0 || listRow >= listRows) return -1;
+    const int listRow = row - (listFrameTop + 1);
+    if (col <= listFrameLeft || col >= listFrameRight || listRow < 0 || listRow >= prompt.listRows) return -1;
     return prompt.listTop + listRow < prompt.list.n ? listRow : -1;
 }
 
@@ -156,6 +158,7 @@ bool listMouse(MouseEvent event, std::vector<Key>& keys) {
     case MouseEvent::Kind::wheelDown: keys.push_back(extended(keyDown)); return true;
     case MouseEvent::Kind::press: break;
     case MouseEvent::Kind::drag:
+    case MouseEvent::Kind::hold:
     case MouseEvent::Kind::release: return false;
     }
     const int row = listRowAt(event.row, event.col);
@@ -298,6 +301,8 @@ std::int16_t promptFileName(int mode, char* name) {
     setCursor(hiddenCursorRow, 0);
     readDirectory();
     prompt.listTop = prompt.listBar = 0;
+    const Rect listRect{listFrameTop, listFrameLeft, static_cast<std::int16_t>(shownRows() - 1), listFrameRight};
+    prompt.listRows = listRect.bottom - listRect.top - 1;
     openWindow(listRect, doubleFrameStyle, attrInverse);
     showFirstNames();
     const int key = chooseFromList();

@@ -72,6 +72,9 @@ struct Screen {
     // not take it; else it has acted, and `keys` holds the keys it stands
     // for, which run next as if typed. nullptr: the screen takes none.
     bool (*mouse)(MouseEvent event, std::vector<Key>& keys) = nullptr;
+    // What the screen does when the display shows another number of rows
+    // while it reads keys; nullptr: nothing.
+    ResizeHook resized = nullptr;
 };
 
 template <class Entry>
@@ -107,12 +110,14 @@ Outcome runMouseOn(const Screen<Entry>& screen, MouseEvent event) {
 template <class Entry>
 Outcome runScreen(const Screen<Entry>& screen) {
     const int outer = enterMouseScreen();
+    const ResizeHook outerResized = setResizeHook(screen.resized);
     Outcome outcome = Outcome::stay;
     while (outcome == Outcome::stay) {
         const Input input = readInput();
         if (const MouseEvent* event = std::get_if<MouseEvent>(&input)) outcome = runMouseOn(screen, *event);
         else outcome = runKeyOn(screen, std::get<Key>(input));
     }
+    setResizeHook(outerResized);
     leaveMouseScreen(outer);
     return outcome;
 }

@@ -27,6 +27,13 @@ void wheel(void (*step)()) {
 
 SheetCell cursorCell() { return {editor.cursorRow, editor.cursorCol}; }
 
+// The button held on the window's bottom row scrolls on a row as Down
+// would, on its top row (or the menu above) as Up would.
+void holdAtEdge(int row, std::vector<Key>& keys) {
+    if (row >= sheetWindow.bottomRow()) keys.push_back(extended(keyDown));
+    else if (row <= sheetWindow.firstRow) keys.push_back(extended(keyUp));
+}
+
 }  // namespace
 
 // Each step goes the way that lags behind the line more: a column step
@@ -50,7 +57,7 @@ void arrowsAlong(SheetCell from, SheetCell to, std::vector<Key>& keys) {
 bool sheetMouse(MouseEvent event, std::vector<Key>& keys) {
     switch (event.kind) {
     case MouseEvent::Kind::press:
-        if (event.row < sheetWindow.firstRow) return false;
+        if (event.row < sheetWindow.firstRow || event.row > sheetWindow.bottomRow()) return false;
         pointerMovedTo(event);
         cursorToScreenCell(event.row, event.col);
         break;
@@ -58,6 +65,7 @@ bool sheetMouse(MouseEvent event, std::vector<Key>& keys) {
     case MouseEvent::Kind::release:
         if (pointerMovedTo(event)) arrowsAlong(cursorCell(), sheetCellAt(event.row, event.col), keys);
         break;
+    case MouseEvent::Kind::hold: holdAtEdge(event.row, keys); break;
     case MouseEvent::Kind::wheelUp: wheel(stepUp); break;
     case MouseEvent::Kind::wheelDown: wheel(stepDown); break;
     }

@@ -52,7 +52,9 @@ Outcome moveCursor(Key key) {
     return runKey(cursorKeys, key);
 }
 
+// A resize while a window covered the sheet window is caught up here.
 void showCursorPlace(const Input&, const KeyAction*) {
+    fitSheetWindow();
     showPosition();
     showCursor();
 }
@@ -114,7 +116,7 @@ bool sheetScreenBinds(std::span<const KeyAction> screenKeys, Key key) {
 
 Outcome runSheetScreen(std::span<const KeyAction> screenKeys, std::span<const MenuItem> (*labels)(),
                        bool (*mouse)(MouseEvent event, std::vector<Key>& keys)) {
-    return runScreen(Screen<>{screenKeys, moveCursor, showCursorPlace, labels, mouse});
+    return runScreen(Screen<>{screenKeys, moveCursor, showCursorPlace, labels, mouse, fitSheetWindow});
 }
 
 }  // namespace kritzl

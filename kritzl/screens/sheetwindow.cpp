@@ -18,6 +18,26 @@ void redrawWindow(int top) {
     for (int i = 0; i < sheetWindow.rows; ++i) showRow(top + i, sheetWindow.firstRow + i);
 }
 
+namespace {
+
+// The cursor's screen row within the window, and the window within the sheet.
+void keepWindowInSheet() {
+    SheetWindow& window = sheetWindow;
+    window.screenRow = std::clamp(window.screenRow, window.firstRow, window.bottomRow());
+    const int top = std::clamp(window.topRow(), 0, sheetRows - window.rows);
+    window.screenRow = editor.cursorRow + window.firstRow - top;
+}
+
+}  // namespace
+
+void fitSheetWindow() {
+    if (sheetWindow.rows == SheetWindow::rowsShown()) return;
+    sheetWindow.rows = SheetWindow::rowsShown();
+    keepWindowInSheet();
+    redrawCursorWindow();
+    showCursor();
+}
+
 void redrawCursorWindow() {
     redrawWindow(sheetWindow.topRow());
 }
@@ -36,6 +56,7 @@ void showCursor() {
 }
 
 void showLoadedSheet(bool tooLong) {
+    sheetWindow.rows = SheetWindow::rowsShown();
     clearScreen();
     for (int row = 0; row < sheetWindow.rows && row <= worksheet.lastRow; ++row) showRow(row, sheetWindow.firstRow + row);
     if (!tooLong) return;
@@ -116,6 +137,8 @@ void placeCursor(CursorPlace place) {
     editor.cursorCol = place.col;
     const bool inWindow = place.row >= top && place.row < top + sheetWindow.rows;
     sheetWindow.screenRow = inWindow ? place.row - top + sheetWindow.firstRow : place.windowRow;
+    // The window may have been higher when the cursor stood there.
+    keepWindowInSheet();
 }
 
 void cursorWentUp() {

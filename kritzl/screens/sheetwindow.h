@@ -14,9 +14,11 @@ namespace kritzl {
 // The window's place on the screen and where in it the cursor stands; the
 // rest follows from the cursor's sheet row. At its start value as declared.
 struct SheetWindow {
-    // Its screen rows: the first below the key menu, and how many.
+    // Its screen rows: the first below the key menu, and how many: down to
+    // the last row the display shows.
     static constexpr int firstRow = 5;
-    static constexpr int rows = 20;
+    static int rowsShown() { return shownRows() - firstRow; }
+    int rows = rowsShown();
     int screenRow = firstRow;  // the screen row that shows the cursor's sheet row
 
     int bottomRow() const { return firstRow + rows - 1; }
@@ -31,6 +33,9 @@ extern SheetWindow sheetWindow;
 void showRow(int row, int onScreenRow);
 // The window from sheet row `top`.
 void redrawWindow(int top);
+// The window as high as the display shows it now: the cursor stays on its
+// sheet row, and the window shows it; drawn again when its height changed.
+void fitSheetWindow();
 // The window drawn again around the cursor, from its top row.
 void redrawCursorWindow();
 // The cursor's sheet row written across its screen row; its one cell; the

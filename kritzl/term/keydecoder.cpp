@@ -124,7 +124,7 @@ void KeyDecoder::feed(TermEvent event, std::vector<Input>& inputs) {
 
 int KeyDecoder::waitMs() const {
     switch (state) {
-    case State::idle: return -1;
+    case State::idle: return buttonHeld ? holdRepeatMs : -1;
     case State::composing: return composePauseMs;
     case State::sequence:
     case State::sgrReport:
@@ -146,6 +146,8 @@ void KeyDecoder::idle(TermEvent event, std::vector<Input>& inputs) {
         return;
     } else if (event.kind == TermEvent::key) {
         code = pcKey(static_cast<int>(event.value));
+    } else if (buttonHeld) {
+        deliver({MouseEvent::Kind::hold, lastRow, lastCol}, inputs);
     }
     if (code >= 0) inputs.push_back(plain(code));
 }

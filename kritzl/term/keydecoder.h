@@ -39,12 +39,15 @@ public:
     // Past ESC [ it is no lone ESC any more: the rest of a key sequence or a
     // mouse report split over a slow link is waited for this long, then dropped.
     static constexpr int sequencePauseMs = 500;
+    // While the left button is held and nothing comes, a hold this often.
+    static constexpr int holdRepeatMs = 100;
 
     // Mouse reports: SGR ones (ESC [ < b ; x ; y M, m for a release) become
     // mouse events with the guarantees MouseEvent states. Dropped without a
     // key: malformed or cut-off reports, buttons other than the left one and
     // the wheel, cells outside 80 x 25, a drag or a release with no press
-    // before it, a drag to the cell of the event before, X10 reports.
+    // before it, a drag to the cell of the event before, X10 reports. A
+    // pause while the button is held is a hold where the last event was.
 private:
     enum class State { idle, afterEsc, sequence, sgrReport, x10Report, composing, composingAfterEsc };
 

@@ -33,12 +33,13 @@ constexpr int codeOf(Key key) { return int(key) & 0xFF; }
 
 // A mouse event on the 80 x 25 screen, as the key decoder guarantees it:
 // the left button's press, its moves while held (each to another cell than
-// the event before) and its release, and the wheel's notches. A drag or a
-// release always follows a press; a press may come without a release (the
-// button went up outside the screen, or the release was lost), and then
-// starts a new gesture.
+// the event before), its holds (while it stays held and nothing else comes,
+// one at a steady pace, on the cell of the event before) and its release;
+// and the wheel's notches. A drag, a hold or a release always follows a
+// press; a press may come without a release (the button went up outside the
+// screen, or the release was lost), and then starts a new gesture.
 struct MouseEvent {
-    enum class Kind : int { press, drag, release, wheelUp, wheelDown };
+    enum class Kind : int { press, drag, hold, release, wheelUp, wheelDown };
     Kind kind;
     int row, col;  // screen row 0..24, column 0..79
     bool operator==(const MouseEvent&) const = default;

@@ -32,6 +32,7 @@ CursorPos cursor{0, 0};          // the hardware cursor
 std::vector<Window> windows;     // the open windows, the top one last
 bool colour = false;             // the display shows colours
 Display* display = nullptr;      // where the grid is shown and keys come from
+ResizeHook resizeHook = nullptr; // what a change of the display's rows does
 
 bool onScreen(int row, int col) {
     return row >= 0 && row < screenRows && col >= 0 && col < screenCols;
@@ -161,6 +162,7 @@ void setDisplay(Display* d) {
 
 void resetScreen() {
     windows.clear();
+    resizeHook = nullptr;
     attr = attrNormal;
     writeRow = writeCol = 0;
     fill(Rect{0, 0, screenRows - 1, screenCols - 1}, attrNormal);
@@ -334,6 +336,24 @@ std::int16_t selectBar(std::int16_t& index, int action) {
 Input readInput() {
     display->show(grid, cursor.row, cursor.col);
     return display->nextInput();
+}
+
+int shownRows() {
+    return display ? std::clamp(display->shownRows(), fewestShownRows, screenRows) : screenRows;
+}
+
+ResizeHook setResizeHook(ResizeHook hook) {
+    const ResizeHook before = resizeHook;
+    resizeHook = hook;
+    return before;
+}
+
+// A window keeps the cells it covers; what the hook draws would go under
+// it, so the screen fits itself once the window is closed again.
+void displayResized() {
+    if (resizeHook == nullptr || !windows.empty()) return;
+    resizeHook();
+    display->show(grid, cursor.row, cursor.col);
 }
 
 void echoChar(std::uint8_t ch) {

@@ -13,6 +13,8 @@ constexpr int screenRows = 25;
 constexpr int screenCols = 80;
 // A row below the grid: a cursor set there is hidden.
 constexpr int hiddenCursorRow = screenRows;
+// A display this many rows high shows the grid without its last row.
+constexpr int fewestShownRows = screenRows - 1;
 
 constexpr std::uint8_t attrNormal = 0x07;   // light grey on black
 constexpr std::uint8_t attrInverse = 0x70;  // black on light grey
@@ -40,6 +42,8 @@ public:
     virtual void show(const Grid& grid, int cursorRow, int cursorCol) = 0;
     // Waits for one input.
     virtual Input nextInput() = 0;
+    // The grid's rows it shows, from the top: fewestShownRows or all.
+    virtual int shownRows() { return screenRows; }
 };
 
 struct CursorPos {
@@ -95,6 +99,16 @@ std::int16_t selectBar(std::int16_t& index, int action);
 
 // The grid shown, then one input read.
 Input readInput();
+
+// The grid's rows the display shows now: fewestShownRows or screenRows.
+int shownRows();
+// What the screen reading keys does when the display's rows change; it
+// runs while no window is open, and the grid is shown again after it.
+using ResizeHook = void (*)();
+// Sets the hook and gives back the one before; nullptr: nothing runs.
+ResizeHook setResizeHook(ResizeHook hook);
+// The display calls this once it shows another number of rows.
+void displayResized();
 void echoChar(std::uint8_t ch);
 
 }  // namespace kritzl

@@ -40,7 +40,7 @@ constexpr int privateCtrlHome = 0x7000, privateCtrlEnd = 0x7001;
 // The notice in words, wrapped at the window's width; the size it asks for
 // is one word, so that it is never torn apart.
 const char* const tooSmallWords[] = {"Das", "Fenster", "ist", "zu", "klein:", "kritzl",
-                                     "braucht", "mindestens", "80 x 25", "Zeichen."};
+                                     "braucht", "mindestens", "80 x 24", "Zeichen."};
 
 struct Sequence {
     const char* bytes;
@@ -391,7 +391,11 @@ bool TerminalDisplay::hasColours() {
 }
 
 bool TerminalDisplay::largeEnough() const {
-    return LINES >= screenRows && COLS >= screenCols;
+    return LINES >= fewestShownRows && COLS >= screenCols;
+}
+
+int TerminalDisplay::shownRows() {
+    return std::min(LINES, screenRows);
 }
 
 void TerminalDisplay::drawCell(int row, int col, Cell cell) {
@@ -409,7 +413,7 @@ void TerminalDisplay::drawCell(int row, int col, Cell cell) {
 }
 
 void TerminalDisplay::drawAll() {
-    for (int row = 0; row < screenRows; ++row)
+    for (int row = 0; row < shownRows(); ++row)
         for (int col = 0; col < screenCols; ++col)
             if (!(shown[row][col] == wanted[row][col])) {
                 drawCell(row, col, wanted[row][col]);
@@ -420,7 +424,7 @@ void TerminalDisplay::drawAll() {
 }
 
 void TerminalDisplay::placeCursor() {
-    bool visible = cursorRow >= 0 && cursorRow < screenRows && cursorCol >= 0 && cursorCol < screenCols;
+    bool visible = cursorRow >= 0 && cursorRow < shownRows() && cursorCol >= 0 && cursorCol < screenCols;
     curs_set(visible ? 1 : 0);
     if (visible) move(cursorRow, cursorCol);
 }
@@ -477,6 +481,7 @@ void TerminalDisplay::resized() {
     erase();
     forgetShown(shown);
     drawAll();
+    displayResized();
 }
 
 // Every handled signal is held back from here on: a crash signal now finds
@@ -519,6 +524,8 @@ void TerminalDisplay::waitForInput(std::vector<Input>& inputs) {
     pollfd fds[] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
     int ready = poll(fds, wakePipe[0] >= 0 ? 2 : 1, timeoutMs);
     if (ready == 0) {
+        // The next wait counts from this pause: a held button's holds keep their pace.
+        lastEvent = Clock::now();
         decoder.feed(TermEvent{TermEvent::pause, 0}, inputs);
         return;
     }

@@ -1,5 +1,6 @@
 // The terminal display: the 80 x 25 grid shown through ncursesw at the
-// terminal's top-left corner, and terminal input turned into PC key codes.
+// terminal's top-left corner (without its last row on a terminal 24 rows
+// high), and terminal input turned into PC key codes.
 #pragma once
 #include <chrono>
 #include <deque>
@@ -30,6 +31,7 @@ public:
     bool hasColours() override;
     void show(const Grid& grid, int cursorRow, int cursorCol) override;
     Input nextInput() override;
+    int shownRows() override;
 
 private:
     bool largeEnough() const;

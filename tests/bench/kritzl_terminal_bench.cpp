@@ -1,6 +1,6 @@
 // kritzl on a pseudo-terminal: bytes written per key for a mixed script,
 // against the changed-cell minimum of the same screens, per kind of key, a
-// drag's steps among them; the wakeups of one idle second (with mouse
+// drag's steps among them, at 80 x 25 and at 80 x 24; the wakeups of one idle second (with mouse
 // tracking on, where the terminal has it); how long a lone ESC takes to act;
 // how long a click on a label takes to show what its key shows, and in how
 // many bytes, beside the key itself.
@@ -172,16 +172,16 @@ const char* typedSubKind(const Screen& before) {
 }
 
 // Each key under its kind and in "all"; typed ones also by where they were typed.
-std::map<std::string, Tally> bytesPerKey(TerminalSession& s, const Palette& palette) {
-    Screen start = snapshot(s, 25, 80);
+std::map<std::string, Tally> bytesPerKey(TerminalSession& s, const Palette& palette, int rows) {
+    Screen start = snapshot(s, rows, 80);
     Rgb normalFg = start.at(0, 0).fg, normalBg = start.at(0, 0).bg;  // the frame is normal
     std::map<std::string, Tally> tallies;
     for (const Step& step : mixedScript()) {
-        Screen before = snapshot(s, 25, 80);
+        Screen before = snapshot(s, rows, 80);
         std::size_t bytesBefore = s.bytesReceived();
         step.press(s);
         awaitAnswer(s, bytesBefore);
-        Screen after = snapshot(s, 25, 80);
+        Screen after = snapshot(s, rows, 80);
         long bytes = static_cast<long>(s.bytesReceived() - bytesBefore);
         long minimum = changedCellBytes(before, after, palette, normalFg, normalBg);
         std::string kind = kindOf(step, before, after);
@@ -280,7 +280,8 @@ std::map<std::string, ClickAndKey> clicksAndKeys(TerminalSession& s) {
 }
 
 struct Figures {
-    std::map<std::string, Tally> perKind;
+    std::map<std::string, Tally> perKind;    // at 80 x 25
+    std::map<std::string, Tally> perKind24;  // the same script at 80 x 24
     long wakeups = 0;
     bool mouseTracking = false;  // during the idle second
     double escMs = 0;
@@ -294,15 +295,30 @@ bool mouseTrackingOn(const TerminalSession& s) {
     return on != std::string::npos && (off == std::string::npos || off < on);
 }
 
-Figures measure() {
-    TempDir dir;
+SessionOptions sessionOptions(int rows) {
     SessionOptions options;
+    options.rows = rows;
     if (const char* program = std::getenv("KRITZL")) options.program = program;
-    TerminalSession s({}, dir.path(), options);
+    return options;
+}
+
+// The mixed script in a session of its own on a terminal `rows` high.
+std::map<std::string, Tally> bytesPerKeyAt(int rows) {
+    TempDir dir;
+    TerminalSession s({}, dir.path(), sessionOptions(rows));
     s.waitForText(4, "00 00", 73);
     s.settle();
+    return bytesPerKey(s, paletteOf(s), rows);
+}
+
+Figures measure() {
     Figures f;
-    f.perKind = bytesPerKey(s, paletteOf(s));
+    f.perKind24 = bytesPerKeyAt(24);
+    TempDir dir;
+    TerminalSession s({}, dir.path(), sessionOptions(25));
+    s.waitForText(4, "00 00", 73);
+    s.settle();
+    f.perKind = bytesPerKey(s, paletteOf(s), 25);
     f.wakeups = idleWakeups(s);
     f.mouseTracking = mouseTrackingOn(s);
     f.escMs = loneEscMs(s);
@@ -328,6 +344,9 @@ int main(int argc, char** argv) {
     static const Figures figures = measure();
     for (const auto& [kind, t] : figures.perKind)
         benchmark::RegisterBenchmark(("BytesPerKey/" + kind).c_str(), [t = t](benchmark::State& s) { report(s, t); })
+            ->Iterations(1);
+    for (const auto& [kind, t] : figures.perKind24)
+        benchmark::RegisterBenchmark(("BytesPerKey24Rows/" + kind).c_str(), [t = t](benchmark::State& s) { report(s, t); })
             ->Iterations(1);
     benchmark::RegisterBenchmark("IdleSecond", [](benchmark::State& s) {
         for (auto _ : s) benchmark::DoNotOptimize(figures.wakeups);

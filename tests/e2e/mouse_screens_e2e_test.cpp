@@ -1,11 +1,13 @@
 // The mouse in the pty, as a user clicks: every label of the editor and a
 // label of each other screen, a press that places the cursor, a drag that
-// draws as the arrow keys do, a block marked by a drag and copied, the
-// wheel, a double click in the file-name list, a question answered.
+// draws as the arrow keys do, a block marked by a drag either way and
+// copied, the wheel, a double click in the file-name list, a question
+// answered.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "terminal_session.h"
@@ -156,25 +158,36 @@ TEST(MouseSheet, ADragDrawsTheFileTheArrowKeysDraw) {
     EXPECT_EQ(byDrag, byKeys);
 }
 
+struct BlockDrag {
+    const char* name;
+    std::vector<std::pair<int, int>> cells;  // pressed at the first, let go at the last
+};
+
+// Whichever way it went, the drag marks the rectangle between its ends.
 TEST(MouseSheet, ABlockMarkedByADragIsCopiedByTheAltF8Label) {
-    TempDir dir;
-    dir.write("form.txt", "ab\r\ncd\r\n");
-    TerminalSession s({"form.txt"}, dir.path());
-    ASSERT_TRUE(startsEditor(s)) << s.dump();
-    ASSERT_TRUE(s.waitForText(5, "ab", 0)) << s.dump();
-    ASSERT_TRUE(clickLabel(s, 3, "Block-Markieren AltF10"));
-    ASSERT_TRUE(s.waitForText(1, "Blockanfang/-ende markieren")) << s.dump();
-    s.mouse(Mouse::press, 5, 0);
-    s.mouse(Mouse::drag, 6, 0);
-    s.mouse(Mouse::drag, 6, 1);
-    s.mouse(Mouse::release, 6, 1);
-    ASSERT_TRUE(s.waitForText(2, "Blockende  : 01/01", 40)) << s.dump();
-    EXPECT_EQ(s.text(1, 40, 57), "Blockanfang: 00/00");
-    s.click(10, 20);
-    ASSERT_TRUE(positionShows(s, "05 20")) << s.dump();
-    ASSERT_TRUE(clickLabel(s, 2, "markierten Block kopieren"));
-    ASSERT_TRUE(s.waitForText(11, "cd", 20)) << s.dump();
-    EXPECT_EQ(s.text(10, 20, 21), "ab");
+    const BlockDrag drags[] = {
+        {"top-left to bottom-right", {{5, 0}, {6, 0}, {6, 1}}},
+        {"bottom-right to top-left", {{6, 1}, {5, 1}, {5, 0}}},
+    };
+    for (const BlockDrag& d : drags) {
+        TempDir dir;
+        dir.write("form.txt", "ab\r\ncd\r\n");
+        TerminalSession s({"form.txt"}, dir.path());
+        ASSERT_TRUE(startsEditor(s)) << s.dump();
+        ASSERT_TRUE(s.waitForText(5, "ab", 0)) << s.dump();
+        ASSERT_TRUE(clickLabel(s, 3, "Block-Markieren AltF10"));
+        ASSERT_TRUE(s.waitForText(1, "Blockanfang/-ende markieren")) << s.dump();
+        s.mouse(Mouse::press, d.cells.front().first, d.cells.front().second);
+        for (std::size_t i = 1; i < d.cells.size(); ++i) s.mouse(Mouse::drag, d.cells[i].first, d.cells[i].second);
+        s.mouse(Mouse::release, d.cells.back().first, d.cells.back().second);
+        ASSERT_TRUE(s.waitForText(2, "Blockende  : 01/01", 40)) << d.name << s.dump();
+        EXPECT_EQ(s.text(1, 40, 57), "Blockanfang: 00/00") << d.name;
+        s.click(10, 20);
+        ASSERT_TRUE(positionShows(s, "05 20")) << s.dump();
+        ASSERT_TRUE(clickLabel(s, 2, "markierten Block kopieren"));
+        ASSERT_TRUE(s.waitForText(11, "cd", 20)) << d.name << s.dump();
+        EXPECT_EQ(s.text(10, 20, 21), "ab") << d.name;
+    }
 }
 
 TEST(MouseList, ADoubleClickOnANameLoadsIt) {

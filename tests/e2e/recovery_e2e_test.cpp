@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoWork, ::testing::Values(
         row.erase(row.find_last_not_of(' ') + 1);
         if (!row.empty()) sentence += (sentence.empty() ? "" : " ") + row;
     }
-    if (sentence != "Das Fenster ist zu klein: kritzl braucht mindestens 80 x 25 Zeichen.")
+    if (sentence != "Das Fenster ist zu klein: kritzl braucht mindestens 80 x 24 Zeichen.")
         return ::testing::AssertionFailure() << "reads \"" << sentence << "\" at " << cols << " x " << rows;
     return ::testing::AssertionSuccess();
 }
@@ -192,12 +192,14 @@ TEST(SmallWindow, NoticeWrapsSoThatTheNeededSizeShows) {
     TempDir dir;
     TerminalSession s({}, dir.path());
     ASSERT_TRUE(startsEditor(s)) << s.dump();
-    for (auto [rows, cols] : {std::pair{10, 40}, std::pair{5, 20}}) {
+    for (auto [rows, cols] : {std::pair{10, 40}, std::pair{5, 20}, std::pair{23, 80}}) {
         s.resize(rows, cols);
         ASSERT_TRUE(s.waitFor([&] { return s.row(0).starts_with("Das Fenster"); })) << s.dump();
         s.settle();
         EXPECT_TRUE(showsNotice(s, rows, cols)) << s.dump();
     }
+    s.resize(24, 80);
+    EXPECT_TRUE(startsEditor(s)) << s.dump();
     s.resize(25, 80);
     EXPECT_TRUE(startsEditor(s)) << s.dump();
 }

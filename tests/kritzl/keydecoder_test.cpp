@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "named_cases.h"
@@ -48,6 +49,7 @@ MouseEvent mouse(Kind kind, int row, int col) { return {kind, row, col}; }
 MouseEvent press(int row, int col) { return mouse(Kind::press, row, col); }
 MouseEvent drag(int row, int col) { return mouse(Kind::drag, row, col); }
 MouseEvent release(int row, int col) { return mouse(Kind::release, row, col); }
+MouseEvent hold(int row, int col) { return mouse(Kind::hold, row, col); }
 
 constexpr auto sgr = KeyDecoder::MouseStart::sgr;
 
@@ -58,7 +60,9 @@ TEST_P(Decoding, GivesThePcKeys) {
     std::vector<Input> inputs;
     for (const TermEvent& e : GetParam().events) decoder.feed(e, inputs);
     EXPECT_EQ(inputs, test::inputsOf(GetParam().keys));
-    EXPECT_EQ(decoder.waitMs(), -1) << "input left pending";
+    // A button still held waits for its next hold, which is no input left over.
+    const int wait = decoder.waitMs();
+    EXPECT_TRUE(wait == -1 || wait == KeyDecoder::holdRepeatMs) << "input left pending, waits " << wait;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Decoding, ::testing::Values(
@@ -141,6 +145,13 @@ INSTANTIATE_TEST_SUITE_P(Mouse, Decoding, ::testing::Values(
          {press(1, 1), drag(1, 2), release(1, 2)}},
     Case{"ReleaseOfDragOrWheelIgnored", text(U"\x1b[<0;1;1M\x1b[<32;2;1m\x1b[<64;2;1m\x1b[<0;1;1m"),
          {press(0, 0), release(0, 0)}},
+    Case{"PausesWhileHeldAreHoldsWhereLastSeen",
+         text(U"\x1b[<0;1;1M") + std::vector{pause} + text(U"\x1b[<32;2;3M") + std::vector{pause, pause} +
+             text(U"\x1b[<0;2;3m") + std::vector{pause},
+         {press(0, 0), hold(0, 0), drag(2, 1), hold(2, 1), hold(2, 1), release(2, 1)}},
+    Case{"NoHoldAfterAReleaseOutsideOrAPressOutside",
+         text(U"\x1b[<0;1;1M\x1b[<0;90;1m") + std::vector{pause} + text(U"\x1b[<0;90;1M") + std::vector{pause},
+         {press(0, 0), release(0, 0)}},
     Case{"X10ReportsDropped", std::vector{keyCode(KEY_MOUSE)} + text(U" !!\x1b[M#!!a"), {'a'}},
     Case{"EscBracketMTakesNothingWhereReportsAreSgr", text(U"\x1b[Mabc"), {'a', 'b', 'c'}, sgr}),
     test::caseName);
@@ -154,6 +165,22 @@ TEST(KeyDecoderWaits, ForAnAltKeyOnlyBrieflyAndForMoreDigitsLonger) {
     decoder.feed(typed('4'), inputs);
     EXPECT_EQ(decoder.waitMs(), KeyDecoder::composePauseMs);
     EXPECT_TRUE(inputs.empty());
+}
+
+TEST(KeyDecoderWaits, ForTheNextHoldOnlyWhileTheButtonIsHeld) {
+    KeyDecoder decoder(0, 0, sgr);
+    std::vector<Input> inputs;
+    const std::pair<std::u32string, int> steps[] = {
+        {U"\x1b[<0;1;1M", KeyDecoder::holdRepeatMs},   // pressed
+        {U"\x1b[<32;2;1M", KeyDecoder::holdRepeatMs},  // moved, still held
+        {U"a", KeyDecoder::holdRepeatMs},               // a key changes nothing of it
+        {U"\x1b[<0;2;1m", -1},                          // let go
+        {U"\x1b[<64;2;1M", -1},                         // the wheel holds nothing
+    };
+    for (const auto& [bytes, wait] : steps) {
+        for (const TermEvent& e : text(bytes)) decoder.feed(e, inputs);
+        EXPECT_EQ(decoder.waitMs(), wait) << inputs.size();
+    }
 }
 
 TEST(KeyDecoderWaits, ForTheRestOfASplitMouseReport) {
@@ -171,7 +198,7 @@ TEST(KeyDecoderWaits, ForTheRestOfASplitMouseReport) {
         EXPECT_EQ(decoder.waitMs(), KeyDecoder::sequencePauseMs);
         for (const TermEvent& e : text(split.rest)) decoder.feed(e, inputs);
         EXPECT_EQ(inputs, std::vector<Input>{press(0, 0)});
-        EXPECT_EQ(decoder.waitMs(), -1);
+        EXPECT_EQ(decoder.waitMs(), KeyDecoder::holdRepeatMs) << "the press holds the button";
     }
 }
 

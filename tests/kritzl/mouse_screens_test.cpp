@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "block.h"
@@ -21,6 +22,7 @@
 #include "scripted_display.h"
 #include "sheetmouse.h"
 #include "sheetscreen.h"
+#include "sheetwindow.h"
 #include "tabs.h"
 #include "test_keys.h"
 
@@ -167,8 +169,8 @@ struct After {
     int lastRow;
 };
 
-After editorAfter(const Keys& codes) {
-    resetProgram();
+After editorAfter(const Keys& codes, int shownRows = screenRows) {
+    resetProgramShowing(shownRows);
     queue(codes);
     runEditor();
     std::string sheet;
@@ -231,6 +233,64 @@ TEST_F(SheetMouse, TheWheelMovesThreeRowsAsUpAndDownWithoutDrawing) {
     EXPECT_EQ(drawingOn.lastRow, 6);
 }
 
+// The keys a hold stands for, in the editor on a display of 24 rows and of 25.
+struct HeldCase {
+    const char* name;
+    Keys (*held)(int bottomRow);
+    Keys (*arrows)(int windowRows);
+};
+
+Keys times(int n, int code) { return Keys(static_cast<std::size_t>(n), code); }
+
+const HeldCase heldCases[] = {
+    // Drawing a double line down the window and on below its bottom row.
+    {"held on the bottom row scrolls and draws as Down",
+     [](int bottom) {
+         const MouseEvent hold = mouse(Kind::hold, bottom, 0);
+         return Keys{ext(keyF4), mouse(Kind::press, 5, 0), mouse(Kind::drag, bottom, 0), hold, hold, hold,
+                     mouse(Kind::release, bottom, 0), 'x'};
+     },
+     [](int rows) { return with(with({ext(keyF4)}, times(rows - 1 + 3, down)), {'x'}); }},
+    {"held on the top row scrolls back as Up",
+     [](int) {
+         const MouseEvent hold = mouse(Kind::hold, 5, 0);
+         return with(times(30, down), {mouse(Kind::press, 7, 0), mouse(Kind::drag, 5, 0), hold, hold,
+                                       mouse(Kind::release, 5, 0), 'x'});
+     },
+     [](int rows) { return with(times(30, down), with(times(rows - 1 + 2, up), {'x'})); }},
+    {"held in the key menu above scrolls back as Up",
+     [](int) {
+         const MouseEvent hold = mouse(Kind::hold, 2, 0);
+         return with(times(30, down), {mouse(Kind::press, 5, 0), mouse(Kind::drag, 2, 0), hold,
+                                       mouse(Kind::release, 2, 0), 'x'});
+     },
+     [](int rows) { return with(times(30, down), with(times(rows - 1 + 3 + 1, up), {'x'})); }},
+    {"held inside the window does nothing",
+     [](int) {
+         const MouseEvent hold = mouse(Kind::hold, 9, 6);
+         return Keys{ext(keyF4), mouse(Kind::press, 9, 6), hold, hold, mouse(Kind::release, 9, 6), 'x'};
+     },
+     [](int) { return with(with({ext(keyF4)}, click(9, 6)), {'x'}); }},
+};
+
+TEST_F(SheetMouse, TheButtonHeldOnTheWindowsEdgeScrollsARowAtEachHoldAsTheArrowsDo) {
+    for (const HeldCase& c : heldCases) {
+        for (int shown : {fewestShownRows, screenRows}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(shown) + " rows");
+            const int windowRows = shown - SheetWindow::firstRow;
+            expectSameAfter(editorAfter(c.held(shown - 1), shown), editorAfter(c.arrows(windowRows), shown));
+        }
+    }
+}
+
+TEST_F(SheetMouse, AHoldThatScrolledJoinsItsDragInOneUndoStep) {
+    const MouseEvent hold = mouse(Kind::hold, 24, 4);
+    const Keys held = {ext(keyF4), mouse(Kind::press, 5, 4), mouse(Kind::drag, 24, 4), hold, hold,
+                       mouse(Kind::release, 24, 4)};
+    EXPECT_NE(editorAfter(held).sheet, std::string(sheetRows * sheetCols, ' '));
+    EXPECT_EQ(editorAfter(with(held, {altZ})).sheet, std::string(sheetRows * sheetCols, ' '));
+}
+
 struct Staircase {
     const char* name;
     SheetCell from, to;
@@ -277,6 +337,34 @@ TEST_F(BlockDrag, MarksFromThePressCellToTheReleaseCellAndAltF8CopiesIt) {
     EXPECT_EQ(rowText(lastShown(), 1, 53, 57), "10/40") << "the Enter after the drag marks a start corner";
     EXPECT_EQ(rowText(lastShown(), 2, 53, 57), "02/03");
     EXPECT_EQ(keysLeft(), 0u);
+}
+
+struct DragDirection {
+    const char* name;
+    std::pair<int, int> press, release;  // screen cells
+};
+
+TEST_F(BlockDrag, InAnyDirectionMarksTheTopLeftAndBottomRightCornersAndAltF8CopiesIt) {
+    const DragDirection directions[] = {
+        {"up and to the left", {7, 3}, {6, 2}},
+        {"up and to the right", {7, 2}, {6, 3}},
+        {"down and to the left", {6, 3}, {7, 2}},
+    };
+    for (const DragDirection& d : directions) {
+        SCOPED_TRACE(d.name);
+        resetProgram();
+        setSheetText(1, 2, "ab");
+        setSheetText(2, 2, "cd");
+        worksheet.lastRow = 2;
+        queue(drag({d.press, {9, 9}, d.release}));
+        queue(click(15, 40));
+        queue({altF8, esc});
+        blockScreen();
+        EXPECT_TRUE(wasShown(1, 40, "Blockanfang: 01/02"));
+        EXPECT_TRUE(wasShown(2, 40, "Blockende  : 02/03"));
+        EXPECT_EQ(sheetText(10, 40, 41), "ab");
+        EXPECT_EQ(sheetText(11, 40, 41), "cd");
+    }
 }
 
 TEST_F(BlockDrag, AClickWithoutAMoveOnlyMovesTheCursor) {

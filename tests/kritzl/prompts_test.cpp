@@ -45,9 +45,9 @@ protected:
         return text.substr(0, text.find_last_not_of(' ') + 1);
     }
 
-    static int barRow(const Grid& grid) {
+    static int barRow(const Grid& grid, int rows = listRows) {
         int found = -1;
-        for (int row = 0; row < listRows; ++row) {
+        for (int row = 0; row < rows; ++row) {
             if (grid[listTop + row][listLeft].attr == attrNormal) {
                 EXPECT_EQ(found, -1) << "two rows carry the bar";
                 found = row;
@@ -171,6 +171,25 @@ INSTANTIATE_TEST_SUITE_P(
         ScrollCase{"OnlyTheFirst240AreListed", 300, repeated(pgDn, 20), 222, 17},
         ScrollCase{"PgUpFromTheEndScrollsEighteen", 300, repeated(pgDn, 20, {pgUp}), 204, 0}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Prompt, OnADisplayOf24RowsTheListEndsOnRow23WithOneNameFewerAndScrolls) {
+    resetProgramShowing(fewestShownRows);
+    const auto files = makeFiles(30);
+    for (int key : repeated(down, listRows - 1)) keys({key});
+    keys({13});
+    promptFileName(0, name);
+
+    const Grid& first = shownAt(0);
+    EXPECT_EQ(rowText(first, 5, 65, 79), "╔═════════════╗");
+    EXPECT_EQ(rowText(first, 23, 65, 79), "╚═════════════╝");
+    EXPECT_EQ(rowText(first, 24, 65, 79), std::string(15, ' '));
+    for (int row = 0; row < listRows - 1; ++row) EXPECT_EQ(listEntry(first, row), files[row]) << "list row " << row;
+    // Down on its last name row scrolls by one, as on 25 rows.
+    const Grid& last = shownAt(listRows - 1);
+    for (int row = 0; row < listRows - 1; ++row) EXPECT_EQ(listEntry(last, row), files[1 + row]) << "list row " << row;
+    EXPECT_EQ(barRow(last, listRows - 1), listRows - 2);
+    EXPECT_EQ(name, files[listRows - 1]);
+}
 
 struct TypingCase {
     const char* what;

@@ -1,5 +1,6 @@
 // One input as a test writes it down: a plain code, ext(scan) for an
-// extended key, or a mouse event, so that lists of them read as the codes.
+// extended key, a mouse event, or a resize of the display, so that lists of
+// them read as the codes.
 #pragma once
 #include <vector>
 
@@ -7,10 +8,17 @@
 
 namespace kritzl::test {
 
+// The display grows or shrinks to this many rows, between two inputs.
+struct Resize {
+    int rows;
+};
+
 struct ScriptInput {
     Input input;
+    int resizeTo = 0;  // a Resize: the rows it gives; 0: an input
     ScriptInput(int code) : input(Key(code)) {}
     ScriptInput(MouseEvent event) : input(event) {}
+    ScriptInput(Resize resize) : input(Key(0)), resizeTo(resize.rows) {}
 };
 
 inline std::vector<Input> inputsOf(const std::vector<ScriptInput>& script) {

@@ -20,6 +20,11 @@ void ScriptedDisplay::show(const Grid& grid, int cursorRow, int cursorCol) {
 }
 
 Input ScriptedDisplay::nextInput() {
+    while (!queued.empty() && queued.front().resizeTo != 0) {
+        rows = queued.front().resizeTo;
+        queued.pop_front();
+        displayResized();
+    }
     if (queued.empty()) {
         if (++readsPastEnd > escapesPastEnd)
             throw std::runtime_error("the key script ran out and the program still reads keys");
@@ -32,6 +37,7 @@ Input ScriptedDisplay::nextInput() {
 
 void ScriptedDisplay::clear() {
     colours = true;
+    rows = screenRows;
     queued.clear();
     shown.clear();
     shownCursor.clear();
@@ -45,7 +51,12 @@ ScriptedDisplay& script() {
 }
 
 void resetProgram() {
+    resetProgramShowing(screenRows);
+}
+
+void resetProgramShowing(int rows) {
     script().clear();
+    script().rows = rows;
     setDisplay(&script());
     startProgram();
 }

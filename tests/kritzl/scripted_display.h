@@ -50,8 +50,10 @@ namespace kritzl::test {
 class ScriptedDisplay : public Display {
 public:
     bool colours = true;
+    int rows = screenRows;  // the grid's rows shown; a queued Resize changes it
 
     bool hasColours() override { return colours; }
+    int shownRows() override { return rows; }
     void show(const Grid& grid, int cursorRow, int cursorCol) override;
     Input nextInput() override;
 
@@ -68,6 +70,8 @@ ScriptedDisplay& script();
 
 // Resets everything the way the program starts (with no file named).
 void resetProgram();
+// The same on a display that shows `rows` of the grid's rows.
+void resetProgramShowing(int rows);
 
 constexpr int ext(int scanCode) { return extendedCode(scanCode); }
 void keys(std::initializer_list<int> codes);

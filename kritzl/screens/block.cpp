@@ -4,6 +4,7 @@
 
 #include "blockcopy.h"
 #include "clicks.h"
+#include "filemenu.h"
 #include "help.h"
 #include "keys.h"
 #include "screen.h"
@@ -113,6 +114,7 @@ constexpr KeyAction blockKeys[] = {
     {extended(keyShiftTab), stays<previousTabStop>},
     {extended(keyF1), stays<blockHelp>},
     {extended(keyAltF8), stays<copyBlockHere>},
+    {extended(keyAltS), stays<saveToEditedFile>},
 };
 
 void enterBlockScreen() {

@@ -35,7 +35,7 @@ constexpr char cutMark = '\xAF';   // », where a name was too long for the list
 // The prompt's state, set up afresh by each promptFileName.
 struct PromptState {
     std::vector<std::string> names;  // the listed names or paths, whole
-    std::int16_t listTop = 0;  // the name on the list's first row
+    int listTop = 0;           // the name on the list's first row
     std::int16_t listBar = 0;  // the row of the selection bar
     char* typedName = nullptr; // the caller's buffer that the name field fills
     int typedCount = 0;        // characters in the name field, 0..12
@@ -324,7 +324,8 @@ bool answersQuestion(Key key) { return isYes(key) || isNo(key); }
 std::int16_t promptFileName(int mode, char* name) {
     setCursor(hiddenCursorRow, 0);
     readDirectory();
-    prompt.listTop = prompt.listBar = 0;
+    prompt.listTop = 0;
+    prompt.listBar = 0;
     openWindow(listRect, doubleFrameStyle, attrInverse);
     showFirstNames();
     const int key = chooseFromList();

@@ -44,7 +44,8 @@ constexpr const char* help =
     "Standardausgabe. Lange Optionen d\u00FCrfen eindeutig abgek\u00FCrzt werden (--no),\n"
     "ihr Dateiname mit = folgen (--to-utf8=DATEI); kurze lassen sich b\u00FCndeln (-hV).\n"
     "\n"
-    "Tasten: F1 zeigt in jedem Bildschirm seine Hilfe; mehr in \u201Eman kritzl\u201C.\n";
+    "Tasten: F1 zeigt in jedem Bildschirm seine Hilfe; Alt+S sichert das Bild in die\n"
+    "bearbeitete Datei (ohne sie wie F10 unter einem Namen); mehr in \u201Eman kritzl\u201C.\n";
 
 constexpr const char* usage =
     "Aufruf: kritzl [-u] [--mouse | --no-mouse] [DATEI]   (alle Optionen: kritzl --help)\n";

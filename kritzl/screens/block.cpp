@@ -6,6 +6,7 @@
 
 #include "blockcopy.h"
 #include "clicks.h"
+#include "filemenu.h"
 #include "help.h"
 #include "keys.h"
 #include "screen.h"
@@ -122,6 +123,7 @@ constexpr KeyAction blockKeys[] = {
     {extended(keyShiftTab), stays<previousTabStop>},
     {extended(keyF1), stays<blockHelp>},
     {extended(keyAltF8), stays<copyBlockHere>},
+    {extended(keyAltS), stays<saveToEditedFile>},
 };
 
 void enterBlockScreen() {

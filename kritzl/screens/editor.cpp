@@ -13,6 +13,7 @@
 #include "filemenu.h"
 #include "help.h"
 #include "keys.h"
+#include "loadprompt.h"
 #include "prompts.h"
 #include "recovery.h"
 #include "screen.h"
@@ -214,6 +215,7 @@ constexpr EditorKey editorKeys[] = {
     {extended(keyAltF10), stays<blockScreen>, other},
     {extended(keyAltZ), stays<undoStep>, other},
     {extended(keyAltY), stays<redoStep>, other},
+    {extended(keyAltS), stays<saveToEditedFile>, other},
 };
 
 // Any plain key the table does not bind is a character for the sheet.
@@ -255,6 +257,7 @@ void showStartFile(const std::string& path, const Loading& loaded, const Workshe
     if (!loaded.accepted()) return;
     worksheet = read;
     showLoadedSheet(loaded.cut);
+    showUtf8Hint(loaded);
 }
 
 }  // namespace
@@ -270,6 +273,7 @@ void resetProgram() {
     blockScreenState = BlockScreenState{};
     tabScreenState = TabScreenState{};
     fileRun = FileRun{};
+    takeEditedFile("", worksheet);
     clearHistory();
     resetMouse();
 }
@@ -306,6 +310,8 @@ void editorLoop() {
     showCursor();
     beginChange(sheetWindow.screenRow);
     runScreen(editorScreen);
+    // A save with Alt+S counts only while the worksheet is still as saved.
+    if (recoverableWork()) editor.savedFlag = false;
 }
 
 }  // namespace kritzl

@@ -11,7 +11,8 @@ namespace kritzl {
 
 // Every state of the program at its start value: the screen layer, the
 // worksheet, the editor, the sheet window, each screen's own state, the
-// run's file format, the undo history and the mouse's state with its gesture.
+// run's file format, the file being edited (none), the undo history and the
+// mouse's state with its gesture.
 void resetProgram();
 
 // What the program starts with: the file named on the command line, if

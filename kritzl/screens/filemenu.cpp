@@ -73,16 +73,22 @@ Outcome load() {
     if (!loading.accepted()) return Outcome::stay;
     editor.insertMode = false;
     showLoadedSheet(loading.cut);
+    showUtf8Hint(loading);
     takeEditedFile(editor.fileName, worksheet);
     clearHistory();
     return Outcome::leave;
 }
 
-void save() {
-    if (!promptFileToWrite(editor.fileName, [](const char* name) { return saveFile(name, savedBytes(fileRun, worksheet)); }))
-        return;
+SaveStatus saveSheet(const char* name) { return saveFile(name, savedBytes(fileRun, worksheet)); }
+
+// The worksheet counts as written to path, the file being edited from now on.
+void markSaved(const char* path) {
     editor.savedFlag = true;
-    takeEditedFile(editor.fileName, worksheet);
+    takeEditedFile(path, worksheet);
+}
+
+void save() {
+    if (promptFileToWrite(editor.fileName, saveSheet)) markSaved(editor.fileName);
 }
 
 void append() {
@@ -126,6 +132,15 @@ constexpr KeyAction menuKeys[] = {
 std::span<const MenuItem> fileMenuItems() { return menuItems; }
 
 bool fileMenuBinds(Key key) { return boundTo(menuKeys, key) != nullptr; }
+
+void saveToEditedFile() {
+    const std::string path = editedFile();
+    if (path.empty()) return save();
+    const SaveStatus status = saveSheet(path.c_str());
+    if (status == SaveStatus::ok) return markSaved(path.c_str());
+    showSaveFailure(false, status);
+    closeWindow();
+}
 
 bool fileMenu() {
     drawMenu();

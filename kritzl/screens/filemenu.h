@@ -12,5 +12,9 @@ bool fileMenu();
 // The menu's items as drawn, and whether the menu binds a key.
 std::span<const MenuItem> fileMenuItems();
 bool fileMenuBinds(Key key);
+// The worksheet saved over the file being edited, as F10 would save it,
+// and the screen as it was; with no such file yet, F10's prompt. A failure
+// is shown as F10 shows it and changes nothing.
+void saveToEditedFile();
 
 }  // namespace kritzl

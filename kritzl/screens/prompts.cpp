@@ -8,11 +8,16 @@
 #include "keys.h"
 #include "screen.h"
 #include "screenloop.h"
+#include "recovery.h"
+#include "sheet.h"
 #include "sheetfile.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <filesystem>
 #include <string>
 #include <vector>
 #include <sys/stat.h>
@@ -24,21 +29,14 @@ namespace {
 // The list window's frame, from below the key menu down to the last row
 // the display shows when the list opens.
 constexpr int listFrameTop = 5, listFrameLeft = 65, listFrameRight = 79;
-constexpr int maxNames = 240;
-constexpr int maxNameLength = 12;
-
-// The longest name that still fits the list column and the name field.
-using ListName = char[maxNameLength + 1];
-
-struct NameList {
-    ListName names[maxNames];
-    int n;
-};
+constexpr std::size_t listCols = 13;
+constexpr int maxNameLength = 12;  // typed into the name field
+constexpr char cutMark = '\xAF';   // », where a name was too long for the list
 
 // The prompt's state, set up afresh by each promptFileName.
 struct PromptState {
-    NameList list;             // the listed names, in directory order
-    std::int16_t listTop = 0;  // the name on the list's first row
+    std::vector<std::string> names;  // the listed names or paths, whole
+    int listTop = 0;           // the name on the list's first row
     std::int16_t listBar = 0;  // the row of the selection bar
     int listRows = 0;          // the names the list window shows at once
     char* typedName = nullptr; // the caller's buffer that the name field fills
@@ -47,50 +45,65 @@ struct PromptState {
 };
 PromptState prompt;
 
-// Bytes beyond plain ASCII would show as the wrong CP437 glyphs, and the
-// name field could not take them either.
-bool isPlainAscii(const char* name) {
-    for (; *name; ++name)
-        if (*name < ' ' || *name > '~') return false;
-    return true;
+int listedCount() { return static_cast<int>(prompt.names.size()); }
+
+// A name as its CP437 cells; one too long for the column keeps its start
+// and its end, where the endings that tell names apart stand, round a mark.
+std::string shownName(int index) {
+    const std::string cells = toCp437Cells(prompt.names[static_cast<std::size_t>(index)]);
+    if (cells.size() <= listCols) return cells;
+    constexpr std::size_t kept = (listCols - 1) / 2;
+    return cells.substr(0, kept) + cutMark + cells.substr(cells.size() - kept);
 }
 
 // Dot files stay out of the way like hidden files; anything that is not a
 // regular file cannot be loaded as a sheet.
 bool isListedFile(const dirent& entry) {
-    if (entry.d_name[0] == '.' || std::strlen(entry.d_name) > maxNameLength) return false;
-    if (!isPlainAscii(entry.d_name)) return false;
+    if (entry.d_name[0] == '.' || std::strlen(entry.d_name) >= fileNameSize) return false;
     struct stat info;
     return stat(entry.d_name, &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// True when path is one of the sorted names of the current directory.
+bool listedHere(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path file = fs::absolute(path, error).lexically_normal();
+    if (error) return false;
+    const fs::path here = fs::current_path(error);
+    return !error && file.parent_path() == here &&
+           std::binary_search(prompt.names.begin(), prompt.names.end(), file.filename().string());
+}
+
+// The directory's files by name; the file being edited first where it is
+// not among them, so that a save finds its way back to it.
 void readDirectory() {
-    prompt.list.n = 0;
-    prompt.list.names[0][0] = 0;
-    DIR* dir = opendir(".");
-    if (!dir) return;
-    while (prompt.list.n < maxNames) {
-        const dirent* entry = readdir(dir);
-        if (!entry) break;
-        if (isListedFile(*entry)) std::strcpy(prompt.list.names[prompt.list.n++], entry->d_name);
+    prompt.names.clear();
+    if (DIR* dir = opendir(".")) {
+        while (const dirent* entry = readdir(dir))
+            if (isListedFile(*entry)) prompt.names.emplace_back(entry->d_name);
+        closedir(dir);
     }
-    closedir(dir);
+    std::sort(prompt.names.begin(), prompt.names.end());
+    const std::string edited = editedFile();
+    if (!edited.empty() && edited.size() < fileNameSize && !listedHere(edited))
+        prompt.names.insert(prompt.names.begin(), edited);
 }
 
 void showFirstNames() {
     for (int row = 0; row < prompt.listRows; ++row)
-        addLineBottom(row < prompt.list.n ? prompt.list.names[row] : " ");
-    if (prompt.list.n > 0) selectBar(prompt.listBar, barToFirst);
+        addLineBottom(row < listedCount() ? shownName(row).c_str() : " ");
+    if (listedCount() > 0) selectBar(prompt.listBar, barToFirst);
 }
 
 void scrollForward() {
-    addLineBottom(prompt.list.names[prompt.listTop + prompt.listRows]);
+    addLineBottom(shownName(prompt.listTop + prompt.listRows).c_str());
     ++prompt.listTop;
 }
 
 void scrollBack() {
     --prompt.listTop;
-    addLineTop(prompt.list.names[prompt.listTop]);
+    addLineTop(shownName(prompt.listTop).c_str());
 }
 
 void moveBarUp() {
@@ -104,9 +117,9 @@ void moveBarUp() {
 }
 
 void moveBarDown() {
-    if (prompt.listBar + 1 < prompt.listRows && prompt.listBar + 1 < prompt.list.n) {
+    if (prompt.listBar + 1 < prompt.listRows && prompt.listBar + 1 < listedCount()) {
         selectBar(prompt.listBar, barDown);
-    } else if (prompt.listTop + prompt.listRows < prompt.list.n) {
+    } else if (prompt.listTop + prompt.listRows < listedCount()) {
         scrollForward();
         --prompt.listBar;
         selectBar(prompt.listBar, barDown);
@@ -114,11 +127,11 @@ void moveBarDown() {
 }
 
 void listPageDown() {
-    if (prompt.listTop + prompt.listRows == prompt.list.n) {
+    if (prompt.listTop + prompt.listRows == listedCount()) {
         selectBar(prompt.listBar, barToLast);
         return;
     }
-    for (int step = 0; step < prompt.listRows && prompt.listTop + prompt.listRows < prompt.list.n; ++step) {
+    for (int step = 0; step < prompt.listRows && prompt.listTop + prompt.listRows < listedCount(); ++step) {
         scrollForward();
         if (prompt.listBar > 0) --prompt.listBar;
     }
@@ -146,7 +159,7 @@ constexpr KeyAction listKeys[] = {
 int listRowAt(int row, int col) {
     const int listRow = row - (listFrameTop + 1);
     if (col <= listFrameLeft || col >= listFrameRight || listRow < 0 || listRow >= prompt.listRows) return -1;
-    return prompt.listTop + listRow < prompt.list.n ? listRow : -1;
+    return prompt.listTop + listRow < listedCount() ? listRow : -1;
 }
 
 // A press on a name walks the bar there as Up and Down do; a press on the
@@ -271,20 +284,34 @@ std::string answerLine(const char* utf8, std::span<const MenuItem> answers) {
     return line;
 }
 
-// A name picked from the list leaves no window open, so a message about it
-// gets a name window of its own.
+constexpr std::size_t nameWindowCols = 30;
+constexpr int nameFieldRow = 10;
+
 // A failed save's reason as the name window shows it: framed by stars and
 // blank-filled to the window's row.
 std::string failureRow(SaveStatus status) {
-    constexpr std::size_t rowWidth = 30;
     std::string row = toCp437("  * " + std::string(saveFailureReason(status)) + " *");
-    row.resize(rowWidth, ' ');
+    row.resize(nameWindowCols, ' ');
     return row;
 }
 
+// A message longer than the two rows above a typed name goes on below it,
+// so that the name stays in view.
+void showBesideName(const std::string& text) {
+    int row = nameWindowRect.top + 1;
+    for (std::size_t at = 0; at < text.size() && row < nameWindowRect.bottom; at += nameWindowCols, ++row) {
+        if (row == nameFieldRow) ++row;
+        gotoCell(row, nameWindowRect.left + 1);
+        putText(text.substr(at, nameWindowCols).c_str());
+    }
+}
+
+// A name picked from the list leaves no window open, so a message about it
+// gets a name window of its own.
 void showNameMessage(bool windowOpen, const char* text) {
     if (!windowOpen) openNameWindow();
-    windowText(text);
+    if (windowOpen && std::strlen(text) > 2 * nameWindowCols) showBesideName(text);
+    else windowText(text);
     setCursor(hiddenCursorRow, 0);
     readLabelledKey({});
 }
@@ -300,14 +327,16 @@ bool answersQuestion(Key key) { return isYes(key) || isNo(key); }
 std::int16_t promptFileName(int mode, char* name) {
     setCursor(hiddenCursorRow, 0);
     readDirectory();
-    prompt.listTop = prompt.listBar = 0;
+    prompt.listTop = 0;
+    prompt.listBar = 0;
     const Rect listRect{listFrameTop, listFrameLeft, static_cast<std::int16_t>(shownRows() - 1), listFrameRight};
     prompt.listRows = listRect.bottom - listRect.top - 1;
     openWindow(listRect, doubleFrameStyle, attrInverse);
     showFirstNames();
     const int key = chooseFromList();
     if (key < 0) {
-        std::strcpy(name, prompt.list.names[prompt.listTop + prompt.listBar]);
+        const int picked = prompt.listTop + prompt.listBar;
+        std::snprintf(name, fileNameSize, "%s", picked < listedCount() ? prompt.names[std::size_t(picked)].c_str() : "");
         closeWindow();
         if (mode != 1) return 0;
         openNameWindow();

@@ -18,9 +18,11 @@ namespace kritzl {
 // The window of the typed name, of the questions and of the callers' messages.
 constexpr Rect nameWindowRect{7, 48, 13, 79};
 
-// Lists the ordinary files of the current directory and takes a name into
-// `name` (at least 13 bytes). Returns 1 when the name window is left open
-// (a typed name, or mode 1), 0 when no window of the prompt is open.
+// Lists the ordinary files of the current directory by name, the file being
+// edited first when it is elsewhere, and takes a name into `name`
+// (fileNameSize bytes): a picked one whole, a typed one of at most 12
+// characters. Returns 1 when the name window is left open (a typed name, or
+// mode 1), 0 when no window of the prompt is open.
 std::int16_t promptFileName(int mode, char* name);
 // What the name window says of a file that does not open.
 constexpr const char* missingFileText = "*** Datei nicht vorhanden ***";

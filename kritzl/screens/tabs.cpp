@@ -4,6 +4,7 @@
 
 #include "cp437.h"
 #include "fileformat.h"
+#include "filemenu.h"
 #include "help.h"
 #include "keys.h"
 #include "loadprompt.h"
@@ -109,6 +110,7 @@ constexpr KeyAction tabKeys[] = {
     {extended(keyF2), stays<loadTabFile>},
     {extended(keyF10), stays<saveTabFile>},
     {extended(keyAltF2), mergeFromTabScreen},
+    {extended(keyAltS), stays<saveToEditedFile>},
 };
 
 void enterTabScreen() {

@@ -6,6 +6,7 @@
 
 #include "keys.h"
 #include "menu.h"
+#include "sheet.h"
 #include "tabfile.h"
 
 namespace kritzl {
@@ -20,7 +21,7 @@ int mergeCommand(char* name);
 // The tab screen's own state, at its start value as declared.
 struct TabScreenState {
     char tabLine[tabLineLength + 1] = {};  // the tab line as shown and saved
-    char tabFileName[13] = {};             // the 12 characters the prompt takes and the terminator
+    char tabFileName[fileNameSize] = {};   // the name the prompt took
     std::int16_t nextIndex = 0;            // entry that the next Enter sets
 };
 extern TabScreenState tabScreenState;

@@ -15,10 +15,27 @@ Loading opened() {
     return loading;
 }
 
+bool holdsNonAscii(const Worksheet& ws) {
+    for (const auto& row : ws.sheet)
+        for (int col = 0; col < sheetCols; ++col)
+            if (row[col] >= 0x80) return true;
+    return false;
+}
+
+// Bytes beyond ASCII that all make characters of code page 437 as UTF-8,
+// in the lines of a picture: a file meant to be edited with -u.
+bool readsAsUtf8Picture(std::FILE* file, const Worksheet& asSheet) {
+    if (!holdsNonAscii(asSheet)) return false;
+    std::rewind(file);
+    Worksheet picture{};
+    return readUtf8File(file, picture).accepted();
+}
+
 Loading readSheetFile(std::FILE* file, Worksheet& ws) {
     Loading loading = opened();
     clearCells(ws);
     loading.cut = readSheet(file, ws);
+    loading.utf8Picture = readsAsUtf8Picture(file, ws);
     return loading;
 }
 

@@ -20,6 +20,7 @@ struct Loading {
     bool cut = false;                    // a sheet file of more than 72 rows: the rest left out
     std::optional<TextRefusal> refusal;  // the text is no picture
     bool readFailed = false;             // the file could not be read to its end
+    bool utf8Picture = false;            // a sheet file that reads as a UTF-8 picture too
     FileForm form;                       // as the file was written
     bool accepted() const { return opened && !refusal && !readFailed; }
 };

@@ -60,6 +60,8 @@ struct Edited {
 Edited edited[2];
 volatile std::sig_atomic_t current = 0;
 
+std::string editedPath;  // as given to takeEditedFile
+
 char sheetBytes[maxSheetBytes];  // the file's bytes, encoded where no allocation may happen
 
 std::size_t nameLimit(const std::string& dir) {
@@ -184,6 +186,7 @@ void reportWritten(const char* path) {
 }  // namespace
 
 void takeEditedFile(const char* path, const Worksheet& ws) {
+    editedPath = path;
     const std::string given = *path != '\0' ? path : "kritzl";
     Edited& next = edited[1 - current];
     prepare(next.places[0], absoluteName(given));
@@ -195,6 +198,8 @@ void takeEditedFile(const char* path, const Worksheet& ws) {
     std::atomic_signal_fence(std::memory_order_seq_cst);
     current = 1 - current;
 }
+
+const char* editedFile() { return editedPath.c_str(); }
 
 bool recoverableWork() {
     const Edited& now = edited[current];

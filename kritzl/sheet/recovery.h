@@ -14,6 +14,9 @@ struct Worksheet;
 // and takes the run's file format and form (fileRun) as set by then.
 void takeEditedFile(const char* path, const Worksheet& ws);
 
+// The path last taken with takeEditedFile, as it was given; "" for none.
+const char* editedFile();
+
 // True when the worksheet differs from the one taken with the file: a cell
 // changed, or rows taken away at the end. Blank rows that moving the cursor
 // down adds are no work.

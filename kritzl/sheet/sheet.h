@@ -1,6 +1,7 @@
 // The worksheet and the editor state that every screen reads and writes,
 // with the operations that change cells and rows; they draw nothing.
 #pragma once
+#include <climits>
 #include <cstdint>
 
 namespace kritzl {
@@ -9,7 +10,9 @@ constexpr int sheetRows = 72;
 constexpr int sheetCols = 80;
 constexpr int rowBytes = 82;   // 80 cells and two terminator bytes
 constexpr int tabStopCount = 20;
-constexpr int fileNameSize = 14;  // 13 characters and the terminator
+// A path picked from the file-name list, or the 12 characters typed, and
+// the terminator.
+constexpr int fileNameSize = PATH_MAX + 1;
 
 // The picture itself: what a save writes and a load reads.
 struct Worksheet {

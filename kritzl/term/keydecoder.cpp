@@ -54,7 +54,8 @@ struct AltLetter {
     char32_t letter;
     int scanCode;
 };
-constexpr AltLetter altLetters[] = {{'z', keyAltZ}, {'Z', keyAltZ}, {'y', keyAltY}, {'Y', keyAltY}};
+constexpr AltLetter altLetters[] = {{'z', keyAltZ}, {'Z', keyAltZ}, {'y', keyAltY},
+                                    {'Y', keyAltY}, {'s', keyAltS}, {'S', keyAltS}};
 
 int altLetterScan(TermEvent e) {
     for (const AltLetter& alt : altLetters)

@@ -7,7 +7,7 @@ namespace kritzl {
 
 // Extended scan codes, as extended(scan) keys carry them.
 enum ExtendedKey : int {
-    keyShiftTab = 15, keyAltY = 21, keyAltZ = 44,
+    keyShiftTab = 15, keyAltY = 21, keyAltS = 31, keyAltZ = 44,
     keyF1 = 59, keyF2 = 60, keyF3 = 61, keyF4 = 62, keyF5 = 63,
     keyF6 = 64, keyF7 = 65, keyF8 = 66, keyF9 = 67, keyF10 = 68,
     keyHome = 71, keyUp = 72, keyPgUp = 73, keyLeft = 75, keyRight = 77,

@@ -128,6 +128,16 @@ std::string toCp437(std::string_view utf8) {
     return out;
 }
 
+std::string toCp437Cells(std::string_view utf8) {
+    std::string out;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const char32_t ch = nextUtf8(utf8, pos);
+        const int code = ch < 0x20 || ch == 0x7F ? -1 : unicodeToCp437(ch);
+        out += code >= 0 ? static_cast<char>(code) : '?';
+    }
+    return out;
+}
+
 std::string fromCp437(std::string_view cp437) {
     std::string out;
     for (char c : cp437) {

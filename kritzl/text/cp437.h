@@ -34,6 +34,10 @@ char32_t nextUtf8(std::string_view text, std::size_t& pos);
 // A UTF-8 text (as written in our sources) as a CP437 byte string;
 // characters that code page 437 lacks are dropped.
 std::string toCp437(std::string_view utf8);
+// A UTF-8 text from outside (a file name) as CP437 cells, one a character:
+// what code page 437 lacks, a control character or a malformed byte is a
+// "?" cell, so that every character of the text still takes its place.
+std::string toCp437Cells(std::string_view utf8);
 // A CP437 byte string as UTF-8.
 std::string fromCp437(std::string_view cp437);
 // A CP437 byte string as printable ASCII, one character a code.

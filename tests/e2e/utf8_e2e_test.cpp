@@ -1,6 +1,7 @@
 // The built kritzl -u on a UTF-8 picture: "UTF-8" on the key menu's frame,
 // a save that keeps the file's CR LF and byte-order mark, and the unsaved
-// work of a terminated or crashed run kept as UTF-8 text.
+// work of a terminated or crashed run kept as UTF-8 text, and the hint
+// that a run without -u gives such a picture.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -35,6 +36,24 @@ TEST(Utf8E2E, FrameShowsUtf8OnlyInAUtf8Run) {
     s.key(VTERM_KEY_INS);
     ASSERT_TRUE(s.waitForText(4, "INS", 68)) << s.dump();
     EXPECT_EQ(s.text(4, 60, 77), "══UTF-8═INS══00 00") << s.dump();
+}
+
+// Without -u the picture loads as its bytes, and a hint names -u; with it
+// the picture shows as drawn and no hint.
+TEST(Utf8E2E, APictureOpenedWithoutUtf8ModeGetsAHint) {
+    TempDir dir;
+    dir.write("box.txt", box);
+    const std::string hint = "*** UTF-8-Bild? Mit kritzl -u öffnen ***";
+    TerminalSession plain({"box.txt"}, dir.path());
+    ASSERT_TRUE(startsEditor(plain)) << plain.dump();
+    ASSERT_TRUE(plain.waitForText(5, hint, 20)) << plain.dump();
+    EXPECT_TRUE(plain.inverse(5, 20));
+    EXPECT_TRUE(plain.row(6).starts_with("Γòæ")) << "║ as its three bytes in code page 437: " << plain.dump();
+
+    TerminalSession s({"-u", "box.txt"}, dir.path());
+    ASSERT_TRUE(startsEditor(s)) << s.dump();
+    ASSERT_TRUE(s.waitForText(6, "║•♪║", 0)) << s.dump();
+    EXPECT_EQ(s.columnOf(5, "UTF-8-Bild"), -1) << s.dump();
 }
 
 TEST(Utf8E2E, SaveKeepsTheFilesLineEndsAndMark) {

@@ -193,6 +193,7 @@ TEST(UsageText, NamesEveryOptionAndPointsToF1AndTheManualPage) {
                                "-o AUSGABE", "--  ", "Ein - als DATEI"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(help.find("Tasten: F1"), std::string::npos);
+    EXPECT_NE(help.find("Alt+S sichert"), std::string::npos);
     EXPECT_NE(help.find("man kritzl"), std::string::npos);
     EXPECT_EQ(contentsOf(err.get()), "");
 }

@@ -8,6 +8,7 @@
 
 #include "file_test_support.h"
 #include "named_cases.h"
+#include "recovery.h"
 #include "scripted_display.h"
 #include "test_keys.h"
 #include "sheetscreen.h"
@@ -347,13 +348,14 @@ TEST_F(Start, NamedPipeCountsAsMissingInsteadOfWaitingForAWriter) {
     EXPECT_EQ(worksheet.lastRow, 0);
 }
 
-TEST_F(Start, LoadsTheFileByItsFullNameAndKeepsWhatFitsOfIt) {
+TEST_F(Start, LoadsTheFileByItsFullNameAndKeepsItWhole) {
     std::string name = tempFile("kritzl-start-with-a-long-name.txt", "Hallo\r\nWelt\r\n");
     startWith(name);
     EXPECT_EQ(rowText(5, 0, 5), "Hallo ");
     EXPECT_EQ(rowText(6, 0, 4), "Welt ");
     EXPECT_EQ(worksheet.lastRow, 1);
-    EXPECT_EQ(std::string(editor.fileName), name.substr(0, 13));
+    EXPECT_EQ(std::string(editor.fileName), name);
+    EXPECT_EQ(std::string(editedFile()), name);
 }
 
 }  // namespace

@@ -390,12 +390,8 @@ struct ListCase {
 
 TEST_F(ListMouse, AClickMovesTheBarAndOneOnTheBarOrADoubleClickPicksTheName) {
     FileWorkspace dir;
-    std::vector<std::string> names;
-    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"}) writeFile(name, "x");
-    DIR* listed = opendir(".");
-    while (const dirent* entry = readdir(listed))
-        if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
-    closedir(listed);
+    const std::vector<std::string> names = {"a.txt", "b.txt", "c.txt", "d.txt"};  // as listed, by name
+    for (const std::string& name : {names[2], names[0], names[3], names[1]}) writeFile(name, "x");
     const MouseEvent wheelDown = mouse(Kind::wheelDown, 10, 10), wheelUp = mouse(Kind::wheelUp, 10, 10);
     const ListCase cases[] = {
         // The press picks; its release comes to the screen after the list.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "prompts.h"
+#include "recovery.h"
 #include "scripted_display.h"
 #include "test_keys.h"
 #include "file_test_support.h"
@@ -29,14 +30,17 @@ protected:
     TempDir dir{TempDir::enter};
     char name[fileNameSize] = "unchanged";
 
-    // Creates files "f000" .. and gives them in the order the list shows them.
+    // Creates files "f000" .. and gives them in the order the list shows
+    // them, by name.
     std::vector<std::string> makeFiles(int count) {
+        std::vector<std::string> names;
         for (int i = 0; i < count; ++i) {
             char file[16];
             std::snprintf(file, sizeof file, "f%03d", i);
-            writeFile(file, "x");
+            names.push_back(file);
         }
-        return directoryOrder();
+        for (auto name = names.rbegin(); name != names.rend(); ++name) writeFile(*name, "x");
+        return names;
     }
 
     // The list entry on interior row `row`, without the blank fill.
@@ -57,24 +61,32 @@ protected:
     }
 };
 
-TEST_F(Prompt, ListsOnlyVisibleRegularFilesThatFitTheField) {
-    writeFile("a.txt", "");
-    writeFile("abcdefgh.txt", "");         // 12 characters: fits
-    writeFile("abcdefghi.txt", "");        // 13: could never be typed
-    writeFile(".hidden", "");
-    writeFile("bär.txt", "");              // UTF-8: no such CP437 name
-    writeFile("del\x7F.txt", "");
+TEST_F(Prompt, ListsVisibleRegularFilesByNameAsTheirCodePage437Cells) {
+    for (const char* file : {"b.txt", "link-target", "abcdefghijklm", "architektur-diagramm.txt", ".hidden",
+                             "bär.txt", "del\x7F.txt", "€uro.txt", "a.txt"})
+        writeFile(file, "");
+    std::filesystem::remove("link-target");
     std::filesystem::create_directory("subdir");
     std::filesystem::create_symlink("a.txt", "link");
-    keys({13});
+    std::filesystem::create_symlink("link-target", "dangling");
+    keys({down, down, 13});
     promptFileName(0, name);
 
     const Grid& list = shownAt(0);
-    std::set<std::string> shown;
-    for (int row = 0; row < listRows; ++row)
-        if (!listEntry(list, row).empty()) shown.insert(listEntry(list, row));
-    EXPECT_EQ(shown, (std::set<std::string>{"a.txt", "abcdefgh.txt", "link"}));
-    EXPECT_EQ(listEntry(list, 3), "");
+    const std::vector<std::string> expected = {
+        "a.txt",
+        "abcdefghijklm",  // just fits the column
+        "archit»mm.txt",  // its start and its end round the mark
+        "b.txt",
+        "bär.txt",
+        "del?.txt",       // a control character
+        "link",
+        "?uro.txt",       // a character code page 437 lacks
+        "",
+    };
+    for (std::size_t row = 0; row < expected.size(); ++row)
+        EXPECT_EQ(listEntry(list, int(row)), expected[row]) << "list row " << row;
+    EXPECT_STREQ(name, "architektur-diagramm.txt") << "a shortened name is picked whole";
     EXPECT_EQ(rowText(list, 5, 65, 79), "╔═════════════╗");
     EXPECT_EQ(rowText(list, 24, 65, 79), "╚═════════════╝");
     EXPECT_EQ(list[listTop][listLeft].attr, attrNormal);
@@ -82,6 +94,42 @@ TEST_F(Prompt, ListsOnlyVisibleRegularFilesThatFitTheField) {
     EXPECT_EQ(list[listTop + 1][listLeft].attr, attrInverse);
     EXPECT_EQ(cursorAt(0), (CursorPos{25, 0}));
 }
+
+struct EditedCase {
+    const char* what;
+    std::string edited;                  // as given to takeEditedFile
+    std::vector<std::string> listed;     // the list's rows, as shown
+    std::string picked;                  // what Enter on the first row takes
+};
+
+void PrintTo(const EditedCase& c, std::ostream* os) { *os << c.what; }
+
+class EditedFileInList : public Prompt, public ::testing::WithParamInterface<EditedCase> {};
+
+TEST_P(EditedFileInList, StandsFirstOnlyWhenElsewhere) {
+    const EditedCase& c = GetParam();
+    std::filesystem::create_directory("docs");
+    for (const char* file : {"docs/architektur-diagramm.txt", "m.txt", "z.txt"}) writeFile(file, "x");
+    const std::string edited =
+        c.edited.starts_with("/") ? (std::filesystem::current_path() / c.edited.substr(1)).string() : c.edited;
+    takeEditedFile(edited.c_str(), worksheet);
+    keys({13});
+    promptFileName(0, name);
+    for (std::size_t row = 0; row < c.listed.size(); ++row)
+        EXPECT_EQ(listEntry(shownAt(0), int(row)), c.listed[row]) << "list row " << row;
+    EXPECT_EQ(name, c.picked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditedFileInList,
+    ::testing::Values(
+        EditedCase{"InASubdirectory", "docs/architektur-diagramm.txt", {"docs/a»mm.txt", "m.txt", "z.txt", ""},
+                   "docs/architektur-diagramm.txt"},
+        EditedCase{"NotYetWritten", "neu.txt", {"neu.txt", "m.txt", "z.txt", ""}, "neu.txt"},
+        EditedCase{"HereByItsName", "z.txt", {"m.txt", "z.txt", ""}, "m.txt"},
+        EditedCase{"HereByADotPath", "./z.txt", {"m.txt", "z.txt", ""}, "m.txt"},
+        EditedCase{"HereByItsAbsolutePath", "/z.txt", {"m.txt", "z.txt", ""}, "m.txt"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Prompt, EmptyDirectoryShowsNoBarAndEnterGivesAnEmptyName) {
     keys({13});
@@ -136,7 +184,7 @@ TEST_P(ListScrolling, ShowsTheRightNamesAndPicksTheOneUnderTheBar) {
     promptFileName(0, name);
 
     const Grid& last = shownAt(c.keys.size());
-    int listed = std::min(c.files, 240);
+    const int listed = c.files;
     for (int row = 0; row < listRows; ++row) {
         std::string expected = c.top + row < listed ? files[c.top + row] : "";
         EXPECT_EQ(listEntry(last, row), expected) << "list row " << row;
@@ -168,8 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScrollCase{"PgDnTakesTheBarAlongAsItScrolls", 30, repeated(down, 15, {pgDn}), 12, 0},
         ScrollCase{"PgUpGoesBackToTheTop", 30, {pgDn, down, down, down, pgUp}, 0, 0},
         ScrollCase{"PgDnScrollsEighteenAtATime", 300, {pgDn, pgDn, pgDn}, 54, 0},
-        ScrollCase{"OnlyTheFirst240AreListed", 300, repeated(pgDn, 20), 222, 17},
-        ScrollCase{"PgUpFromTheEndScrollsEighteen", 300, repeated(pgDn, 20, {pgUp}), 204, 0}),
+        ScrollCase{"EveryFileIsListed", 300, repeated(pgDn, 20), 282, 17},
+        ScrollCase{"PgUpFromTheEndScrollsEighteen", 300, repeated(pgDn, 20, {pgUp}), 264, 0}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Prompt, OnADisplayOf24RowsTheListEndsOnRow23WithOneNameFewerAndScrolls) {

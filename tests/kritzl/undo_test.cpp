@@ -329,8 +329,8 @@ const OtherScreen otherScreens[] = {
     {"TabScreen", {altZ, altY, esc}, tabScreen},
     {"FileMenu", {altZ, altY, esc, 'N'}, fileMenu},
     {"EditorHelp", {altZ, altY, esc}, showEditorHelp},
-    {"FileList", {altZ, altY, enter}, [] { char name[14]; promptFileName(0, name); }},
-    {"NameField", {'a', altZ, altY, enter}, [] { char name[14]; promptFileName(0, name); }},
+    {"FileList", {altZ, altY, enter}, [] { char name[fileNameSize]; promptFileName(0, name); }},
+    {"NameField", {'a', altZ, altY, enter}, [] { char name[fileNameSize]; promptFileName(0, name); }},
 };
 
 class Elsewhere : public Undo, public ::testing::WithParamInterface<OtherScreen> {};

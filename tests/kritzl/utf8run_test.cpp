@@ -3,6 +3,8 @@
 // "UTF-8" on the key menu's frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -158,6 +160,7 @@ struct RefusedCase {
     const char* name;
     std::string bytes;
     const char* place;  // the message's second row
+    const char* reason[2];  // the rows below the typed name
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
@@ -169,11 +172,12 @@ std::string lines(int n) {
 }
 
 const RefusedCase refusedCases[] = {
-    {"InvalidUtf8", "ab\r\nc\xFF\r\n", "   Zeile 2, Spalte 2"},
-    {"MissingInCodePage437", "┌─┐\n│☃│\n", "   Zeile 2, Spalte 2"},
-    {"ControlCharacter", "a\x07", "   Zeile 1, Spalte 2"},
-    {"WiderThan80Columns", std::string(80, '-') + "+\n", "   Zeile 1, Spalte 81"},
-    {"MoreThan72Lines", lines(73), "   Zeile 73, Spalte 1"},
+    {"InvalidUtf8", "ab\r\nc\xFF\r\n", "   Zeile 2, Spalte 2", {"   ungültiges UTF-8 (Byte", "   0xFF)"}},
+    {"MissingInCodePage437", "┌─┐\n│☃│\n", "   Zeile 2, Spalte 2", {"   U+2603 \"?\" fehlt in", "   Codepage 437"}},
+    {"ControlCharacter", "a\x07", "   Zeile 1, Spalte 2", {"   Steuerzeichen U+0007", ""}},
+    {"WiderThan80Columns", std::string(80, '-') + "+\n", "   Zeile 1, Spalte 81",
+     {"   breiter als 80 Spalten:", "   U+002B \"+\""}},
+    {"MoreThan72Lines", lines(73), "   Zeile 73, Spalte 1", {"   mehr als 72 Zeilen (max. 1", "   Seite)"}},
 };
 
 const char* const refusedHeading = "*** Datei kein UTF-8-Bild *** ";
@@ -196,6 +200,11 @@ TEST_P(RefusedLoad, NamesTheLineAndChangesNothing) {
     const std::string place = GetParam().place;
     EXPECT_EQ(rowText(shownAt(message), 9, 49, 78), place + std::string(30 - place.size(), ' '));
     EXPECT_EQ(rowText(shownAt(message), 10, 49, 60), " Dateiname: ") << "the name stays in view";
+    for (int row : {0, 1}) {
+        const std::string reason = GetParam().reason[row];
+        const auto cells = std::count_if(reason.begin(), reason.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        EXPECT_EQ(rowText(shownAt(message), 11 + row, 49, 78), reason + std::string(std::size_t(30 - cells), ' '));
+    }
     EXPECT_TRUE(sameScreen(shownAt(message + 1), shownAt(0))) << "back to the menu as it was";
     EXPECT_TRUE(sameSheet(worksheet, before));
     EXPECT_EQ(fileRun.form, (FileForm{true, true}));
@@ -204,16 +213,42 @@ TEST_P(RefusedLoad, NamesTheLineAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Files, RefusedLoad, ::testing::ValuesIn(refusedCases), caseName);
 
-TEST(RefusalMessage, LeavesOutAColumnTooLongForItsRow) {
+std::string windowRowOf(const std::string& text) { return text + std::string(30 - text.size(), ' '); }
+
+TEST(RefusalMessage, NamesThePlaceAndTheReasonWhereTheyFit) {
+    struct Case {
+        const char* what;
+        TextRefusal refusal;
+        std::string shown;  // after the heading
+    };
+    const Case cases[] = {
+        {"ColumnTooLongForItsRow", {12, 123456789012345, "breiter als 80 Spalten"},
+         windowRowOf("   Zeile 12") + windowRowOf("   breiter als 80 Spalten")},
+        {"ColumnThatFits", {12, 1234567890, "Steuerzeichen U+0007"},
+         windowRowOf("   Zeile 12, Spalte 1234567890") + windowRowOf("   Steuerzeichen U+0007")},
+        {"ReasonOverTwoRowsWithPlainQuotes", {3, 5, "U+20AC \u201E\u20AC\u201C fehlt in Codepage 437"},
+         windowRowOf("   Zeile 3, Spalte 5") + windowRowOf("   U+20AC \"?\" fehlt in") + windowRowOf("   Codepage 437")},
+        {"CharacterAsItsCell", {1, 2, "U+00FC \u201E\u00FC\u201C"},
+         windowRowOf("   Zeile 1, Spalte 2") + windowRowOf("   U+00FC \"\x81\"")},
+        {"ReasonTooLongIsLeftOut", {1, 2, std::string(40, 'x')}, "   Zeile 1, Spalte 2"},
+        {"ReasonOverThreeRowsIsLeftOut", {1, 2, "ein Grund der weit mehr als zwei Zeilen des Fensters braucht"},
+         "   Zeile 1, Spalte 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Loading loading;
+        loading.opened = true;
+        loading.refusal = c.refusal;
+        EXPECT_EQ(loadingMessage(loading), std::string(refusedHeading) + c.shown);
+    }
+}
+
+TEST(RefusalMessage, OfAFailedReadAMissingFileAndNone) {
     Loading loading;
     loading.opened = true;
     const Loading accepted = loading;
     Loading failed = loading;
     failed.readFailed = true;
-    loading.refusal = TextRefusal{12, 123456789012345, "breiter als 80 Spalten"};
-    EXPECT_EQ(loadingMessage(loading), std::string(refusedHeading) + "   Zeile 12");
-    loading.refusal->column = 1234567890;
-    EXPECT_EQ(loadingMessage(loading), std::string(refusedHeading) + "   Zeile 12, Spalte 1234567890");
     EXPECT_EQ(loadingMessage(failed), "*** Lesefehler ***");
     EXPECT_EQ(loadingMessage(Loading{}), "*** Datei nicht vorhanden ***");
     EXPECT_EQ(loadingMessage(accepted), "");

@@ -1,4 +1,4 @@
-// The cells an image shows and the colours it is drawn in.
+// The cells an image shows: the used rows and columns.
 #include "imagearea.h"
 
 #include <algorithm>
@@ -14,11 +14,6 @@ ImageArea imageArea(const Worksheet& ws) {
         area.cols = std::max(area.cols, last + 1);
     }
     return area;
-}
-
-Colors colorsOf(Palette palette) {
-    constexpr Rgb black{0, 0, 0}, lightGray{0xAA, 0xAA, 0xAA}, white{0xFF, 0xFF, 0xFF};
-    return palette == Palette::screen ? Colors{lightGray, black} : Colors{black, white};
 }
 
 }  // namespace kritzl

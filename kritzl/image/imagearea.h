@@ -1,7 +1,5 @@
-// What every image of a picture shares: the cells it shows and its colours.
+// The cells of a picture that its images show.
 #pragma once
-#include <cstdint>
-
 #include "sheet.h"
 
 namespace kritzl {
@@ -14,19 +12,5 @@ struct ImageArea {
     int cols;
 };
 ImageArea imageArea(const Worksheet& ws);
-
-struct Rgb {
-    std::uint8_t red, green, blue;
-};
-
-// The text screen's light gray on black, or black ink on white paper.
-enum class Palette { screen, paper };
-
-struct Colors {
-    Rgb ink;
-    Rgb background;
-};
-
-Colors colorsOf(Palette palette);
 
 }  // namespace kritzl

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "imagearea.h"
+#include "palette.h"
 #include "psffont.h"
 #include "sheet.h"
 

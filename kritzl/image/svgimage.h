@@ -6,6 +6,7 @@
 #include <string>
 
 #include "imagearea.h"
+#include "palette.h"
 #include "sheet.h"
 
 namespace kritzl {

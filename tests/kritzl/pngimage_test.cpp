@@ -6,21 +6,16 @@
 
 #include <string>
 
+#include "image_pictures.h"
 #include "named_cases.h"
 #include "png_decode.h"
-#include "utf8text.h"
 
 namespace kritzl {
 namespace {
 
 using test::decodePng;
+using test::pictureOf;
 using test::DecodedPng;
-
-Worksheet pictureOf(std::string_view text) {
-    Worksheet ws;
-    EXPECT_FALSE(readUtf8Text(text, ws).refusal) << text;
-    return ws;
-}
 
 class PngImage : public testing::Test {
 protected:

@@ -9,47 +9,16 @@
 #include <string>
 
 #include "named_cases.h"
+#include "psf_fonts.h"
 #include "temp_dir.h"
 
 namespace kritzl {
 namespace {
 
+using test::le32;
+using test::psf1Font;
+using test::psf2Font;
 using test::TempDir;
-
-// Glyph i of a made font: every row the byte 0x80 >> i (one pixel in
-// column i), so that each glyph is told apart by its bitmap.
-std::string glyphBitmaps(int count, int height) {
-    std::string bits;
-    for (int glyph = 0; glyph < count; ++glyph) bits.append(static_cast<std::size_t>(height), static_cast<char>(0x80 >> glyph));
-    return bits;
-}
-
-std::string le16(unsigned v) {
-    return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
-}
-
-std::string le32(unsigned v) {
-    return le16(v & 0xFFFF) + le16(v >> 16);
-}
-
-// PSF 1, 256 glyphs of 8 x 4 with a table: glyph 0 draws 'A' and U+2554
-// (╔), glyph 1 'B' and, only as the start of a sequence, 'C'; glyph 2 ' '.
-std::string psf1Font(unsigned char mode = 2) {
-    std::string font = std::string("\x36\x04", 2) + static_cast<char>(mode) + '\x04' + glyphBitmaps(256, 4);
-    font += le16('A') + le16(0x2554) + le16(0xFFFF);
-    font += le16('B') + le16(0xFFFE) + le16('C') + le16(0x0301) + le16(0xFFFF);
-    font += le16(' ') + le16(0xFFFF);
-    for (int glyph = 3; glyph < 256; ++glyph) font += le16(0xFFFF);
-    return font;
-}
-
-// PSF 2, 3 glyphs of 8 x 5, the same table in UTF-8.
-std::string psf2Font(unsigned flags = 1) {
-    std::string font = "\x72\xB5\x4A\x86" + le32(0) + le32(32) + le32(flags) + le32(3) + le32(5) + le32(5) + le32(8);
-    font += glyphBitmaps(3, 5);
-    if (flags & 1) font += "A\u2554\xFF" "B\xFE" "C\u0301\xFF" " \xFF";
-    return font;
-}
 
 std::string gzipped(const TempDir& dir, const std::string& bytes) {
     const std::string path = dir.file("font.gz");

@@ -14,22 +14,18 @@
 #include <vector>
 
 #include "draw.h"
+#include "image_pictures.h"
 #include "named_cases.h"
 #include "png_decode.h"
 #include "temp_dir.h"
-#include "utf8text.h"
 
 namespace kritzl {
 namespace {
 
+using test::boxAndText;
 using test::DecodedPng;
+using test::pictureOf;
 using test::TempDir;
-
-Worksheet pictureOf(std::string_view text) {
-    Worksheet ws;
-    EXPECT_FALSE(readUtf8Text(text, ws).refusal) << text;
-    return ws;
-}
 
 // The SVG rendered at one pixel a unit.
 DecodedPng rendered(const std::string& svg) {
@@ -81,14 +77,6 @@ std::vector<xmlNodePtr> elements(const XmlDocument& doc, const std::string& name
     collect(xmlDocGetRootElement(doc.get()), name, found);
     return found;
 }
-
-// A box of double lines with a single-line divider, text in its fields.
-const std::string boxAndText =
-    "\u2554\u2550\u2550\u2550\u2564\u2550\u2550\u2550\u2557\n"  // ╔═══╤═══╗
-    "\u2551ab \u2502 \u263A \u2551\n"                                // ║ab │ ☺ ║
-    "\u255F\u2500\u2500\u2500\u253C\u2500\u2500\u2500\u2562\n"  // ╟───┼───╢
-    "\u2551&< \u2502 x \u2551\n"                                    // ║&< │ x ║
-    "\u255A\u2550\u2550\u2550\u2567\u2550\u2550\u2550\u255D\n";  // ╚═══╧═══╝
 
 TEST(SvgDocument, IsXmlWithTheTextEscapedAndAMonospaceFont) {
     const XmlDocument doc = parsed(pictureAsSvg(pictureOf(boxAndText), Palette::paper));

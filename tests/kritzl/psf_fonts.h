@@ -6,10 +6,11 @@
 namespace kritzl::test {
 
 // Glyph i of a made font: every row the byte 0x80 >> i (one pixel in
-// column i), so that each glyph is told apart by its bitmap.
+// column i), so that the first eight glyphs are told apart by their
+// bitmaps; the others are blank.
 inline std::string glyphBitmaps(int count, int height) {
     std::string bits;
-    for (int glyph = 0; glyph < count; ++glyph) bits.append(static_cast<std::size_t>(height), static_cast<char>(0x80 >> glyph));
+    for (int glyph = 0; glyph < count; ++glyph) bits.append(static_cast<std::size_t>(height), static_cast<char>(glyph < 8 ? 0x80 >> glyph : 0));
     return bits;
 }
 

@@ -30,9 +30,9 @@ struct Raster {
         const int cellRow = y / scale / font.height;
         int x = 0;
         for (int col = 0; col < area.cols; ++col) {
-            const int glyph = glyphs[static_cast<std::size_t>(cellRow * area.cols + col)];
+            const std::uint8_t* bits = glyphRow(font, glyphs[static_cast<std::size_t>(cellRow * area.cols + col)], fontRow);
             for (int gx = 0; gx < font.width; ++gx) {
-                const bool ink = inkAt(font, glyph, gx, fontRow);
+                const bool ink = inkIn(bits, gx);
                 for (int i = 0; i < scale; ++i, ++x)
                     if (ink) row[static_cast<std::size_t>(x / 8)] |= static_cast<png_byte>(0x80 >> (x % 8));
             }

@@ -172,11 +172,6 @@ int glyphFor(const PsfFont& font, std::uint8_t code) {
     return found == font.glyphIndex.end() ? -1 : found->second;
 }
 
-bool inkAt(const PsfFont& font, int glyph, int x, int y) {
-    const std::size_t row = (static_cast<std::size_t>(glyph) * font.height + y) * font.rowBytes;
-    return (font.bitmaps[row + x / 8] >> (7 - x % 8)) & 1;
-}
-
 std::optional<std::uint8_t> firstMissingCode(const PsfFont& font) {
     for (int code = 1; code < 256; ++code)
         if (glyphFor(font, static_cast<std::uint8_t>(code)) < 0) return static_cast<std::uint8_t>(code);

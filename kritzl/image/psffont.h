@@ -30,8 +30,16 @@ FontLoading loadPsfFont(const std::string& path);
 
 // The glyph that draws a code page 437 code (0 as the blank), or -1.
 int glyphFor(const PsfFont& font, std::uint8_t code);
-// Whether the glyph's pixel (x, y) is ink.
-bool inkAt(const PsfFont& font, int glyph, int x, int y);
+// The bytes of the glyph's row y, and whether pixel x of such a row is ink.
+inline const std::uint8_t* glyphRow(const PsfFont& font, int glyph, int y) {
+    return font.bitmaps.data() + (static_cast<std::size_t>(glyph) * font.height + y) * font.rowBytes;
+}
+inline bool inkIn(const std::uint8_t* row, int x) {
+    return (row[x / 8] >> (7 - x % 8)) & 1;
+}
+inline bool inkAt(const PsfFont& font, int glyph, int x, int y) {
+    return inkIn(glyphRow(font, glyph, y), x);
+}
 // The first code of 1..255 that the font cannot draw.
 std::optional<std::uint8_t> firstMissingCode(const PsfFont& font);
 

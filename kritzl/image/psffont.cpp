@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -150,7 +149,10 @@ FontLoading fontProblem(const char* reason) {
 FontLoading loadPsfFont(const std::string& path) {
     const FileBytes file = readFontFile(path);
     if (!file.error.empty()) return {std::nullopt, file.error};
-    const std::string_view bytes = file.bytes;
+    return readPsfFont(file.bytes);
+}
+
+FontLoading readPsfFont(std::string_view bytes) {
     const std::optional<Header> header = headerOf(bytes);
     if (!header) return fontProblem("keine PSF-Schrift");
     PsfFont font;

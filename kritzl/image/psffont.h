@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -24,9 +25,11 @@ struct FontLoading {
     std::string error;  // German, when there is no font
 };
 
-// The font in `path`; a file that is no PSF font, is cut short or has no
-// Unicode table gives the reason instead.
+// The font in `path`, gzip-compressed or not; a file that is no PSF font,
+// is cut short or has no Unicode table gives the reason instead.
 FontLoading loadPsfFont(const std::string& path);
+// The same for a font's unpacked bytes.
+FontLoading readPsfFont(std::string_view bytes);
 
 // The glyph that draws a code page 437 code (0 as the blank), or -1.
 int glyphFor(const PsfFont& font, std::uint8_t code);

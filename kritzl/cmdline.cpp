@@ -15,9 +15,12 @@ namespace {
 
 constexpr const char* help =
     "Aufruf: kritzl [-u] [--mouse | --no-mouse] [DATEI]\n"
-    "        kritzl --to-utf8 DATEI [-o AUSGABE]\n"
-    "        kritzl --to-ascii DATEI [-o AUSGABE]\n"
+    "        kritzl --to-utf8 DATEI [--prefix TEXT] [-o AUSGABE]\n"
+    "        kritzl --to-ascii DATEI [--prefix TEXT] [-o AUSGABE]\n"
     "        kritzl --from-utf8 TEXTDATEI [-o AUSGABE]\n"
+    "        kritzl --to-png DATEI [--scale N] [--colors FARBEN] [--font SCHRIFT]\n"
+    "                              [-o AUSGABE]\n"
+    "        kritzl --to-svg DATEI [--colors FARBEN] [-o AUSGABE]\n"
     "\n"
     "Zeichenprogramm f\u00FCr Bilder aus den Zeichen der Codepage 437 (72 Zeilen zu\n"
     "80 Spalten) im Terminal; l\u00E4dt DATEI beim Start. Das Terminal braucht\n"
@@ -37,6 +40,16 @@ constexpr const char* help =
     "  --to-ascii DATEI       das Bild als reinen ASCII-Text ausgeben (Linien - = |,\n"
     "                         Ecken und Kreuzungen +, Fl\u00E4chen #, sonst ?)\n"
     "  --from-utf8 TEXTDATEI  UTF-8-Text als Bilddatei ausgeben (Codepage 437)\n"
+    "  --to-png DATEI         das Bild als PNG in den Zeichen der Konsolenschrift\n"
+    "                         (8 x 16 Punkte je Zeichen) ausgeben\n"
+    "  --to-svg DATEI         das Bild als SVG ausgeben (Linien als Striche,\n"
+    "                         Bl\u00F6cke als Fl\u00E4chen, sonst Text)\n"
+    "  --scale N              jeden Punkt des PNG N-fach vergr\u00F6\u00DFern (1 bis 8)\n"
+    "  --colors FARBEN        screen: hellgrau auf schwarz (PNG-Vorgabe),\n"
+    "                         paper: schwarz auf wei\u00DF (SVG-Vorgabe)\n"
+    "  --font SCHRIFT         diese PSF-Konsolenschrift statt der des Systems\n"
+    "  --prefix TEXT          jede Zeile von --to-utf8 und --to-ascii mit TEXT\n"
+    "                         beginnen (etwa \"// \" f\u00FCr Quelltext)\n"
     "  -o AUSGABE             in die Datei AUSGABE schreiben statt auf die\n"
     "                         Standardausgabe\n"
     "  --                     Ende der Optionen (Dateinamen mit - vorn)\n"
@@ -67,13 +80,39 @@ std::string quoted(std::string_view text) {
 }
 
 bool isConversion(Action action) {
-    return action == Action::toUtf8 || action == Action::toAscii || action == Action::fromUtf8;
+    return action == Action::toUtf8 || action == Action::toAscii || action == Action::fromUtf8 ||
+           action == Action::toPng || action == Action::toSvg;
+}
+
+bool isImage(Action action) {
+    return action == Action::toPng || action == Action::toSvg;
+}
+
+bool isPng(Action action) {
+    return action == Action::toPng;
+}
+
+bool isText(Action action) {
+    return action == Action::toUtf8 || action == Action::toAscii;
 }
 
 // What getopt_long gives for each option: the short ones their letter,
 // the long-only ones a code above every character, a file name 1 (the
 // options are read in order, files among them).
-enum : int { fileArgument = 1, noMouseOption = 256, mouseOption, toUtf8Option, toAsciiOption, fromUtf8Option };
+enum : int {
+    fileArgument = 1,
+    noMouseOption = 256,
+    mouseOption,
+    toUtf8Option,
+    toAsciiOption,
+    fromUtf8Option,
+    toPngOption,
+    toSvgOption,
+    fontOption,
+    scaleOption,
+    colorsOption,
+    prefixOption,
+};
 
 // Leading "-": every argument in its order; ":": a missing value reported
 // as such, and getopt_long's own (English) messages left off.
@@ -89,6 +128,12 @@ const option longOptions[] = {
     {"to-utf8", optional_argument, nullptr, toUtf8Option},
     {"to-ascii", optional_argument, nullptr, toAsciiOption},
     {"from-utf8", optional_argument, nullptr, fromUtf8Option},
+    {"to-png", optional_argument, nullptr, toPngOption},
+    {"to-svg", optional_argument, nullptr, toSvgOption},
+    {"font", required_argument, nullptr, fontOption},
+    {"scale", required_argument, nullptr, scaleOption},
+    {"colors", required_argument, nullptr, colorsOption},
+    {"prefix", required_argument, nullptr, prefixOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -115,7 +160,69 @@ Action conversionOf(int code) {
     if (code == toUtf8Option) return Action::toUtf8;
     if (code == toAsciiOption) return Action::toAscii;
     if (code == fromUtf8Option) return Action::fromUtf8;
+    if (code == toPngOption) return Action::toPng;
+    if (code == toSvgOption) return Action::toSvg;
     return Action::edit;
+}
+
+// Each option that takes a value: what it needs there, how it stores it (a
+// refusal's text, or empty), and the conversions it goes with.
+struct ValueOption {
+    int code;
+    std::string_view name;
+    const char* needs;
+    std::string (*store)(Command&, std::string_view value);
+    bool (*given)(const Command&);
+    bool (*fits)(Action);
+    const char* fitsText;
+};
+
+std::string storeOutput(Command& command, std::string_view value) {
+    command.output = std::string(value);
+    return {};
+}
+
+std::string storeFont(Command& command, std::string_view value) {
+    command.font = std::string(value);
+    return {};
+}
+
+std::string storeScale(Command& command, std::string_view value) {
+    if (value.size() != 1 || value[0] < '1' || value[0] > '8') return "--scale: 1 bis 8, nicht " + quoted(value);
+    command.scale = value[0] - '0';
+    return {};
+}
+
+std::string storeColors(Command& command, std::string_view value) {
+    if (value == "screen") command.colors = Palette::screen;
+    else if (value == "paper") command.colors = Palette::paper;
+    else return "--colors: screen oder paper, nicht " + quoted(value);
+    return {};
+}
+
+std::string storePrefix(Command& command, std::string_view value) {
+    if (value.find_first_of("\r\n") != std::string_view::npos) return "--prefix: ein Text ohne Zeilenende";
+    command.prefix = std::string(value);
+    return {};
+}
+
+constexpr ValueOption valueOptions[] = {
+    {'o', "-o", "einen Dateinamen", storeOutput, [](const Command& c) { return c.output.has_value(); }, isConversion,
+     "--to-utf8, --to-ascii, --from-utf8, --to-png oder --to-svg"},
+    {fontOption, "--font", "einen Dateinamen", storeFont, [](const Command& c) { return c.font.has_value(); }, isPng,
+     "--to-png"},
+    {scaleOption, "--scale", "eine Zahl", storeScale, [](const Command& c) { return c.scale.has_value(); }, isPng,
+     "--to-png"},
+    {colorsOption, "--colors", "screen oder paper", storeColors, [](const Command& c) { return c.colors.has_value(); },
+     isImage, "--to-png oder --to-svg"},
+    {prefixOption, "--prefix", "einen Text", storePrefix, [](const Command& c) { return c.prefix.has_value(); }, isText,
+     "--to-utf8 oder --to-ascii"},
+};
+
+const ValueOption* valueOptionFor(int code) {
+    for (const ValueOption& o : valueOptions)
+        if (code == o.code) return &o;
+    return nullptr;
 }
 
 bool isOptionCode(int code) {
@@ -161,11 +268,14 @@ std::optional<Command> take(Reading& r, int code, int longIndex) {
     if (code == fileArgument) return takeFile(command, optarg);
     if (code == 'h') return only(Action::help);
     if (code == 'V') return only(Action::version);
-    if (code == ':') return refused("-o braucht einen Dateinamen");
+    if (code == ':') {
+        const ValueOption* o = valueOptionFor(optopt);
+        return refused(std::string(o ? o->name : "-o") + " braucht " + (o ? o->needs : "einen Dateinamen"));
+    }
     if (code == '?') return refused(refusal(optopt, r.argv[optind - 1]));
-    if (code == 'o') {
-        if (command.output) return refused("-o mehr als einmal");
-        command.output = std::string(optarg);
+    if (const ValueOption* o = valueOptionFor(code)) {
+        if (o->given(command)) return refused(std::string(o->name) + " mehr als einmal");
+        if (std::string error = o->store(command, optarg); !error.empty()) return refused(std::move(error));
     } else if (const Switch* s = switchFor(code)) {
         s->set(command);
     } else if (const Action conversion = conversionOf(code); conversion != Action::edit) {
@@ -183,8 +293,9 @@ std::optional<Command> take(Reading& r, int code, int longIndex) {
 Command checked(Command command, std::string_view modeName) {
     if (isConversion(command.action) && !command.file)
         return refused(std::string(modeName) + " braucht einen Dateinamen");
-    if (!isConversion(command.action) && command.output)
-        return refused("-o nur mit --to-utf8, --to-ascii oder --from-utf8");
+    for (const ValueOption& o : valueOptions)
+        if (o.given(command) && !o.fits(command.action))
+            return refused(std::string(o.name) + " nur mit " + o.fitsText);
     if (isConversion(command.action) && command.utf8) return refused("-u nur zum Bearbeiten, nicht mit " + std::string(modeName));
     return command;
 }
@@ -232,6 +343,8 @@ int runWithoutTerminal(const Command& command, Streams streams) {
     case Action::toUtf8:
     case Action::toAscii:
     case Action::fromUtf8:
+    case Action::toPng:
+    case Action::toSvg:
         return runConversion(command, streams);
     case Action::usageError:
     case Action::edit:

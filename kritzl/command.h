@@ -5,12 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "palette.h"
+
 namespace kritzl {
 
 constexpr int exitFailure = 1;  // a file or the terminal would not do
 constexpr int exitUsage = 2;    // the command line itself was wrong
 
-enum class Action { edit, help, version, toUtf8, toAscii, fromUtf8, usageError };
+enum class Action { edit, help, version, toUtf8, toAscii, fromUtf8, toPng, toSvg, usageError };
 
 // The mouse as the command line leaves it: --mouse, --no-mouse, or neither.
 enum class MouseUse { automatic, on, off };
@@ -22,6 +24,10 @@ struct Command {
     bool utf8 = false;                  // -u, --utf8: the editor's files are UTF-8 text
     std::string error;                  // German, for Action::usageError
     MouseUse mouse = MouseUse::automatic;  // the last of --mouse and --no-mouse
+    std::optional<std::string> font;    // --font SCHRIFT for --to-png, else the system's console font
+    std::optional<int> scale;           // --scale N for --to-png, 1..8
+    std::optional<Palette> colors;      // --colors screen|paper, else each image's own default
+    std::optional<std::string> prefix;  // --prefix TEXT before every line of --to-utf8 and --to-ascii
 };
 
 // The program's standard streams, which tests replace with files.

@@ -5,14 +5,19 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <sys/stat.h>
 
+#include "cp437.h"
+#include "pngimage.h"
+#include "psffont.h"
 #include "safesave.h"
 #include "sheet.h"
 #include "sheetfile.h"
+#include "svgimage.h"
 #include "utf8text.h"
 
 namespace kritzl {
@@ -65,14 +70,65 @@ int deliver(const std::string& bytes, const Command& command, Streams streams) {
     return 0;
 }
 
-// The picture file read as the editor loads it, as text.
-int exportAs(std::string (*text)(const Worksheet&), const Command& command, std::FILE* input, Streams streams) {
+// Every line of `text` with `prefix` in front.
+std::string prefixed(const std::string& text, const std::optional<std::string>& prefix) {
+    if (!prefix) return text;
+    std::string lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start) + 1;
+        lines += *prefix;
+        lines.append(text, start, end - start);
+        start = end;
+    }
+    return lines;
+}
+
+// An export's bytes, or nothing once it has said on err why not.
+using Export = std::optional<std::string> (*)(const Worksheet&, const Command&, Streams);
+
+std::optional<std::string> asUtf8(const Worksheet& picture, const Command& command, Streams) {
+    return prefixed(sheetAsUtf8(picture), command.prefix);
+}
+
+std::optional<std::string> asAscii(const Worksheet& picture, const Command& command, Streams) {
+    return prefixed(sheetAsAscii(picture), command.prefix);
+}
+
+std::optional<std::string> asSvg(const Worksheet& picture, const Command& command, Streams) {
+    return pictureAsSvg(picture, command.colors.value_or(Palette::paper));
+}
+
+// In the font named with --font, else the system's console font.
+std::optional<std::string> asPng(const Worksheet& picture, const Command& command, Streams streams) {
+    const std::optional<std::string> path = command.font ? command.font : findConsoleFont();
+    if (!path) {
+        say(streams, "--to-png",
+            std::string("keine Konsolenschrift mit allen Zeichen der Codepage 437 gefunden (") + consoleFontPaths[0] +
+                " aus dem Paket console-data); --font SCHRIFT nennt eine");
+        return std::nullopt;
+    }
+    const FontLoading loading = loadPsfFont(*path);
+    if (!loading.font) {
+        say(streams, *path, loading.error);
+        return std::nullopt;
+    }
+    if (const std::optional<std::uint8_t> code = missingGlyph(picture, *loading.font)) {
+        say(streams, *path,
+            "kein Zeichen f\u00FCr Code " + std::to_string(*code) + " (" + fromCp437(std::string(1, static_cast<char>(*code))) + ")");
+        return std::nullopt;
+    }
+    return pictureAsPng(picture, *loading.font, {command.scale.value_or(1), command.colors.value_or(Palette::screen)});
+}
+
+// The picture file read as the editor loads it, exported.
+int exportAs(Export exporter, const Command& command, std::FILE* input, Streams streams) {
     Worksheet picture;
     clearCells(picture);
     const bool cut = readSheet(input, picture);
     if (std::ferror(input)) return fail(streams, shownName(*command.file), "Lesefehler");
     if (cut) say(streams, shownName(*command.file), "Datei zu gro\u00DF (max. 1 Seite!), nur die ersten 72 Zeilen");
-    return deliver(text(picture), command, streams);
+    const std::optional<std::string> bytes = exporter(picture, command, streams);
+    return bytes ? deliver(*bytes, command, streams) : exitFailure;
 }
 
 int fromUtf8(const Command& command, std::FILE* input, Streams streams) {
@@ -98,9 +154,13 @@ int runConversion(const Command& command, Streams streams) {
     if (!input) return fail(streams, *command.file, whyNotReadable(*command.file));
     switch (command.action) {
     case Action::toUtf8:
-        return exportAs(sheetAsUtf8, command, input.get(), streams);
+        return exportAs(asUtf8, command, input.get(), streams);
     case Action::toAscii:
-        return exportAs(sheetAsAscii, command, input.get(), streams);
+        return exportAs(asAscii, command, input.get(), streams);
+    case Action::toPng:
+        return exportAs(asPng, command, input.get(), streams);
+    case Action::toSvg:
+        return exportAs(asSvg, command, input.get(), streams);
     default:
         return fromUtf8(command, input.get(), streams);
     }

@@ -1,5 +1,6 @@
-// kritzl --to-utf8, --to-ascii and --from-utf8: a picture file to UTF-8 or
-// ASCII text and UTF-8 text back, read from a file or standard input,
+// kritzl --to-utf8, --to-ascii, --to-png, --to-svg and --from-utf8: a
+// picture file to UTF-8 or ASCII text (each line after a --prefix), to a PNG
+// or an SVG image, and UTF-8 text back, read from a file or standard input,
 // written to standard output or, with -o, by the editor's safe save.
 #pragma once
 #include <string>

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 build=(cmake g++ make)
-kritzl=(pkg-config libncurses-dev)
+kritzl=(pkg-config libncurses-dev libpng-dev zlib1g-dev)
 mox=(qt6-base-dev)
 # clang and its runtime libraries build the fuzz targets (libFuzzer). The
 # install checks read the manual pages with man and mandoc, validate the
@@ -14,15 +14,20 @@ mox=(qt6-base-dev)
 # debhelper, lint them and check their hardening (devscripts); the
 # autopkgtest of mox starts it on Xvfb and looks for its window (x11-utils).
 # GNU screen runs kritzl in the test of ESC inside screen.
+# The image tests read kritzl's PNG with the console font of code page 437
+# (console-data), its SVG with libxml2, and render the SVG with rsvg-convert
+# in a monospace font.
+image_tests=(console-data libxml2-dev librsvg2-bin fonts-dejavu-core)
 tests=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux screen clang libclang-rt-dev
        mandoc man-db desktop-file-utils appstream file
-       dpkg-dev debhelper pkgconf lintian devscripts xvfb xauth x11-utils)
+       dpkg-dev debhelper pkgconf lintian devscripts xvfb xauth x11-utils "${image_tests[@]}")
 # mox's window on real displays: xwd takes pictures of it on Xvfb, a headless
 # Wayland compositor (weston) shows it with Qt's Wayland plugin, and a dark Qt
 # style is one its dialogs must stay readable under.
 desktop=(x11-apps weston qt6-wayland adwaita-qt6)
 # What debian/control's Build-Depends add for the tests in the package build.
-package_tests=(libgtest-dev libgmock-dev libvterm-dev mandoc man-db desktop-file-utils appstream file)
+package_tests=(libgtest-dev libgmock-dev libvterm-dev mandoc man-db desktop-file-utils appstream file
+               "${image_tests[@]}")
 
 case "${1:-}" in
   kritzl) packages=("${build[@]}" "${kritzl[@]}") ;;

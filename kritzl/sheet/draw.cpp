@@ -11,13 +11,9 @@
 namespace kritzl {
 namespace {
 
-// Weight of the stroke a cell carries toward one side.
 constexpr std::uint8_t no = 0;
 constexpr std::uint8_t sg = 1;  // single
 constexpr std::uint8_t db = 2;  // double
-
-// Strokes toward up, down, left, right: indexed by Side.
-using Strokes = std::array<std::uint8_t, 4>;
 
 struct BoxChar {
     std::uint8_t code;
@@ -94,11 +90,6 @@ constexpr std::uint8_t doubleLine = doubleLinePen;
 constexpr std::uint8_t lowerHalf = lowerHalfPen;
 constexpr std::uint8_t fullBlock = fullBlockPen;
 
-Strokes strokesOf(std::uint8_t code) {
-    if (code < firstBoxCode || code > lastBoxCode) return {no, no, no, no};
-    return strokeTable[code - firstBoxCode].strokes;
-}
-
 // Only called with sets the line rule produces, and every one of those is in
 // the table; the plain blank stands for a set that is not.
 std::uint8_t boxCharFor(const Strokes& strokes) {
@@ -164,6 +155,11 @@ void choosePen(std::uint8_t code) {
     editor.penChar = code;
     editor.drawChar = code;
     editor.drawMode = true;
+}
+
+Strokes strokesOf(std::uint8_t code) {
+    if (code < firstBoxCode || code > lastBoxCode) return {no, no, no, no};
+    return strokeTable[code - firstBoxCode].strokes;
 }
 
 int neighbourStroke(Side side) {

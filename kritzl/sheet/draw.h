@@ -1,10 +1,15 @@
 // Drawing mode: the pens and the drawing step with its joining lines.
 #pragma once
+#include <array>
 #include <cstdint>
 
 namespace kritzl {
 
 enum class Side { up, down, left, right };
+
+// Weight of the stroke a cell carries toward one side: 0 none, 1 single,
+// 2 double; indexed by Side.
+using Strokes = std::array<std::uint8_t, 4>;
 
 // The pens' characters.
 constexpr std::uint8_t singleLinePen = 196;  // ─
@@ -23,5 +28,7 @@ void repeatPen();
 void toggleDrawing();
 void drawStep(Side direction);
 int neighbourStroke(Side side);
+// The strokes of a box-drawing character; none for any other code.
+Strokes strokesOf(std::uint8_t code);
 
 }  // namespace kritzl

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "png_decode.h"
 #include "terminal_session.h"
 
 namespace kritzl::e2e {
@@ -201,6 +202,33 @@ TEST(ConvertE2E, PictureSavedInTheEditorExportsAsItShowed) {
     const Outcome back = runKritzl(dir, {"--from-utf8", "-"}, run.out);
     ASSERT_EQ(back.status, 0) << back.err;
     EXPECT_EQ(back.out, dir.read("plan.txt")) << "the round trip gives the saved bytes back";
+}
+
+// The images from the built program: standard input to standard output
+// with the GNU option forms, the same PNG bytes on a second run.
+TEST(ConvertE2E, ImagesOfAPictureFromStandardInput) {
+    TempDir dir;
+    const std::string sheet = "\xC9\xCD\xBB\r\n\xC8\xCD\xBC  Plan\r\n";  // ╔═╗ / ╚═╝  Plan
+    const Outcome png = runKritzl(dir, {"--to-png=-", "--scale=2", "--col=paper", "-o", "-"}, sheet);
+    ASSERT_EQ(png.status, 0) << png.err;
+    EXPECT_EQ(png.err, "");
+    const test::DecodedPng image = test::decodePng(png.out);
+    ASSERT_TRUE(image.ok);
+    EXPECT_EQ(image.width, 9 * 8 * 2);
+    EXPECT_EQ(image.height, 2 * 16 * 2);
+    EXPECT_EQ(image.pixel(0, 0), 0xFFFFFFu);
+    EXPECT_EQ(runKritzl(dir, {"--to-png", "-", "--scale", "2", "--colors", "paper"}, sheet).out, png.out);
+
+    const Outcome svg = runKritzl(dir, {"--to-svg", "-", "-o", "plan.svg"}, sheet);
+    ASSERT_EQ(svg.status, 0) << svg.err;
+    EXPECT_EQ(svg.out, "");
+    EXPECT_NE(dir.read("plan.svg").find("<text x=\"55\" y=\"35\">P</text>"), std::string::npos) << dir.read("plan.svg");
+
+    const Outcome prefixed = runKritzl(dir, {"--to-ascii", "-", "--prefix", "# "}, sheet);
+    EXPECT_EQ(prefixed.out, "# +=+\n# +=+  Plan\n");
+    const Outcome refused = runKritzl(dir, {"--to-svg", "-", "--prefix", "# "}, sheet);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(refused.err.starts_with("kritzl: --prefix nur mit --to-utf8 oder --to-ascii\n")) << refused.err;
 }
 
 TEST(ConvertE2E, OptionsAnswerWithoutATerminal) {

@@ -35,9 +35,18 @@ check() {
   fi
 }
 
-check kritzl "kritzl --" --help --version --utf8 --mouse --no-mouse --to-utf8 --to-ascii --from-utf8 --
-check kritzl "kritzl -" -h --help -V --version -u --utf8 --mouse --no-mouse --to-utf8 --to-ascii --from-utf8 -o --
-check kritzl "kritzl --to" --to-utf8 --to-ascii
+check kritzl "kritzl --" --help --version --utf8 --mouse --no-mouse --to-utf8 --to-ascii --from-utf8 --to-png \
+  --to-svg --scale --colors --font --prefix --
+check kritzl "kritzl -" -h --help -V --version -u --utf8 --mouse --no-mouse --to-utf8 --to-ascii --from-utf8 \
+  --to-png --to-svg --scale --colors --font --prefix -o --
+check kritzl "kritzl --to" --to-utf8 --to-ascii --to-png --to-svg
+check kritzl "kritzl --to-png bild.txt --colors " screen paper
+check kritzl "kritzl --to-svg bild.txt --colors p" paper
+check kritzl "kritzl --to-png bild.txt --scale " 1 2 3 4 5 6 7 8
+check kritzl "kritzl --to-png bild.txt --font bo" box.txt
+check kritzl "kritzl --to-utf8 bild.txt --prefix " ''
+check kritzl "kritzl --to-utf8 bild.txt --prefix -" ''
+check kritzl "kritzl --to-png bild.txt -o -" ''
 check kritzl "kritzl -u b" bild.txt 'bild 2.txt' box.txt bilder
 check kritzl "kritzl bi" bild.txt 'bild 2.txt' bilder
 check kritzl "kritzl " bild.txt 'bild 2.txt' box.txt bilder

@@ -86,13 +86,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, Arguments, ::testing::Values(
     ArgsCase{"OutputJoinedToItsLetter", {"--from-utf8", "t.txt", "-oneu.txt"}, Action::fromUtf8, "t.txt",
              "neu.txt"},
     ArgsCase{"OutputLastInABundle", {"-uo", "x", "bild.txt"}, Action::usageError, {}, {}, exitUsage, "",
-             "kritzl: -o nur mit --to-utf8, --to-ascii oder --from-utf8\n"},
+             "kritzl: -o nur mit --to-utf8, --to-ascii, --from-utf8, --to-png oder --to-svg\n"},
     ArgsCase{"OutputDashIsStandardOutput", {"--to-utf8", "bild.txt", "-o", "-"}, Action::toUtf8, "bild.txt", "-"},
     ArgsCase{"AbbreviatedLongOption", {"--to-a", "bild.txt"}, Action::toAscii, "bild.txt"},
     ArgsCase{"AbbreviationWithAFile", {"--fr=t.txt"}, Action::fromUtf8, "t.txt"},
     ArgsCase{"AbbreviationOfHelp", {"--he"}, Action::help, {}, {}, 0, helpStart},
     ArgsCase{"AmbiguousAbbreviation", {"--to", "bild.txt"}, Action::usageError, {}, {}, exitUsage, "",
-             "kritzl: mehrdeutige Option \u201E--to\u201C (--to-utf8, --to-ascii)\n"},
+             "kritzl: mehrdeutige Option \u201E--to\u201C (--to-utf8, --to-ascii, --to-png, --to-svg)\n"},
     ArgsCase{"ValueForAnOptionThatTakesNone", {"--help=ja"}, Action::usageError, {}, {}, exitUsage, "",
              "kritzl: Option \u201E--help\u201C nimmt keinen Wert\n"},
     ArgsCase{"ValueForAnAbbreviationThatTakesNone", {"--no-m=1"}, Action::usageError, {}, {}, exitUsage, "",
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Arguments, ::testing::Values(
     ArgsCase{"TwoConversions", {"--to-utf8", "--from-utf8", "a"}, Action::usageError, {}, {}, exitUsage, "",
              "kritzl: nur eine Umwandlung auf einmal\n"},
     ArgsCase{"OutputWithoutAConversion", {"-o", "x", "bild.txt"}, Action::usageError, {}, {}, exitUsage, "",
-             "kritzl: -o nur mit --to-utf8, --to-ascii oder --from-utf8\n"},
+             "kritzl: -o nur mit --to-utf8, --to-ascii, --from-utf8, --to-png oder --to-svg\n"},
     ArgsCase{"ToAscii", {"--to-ascii", "-", "-o", "bild.asc"}, Action::toAscii, "-", "bild.asc"},
     ArgsCase{"ToAsciiWithoutAFile", {"--to-ascii"}, Action::usageError, {}, {}, exitUsage, "",
              "kritzl: --to-ascii braucht einen Dateinamen\n"},
@@ -130,8 +130,95 @@ INSTANTIATE_TEST_SUITE_P(Cases, Arguments, ::testing::Values(
     ArgsCase{"OutputTwice", {"--to-utf8", "a", "-o", "x", "-o", "y"}, Action::usageError, {}, {}, exitUsage,
              "", "kritzl: -o mehr als einmal\n"},
     ArgsCase{"MissingInput", {"--to-utf8", "/nonexistent/bild.txt"}, Action::toUtf8, "/nonexistent/bild.txt",
-             {}, exitFailure, "", "kritzl: /nonexistent/bild.txt: Datei nicht vorhanden\n"}),
+             {}, exitFailure, "", "kritzl: /nonexistent/bild.txt: Datei nicht vorhanden\n"},
+    ArgsCase{"ToPng", {"--to-png", "bild.txt", "-o", "bild.png"}, Action::toPng, "bild.txt", "bild.png"},
+    ArgsCase{"ToSvg", {"bild.txt", "--to-svg"}, Action::toSvg, "bild.txt"},
+    ArgsCase{"ImageWithoutAFile", {"--to-svg"}, Action::usageError, {}, {}, exitUsage, "",
+             "kritzl: --to-svg braucht einen Dateinamen\n"},
+    ArgsCase{"ImageAndTextExports", {"--to-png", "--to-utf8", "a"}, Action::usageError, {}, {}, exitUsage, "",
+             "kritzl: nur eine Umwandlung auf einmal\n"},
+    ArgsCase{"ScaleAboveEight", {"--to-png", "a", "--scale", "9"}, Action::usageError, {}, {}, exitUsage, "",
+             "kritzl: --scale: 1 bis 8, nicht \u201E9\u201C\n"},
+    ArgsCase{"ScaleZero", {"--to-png", "a", "--scale", "0"}, Action::usageError, {}, {}, exitUsage, "",
+             "kritzl: --scale: 1 bis 8, nicht \u201E0\u201C\n"},
+    ArgsCase{"ScaleNotANumber", {"--to-png", "a", "--scale", "2x"}, Action::usageError, {}, {}, exitUsage, "",
+             "kritzl: --scale: 1 bis 8, nicht \u201E2x\u201C\n"},
+    ArgsCase{"ScaleWithoutAValue", {"--to-png", "a", "--scale"}, Action::usageError, {}, {}, exitUsage, "",
+             "kritzl: --scale braucht eine Zahl\n"},
+    ArgsCase{"UnknownColors", {"--to-svg", "a", "--colors", "red"}, Action::usageError, {}, {}, exitUsage, "",
+             "kritzl: --colors: screen oder paper, nicht \u201Ered\u201C\n"},
+    ArgsCase{"ColorsTwice", {"--to-svg", "a", "--colors", "paper", "--colors", "paper"}, Action::usageError, {},
+             {}, exitUsage, "", "kritzl: --colors mehr als einmal\n"},
+    ArgsCase{"FontWithoutAName", {"--to-png", "a", "--font"}, Action::usageError, {}, {}, exitUsage, "",
+             "kritzl: --font braucht einen Dateinamen\n"},
+    ArgsCase{"PrefixWithALineEnd", {"--to-utf8", "a", "--prefix", "//\n"}, Action::usageError, {}, {}, exitUsage,
+             "", "kritzl: --prefix: ein Text ohne Zeilenende\n"}),
     caseName);
+
+// Where each option of the images and of --prefix may stand, and what it
+// sets there.
+TEST(ImageOptions, SetTheirFieldsWithTheirConversions) {
+    const struct {
+        std::vector<std::string_view> args;
+        std::optional<std::string> font;
+        std::optional<int> scale;
+        std::optional<Palette> colors;
+        std::optional<std::string> prefix;
+    } cases[] = {
+        {{"--to-png", "a"}, {}, {}, {}, {}},
+        {{"--to-png", "a", "--scale", "1"}, {}, 1, {}, {}},
+        {{"--scale", "8", "--to-png", "a", "--font", "x.psf.gz"}, "x.psf.gz", 8, {}, {}},
+        {{"--to-png", "a", "--colors", "paper"}, {}, {}, Palette::paper, {}},
+        {{"--to-svg", "a", "--colors", "screen"}, {}, {}, Palette::screen, {}},
+        {{"--to-utf8", "a", "--prefix", "// "}, {}, {}, {}, "// "},
+        {{"--prefix", "", "--to-ascii", "a"}, {}, {}, {}, ""},
+        {{"--to-ascii", "a", "--prefix", "-o"}, {}, {}, {}, "-o"},
+        {{"--to-png=a", "--scale=3", "--col=paper"}, {}, 3, Palette::paper, {}},
+        {{"--to-utf8=a", "--pre=# "}, {}, {}, {}, "# "},
+        {{"--to-png", "a", "--fo", "-"}, "-", {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        const Command command = parseCommandLine(c.args);
+        const std::string shown = std::string(c.args[0]) + " " + std::string(c.args.back());
+        EXPECT_NE(command.action, Action::usageError) << shown << ": " << command.error;
+        EXPECT_EQ(command.font, c.font) << shown;
+        EXPECT_EQ(command.scale, c.scale) << shown;
+        EXPECT_EQ(command.colors, c.colors) << shown;
+        EXPECT_EQ(command.prefix, c.prefix) << shown;
+    }
+}
+
+// Each option refused, as misplaced options are, with every command it does
+// not go with.
+TEST(ImageOptions, RefusedWithOtherCommands) {
+    const struct {
+        std::vector<std::string_view> option;
+        const char* goesWith;
+    } options[] = {
+        {{"--prefix", "// "}, "--to-utf8 oder --to-ascii"},
+        {{"--prefix", "# "}, "--to-utf8 oder --to-ascii"},
+        {{"--scale", "2"}, "--to-png"},
+        {{"--font", "x.psf"}, "--to-png"},
+        {{"--colors", "paper"}, "--to-png oder --to-svg"},
+    };
+    const std::vector<std::vector<std::string_view>> commands = {
+        {"bild.txt"}, {"--to-utf8", "a"}, {"--to-ascii", "a"}, {"--from-utf8", "a"}, {"--to-png", "a"}, {"--to-svg", "a"},
+    };
+    for (const auto& o : options)
+        for (const auto& c : commands) {
+            std::vector<std::string_view> args = c;
+            args.insert(args.end(), o.option.begin(), o.option.end());
+            const Command command = parseCommandLine(args);
+            const bool fits = std::string(o.goesWith).find(c[0]) != std::string::npos;
+            const std::string shown = std::string(o.option[0]) + " with " + std::string(c[0]);
+            if (fits) {
+                EXPECT_NE(command.action, Action::usageError) << shown;
+                continue;
+            }
+            EXPECT_EQ(command.action, Action::usageError) << shown;
+            EXPECT_EQ(command.error, std::string(o.option[0]) + " nur mit " + o.goesWith) << shown;
+        }
+}
 
 TEST(EditorOptions, ReachTheEditorWhereverTheyStandBeforeTheEnd) {
     constexpr MouseUse automatic = MouseUse::automatic, on = MouseUse::on, off = MouseUse::off;
@@ -189,7 +276,8 @@ TEST(UsageText, NamesEveryOptionAndPointsToF1AndTheManualPage) {
     const std::string help = contentsOf(out.get());
     for (const char* option : {"-h, --help", "-V, --version", "-u, --utf8", "--mouse", "--no-mouse",
                                "--to-utf8 DATEI",
-                               "--to-ascii DATEI", "--from-utf8 TEXTDATEI",
+                               "--to-ascii DATEI", "--from-utf8 TEXTDATEI", "--to-png DATEI", "--to-svg DATEI",
+                               "--scale N", "--colors FARBEN", "--font SCHRIFT", "--prefix TEXT",
                                "-o AUSGABE", "--  ", "Ein - als DATEI"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(help.find("Tasten: F1"), std::string::npos);

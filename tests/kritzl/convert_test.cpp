@@ -1,4 +1,4 @@
-// The two conversions as commands: files and standard input in, standard
+// The conversions as commands: files and standard input in, standard
 // output or a safe save out, and one German line when something is wrong.
 #include <gtest/gtest.h>
 
@@ -10,12 +10,17 @@
 #include "convert.h"
 #include "cp437.h"
 #include "file_test_support.h"
+#include "named_cases.h"
+#include "png_decode.h"
+#include "psf_fonts.h"
 #include "scripted_display.h"
 
 namespace kritzl {
 namespace {
 
 using namespace kritzl::test;
+using test::DecodedPng;
+using test::decodePng;
 
 const std::string boxSheet = "\xDA\xC4\xBF\r\n\xC0\xC4\xD9\r\n";
 const std::string boxText = "┌─┐\n└─┘\n";
@@ -35,8 +40,11 @@ protected:
     }
     // Runs the conversion with fresh standard output and error.
     int convert(Action action, const std::string& file, std::optional<std::string> output = std::nullopt) {
+        return convert(conversion(action, file, std::move(output)));
+    }
+    int convert(const Command& command) {
         File out = fileHolding(""), err = fileHolding("");
-        const int status = runConversion(conversion(action, file, output), {in.get(), out.get(), err.get()});
+        const int status = runConversion(command, {in.get(), out.get(), err.get()});
         said = contentsOf(out.get());
         complained = contentsOf(err.get());
         return status;
@@ -195,6 +203,118 @@ TEST_F(Conversion, UnreadableInputIsNamed) {
             EXPECT_EQ(complained, c.message);
         }
     }
+}
+
+struct PrefixCase {
+    const char* name;
+    Action action;
+    std::string picture;
+    std::string prefix;
+    std::string expected;
+};
+
+void PrintTo(const PrefixCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Prefix : public Conversion, public testing::WithParamInterface<PrefixCase> {};
+
+TEST_P(Prefix, StartsEveryLineWritten) {
+    const PrefixCase& c = GetParam();
+    writeFile("bild.txt", toCp437(c.picture));
+    Command command = conversion(c.action, "bild.txt", std::nullopt);
+    command.prefix = c.prefix;
+    EXPECT_EQ(convert(command), 0);
+    EXPECT_EQ(said, c.expected);
+    EXPECT_EQ(complained, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Prefix,
+    testing::Values(PrefixCase{"SlashesBeforeUtf8", Action::toUtf8, boxText, "// ", "// ┌─┐\n// └─┘\n"},
+                    PrefixCase{"HashBeforeAscii", Action::toAscii, boxText, "# ", "# +-+\n# +-+\n"},
+                    PrefixCase{"StarOnAnEmptyRowToo", Action::toUtf8, "a  \n\nb\n", " * ", " * a\n * \n * b\n"},
+                    PrefixCase{"UnicodePrefixBeforeAscii", Action::toAscii, "x\n", "│ ", "│ x\n"},
+                    PrefixCase{"EmptyPrefix", Action::toUtf8, "a\n", "", "a\n"},
+                    PrefixCase{"NoRowsNoLines", Action::toUtf8, "", "// ", ""}),
+    caseName);
+
+class ImageConversion : public Conversion {
+protected:
+    Command image(Action action, const std::string& file, std::optional<std::string> output = std::nullopt) {
+        return conversion(action, file, std::move(output));
+    }
+};
+
+TEST_F(ImageConversion, PngInTheConsoleFontToAFileOrStandardOutput) {
+    writeFile("box.txt", boxSheet + "Text\r\n");
+    EXPECT_EQ(convert(image(Action::toPng, "box.txt", "box.png")), 0);
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(complained, "");
+    const std::string written = readFile("box.png");
+    const DecodedPng png = decodePng(written);
+    ASSERT_TRUE(png.ok);
+    EXPECT_EQ(png.width, 4 * 8);
+    EXPECT_EQ(png.height, 3 * 16);
+    EXPECT_EQ(png.pixel(0, 0), 0x000000u) << "black background by default";
+
+    input(boxSheet + "Text\r\n");
+    EXPECT_EQ(convert(image(Action::toPng, "-")), 0);
+    EXPECT_EQ(said, written) << "standard output gets the same bytes";
+
+    Command paper = image(Action::toPng, "box.txt");
+    paper.scale = 2;
+    paper.colors = Palette::paper;
+    EXPECT_EQ(convert(paper), 0);
+    const DecodedPng large = decodePng(said);
+    ASSERT_TRUE(large.ok);
+    EXPECT_EQ(large.width, 4 * 8 * 2);
+    EXPECT_EQ(large.height, 3 * 16 * 2);
+    EXPECT_EQ(large.pixel(0, 0), 0xFFFFFFu) << "white paper";
+}
+
+TEST_F(ImageConversion, SvgOnWhiteOrOnTheScreensBlack) {
+    writeFile("box.txt", boxSheet);
+    EXPECT_EQ(convert(image(Action::toSvg, "box.txt")), 0);
+    EXPECT_EQ(complained, "");
+    EXPECT_TRUE(said.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ")) << said;
+    EXPECT_NE(said.find("fill=\"#ffffff\""), std::string::npos);
+    Command screen = image(Action::toSvg, "box.txt", "box.svg");
+    screen.colors = Palette::screen;
+    EXPECT_EQ(convert(screen), 0);
+    EXPECT_NE(readFile("box.svg").find("fill=\"#000000\""), std::string::npos);
+    EXPECT_NE(readFile("box.svg").find("stroke=\"#aaaaaa\""), std::string::npos);
+}
+
+TEST_F(ImageConversion, FontThatWillNotDoWritesNothing) {
+    writeFile("ab.txt", "AB\r\n");
+    writeFile("smile.txt", "A\x01\r\n");
+    writeFile("small.psf", psf2Font());
+    writeFile("text.psf", "no font");
+    const struct {
+        const char* picture;
+        const char* font;
+        std::string message;
+    } cases[] = {
+        {"ab.txt", "missing.psf", "kritzl: missing.psf: Datei nicht vorhanden\n"},
+        {"ab.txt", "text.psf", "kritzl: text.psf: keine PSF-Schrift\n"},
+        {"smile.txt", "small.psf", "kritzl: small.psf: kein Zeichen für Code 1 (☺)\n"},
+    };
+    for (const auto& c : cases) {
+        Command command = image(Action::toPng, c.picture, "out.png");
+        command.font = c.font;
+        EXPECT_EQ(convert(command), exitFailure) << c.font;
+        EXPECT_EQ(complained, c.message);
+        EXPECT_EQ(said, "");
+        EXPECT_FALSE(std::filesystem::exists("out.png")) << c.font;
+    }
+    Command fits = image(Action::toPng, "ab.txt");
+    fits.font = "small.psf";
+    EXPECT_EQ(convert(fits), 0) << complained;
+    const DecodedPng png = decodePng(said);
+    ASSERT_TRUE(png.ok);
+    EXPECT_EQ(png.width, 2 * 8);
+    EXPECT_EQ(png.height, 5);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ changelog_version="$(cd "$WORK/src" && dpkg-parsechangelog -S Version)"
 arch="$(dpkg --print-architecture)"
 declare -A section=([kritzl]=editors [mox]=graphics)
 declare -A needs=([kritzl]=libncursesw6 [mox]=libqt6widgets6)
-declare -A recommends=([kritzl]="" [mox]=qt6-wayland)
+declare -A recommends=([kritzl]=console-data [mox]=qt6-wayland)
 debs=()
 for package in kritzl mox; do
   deb="$WORK/${package}_${version}_$arch.deb"

@@ -22,6 +22,7 @@ struct Command {
     bool utf8 = false;                  // -u, --utf8: the editor's files are UTF-8 text
     std::string error;                  // German, for Action::usageError
     MouseUse mouse = MouseUse::automatic;  // the last of --mouse and --no-mouse
+    bool clipboard = true;                 // false after --no-clipboard: a marked block stays in the sheet
 };
 
 // The program's standard streams, which tests replace with files.

@@ -118,6 +118,12 @@ void placeCursor(CursorPlace place) {
     sheetWindow.screenRow = inWindow ? place.row - top + sheetWindow.firstRow : place.windowRow;
 }
 
+void cursorDownTo(SheetCell cell) {
+    sheetWindow.screenRow = std::min(sheetWindow.bottomRow(), sheetWindow.screenRow + cell.row - editor.cursorRow);
+    editor.cursorRow = static_cast<std::int16_t>(cell.row);
+    editor.cursorCol = static_cast<std::int16_t>(cell.col);
+}
+
 void cursorWentUp() {
     if (sheetWindow.screenRow > sheetWindow.firstRow) --sheetWindow.screenRow;
 }

@@ -336,6 +336,10 @@ Input readInput() {
     return display->nextInput();
 }
 
+void copyToClipboard(std::string_view utf8) {
+    display->copyOut(utf8);
+}
+
 void echoChar(std::uint8_t ch) {
     setCell(cursor.row, cursor.col, ch, consoleAttr);
     ++cursor.col;

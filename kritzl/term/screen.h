@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "keys.h"
 
@@ -40,6 +41,9 @@ public:
     virtual void show(const Grid& grid, int cursorRow, int cursorCol) = 0;
     // Waits for one input.
     virtual Input nextInput() = 0;
+    // Puts UTF-8 text on the system clipboard as far as the display can;
+    // never blocks, never fails.
+    virtual void copyOut(std::string_view utf8) = 0;
 };
 
 struct CursorPos {
@@ -95,6 +99,8 @@ std::int16_t selectBar(std::int16_t& index, int action);
 
 // The grid shown, then one input read.
 Input readInput();
+// UTF-8 text to the system clipboard, through the display.
+void copyToClipboard(std::string_view utf8);
 void echoChar(std::uint8_t ch);
 
 }  // namespace kritzl

@@ -1,5 +1,5 @@
 // One input as a test writes it down: a plain code, ext(scan) for an
-// extended key, or a mouse event, so that lists of them read as the codes.
+// extended key, a mouse event or a paste, so that lists of them read as the codes.
 #pragma once
 #include <vector>
 
@@ -11,6 +11,7 @@ struct ScriptInput {
     Input input;
     ScriptInput(int code) : input(Key(code)) {}
     ScriptInput(MouseEvent event) : input(event) {}
+    ScriptInput(Paste paste) : input(std::move(paste)) {}
 };
 
 inline std::vector<Input> inputsOf(const std::vector<ScriptInput>& script) {

@@ -54,6 +54,7 @@ public:
     bool hasColours() override { return colours; }
     void show(const Grid& grid, int cursorRow, int cursorCol) override;
     Input nextInput() override;
+    void copyOut(std::string_view utf8) override { copied.emplace_back(utf8); }
 
     void clear();
     std::deque<ScriptInput> queued;
@@ -61,6 +62,7 @@ public:
     std::vector<CursorPos> shownCursor;  // the hardware cursor at each key read
     int readsPastEnd = 0;
     bool mayRunOut = false;
+    std::vector<std::string> copied;     // each text given to the clipboard
 };
 
 // The display the fixture installs.
@@ -72,6 +74,8 @@ void resetProgram();
 constexpr int ext(int scanCode) { return extendedCode(scanCode); }
 void keys(std::initializer_list<int> codes);
 void typeKeys(std::string_view utf8);
+// UTF-8 text queued as one paste.
+void paste(std::string_view utf8);
 // One key queued `times` times, as a user walks to a row or a column.
 void repeatKey(int code, int times);
 // A name typed into the file-name prompt: its first letter leaves the list

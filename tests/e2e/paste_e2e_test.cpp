@@ -265,5 +265,79 @@ TEST(Clipboard, GoesToTheDesktopsToolWhereOneIsOnPathAndWithoutOneNothingChanges
     }
 }
 
+// A program run to its end without a shell, TMUX unset so that tmux starts
+// a server of its own; what it wrote on standard output.
+std::string run(const std::vector<std::string>& args) {
+    int out[2];
+    if (pipe(out) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        unsetenv("TMUX");
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        std::vector<char*> argv;
+        std::vector<std::string> copies(args);
+        for (std::string& a : copies) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    waitpid(pid, nullptr, 0);
+    return text;
+}
+
+// A tmux server of its own, with set-clipboard on, running kritzl.
+class Tmux {
+public:
+    explicit Tmux(const TempDir& dir) : socket("kritzl-paste-" + std::to_string(getpid())) {
+        tmux({"-f", "/dev/null", "new-session", "-d", "-x", "80", "-y", "25", "-c", dir.path(), KRITZL_BINARY});
+        tmux({"set", "-s", "set-clipboard", "on"});
+    }
+    ~Tmux() { tmux({"kill-server"}); }
+    std::string tmux(std::vector<std::string> args) {
+        args.insert(args.begin(), {"tmux", "-L", socket});
+        return run(args);
+    }
+    bool waitFor(const std::function<bool()>& condition) {
+        for (int i = 0; i < 300; ++i, pause(10))
+            if (condition()) return true;
+        return false;
+    }
+    bool shows(const std::string& text) {
+        return waitFor([&] { return tmux({"capture-pane", "-p"}).find(text) != std::string::npos; });
+    }
+    bool holds(const std::string& text) {
+        return waitFor([&] { return tmux({"show-buffer"}) == text; });
+    }
+
+private:
+    std::string socket;
+};
+
+TEST(Clipboard, ReachesARealTmuxsBufferWhenTheBlockIsMarkedByKeysAndByADrag) {
+    TempDir dir;
+    Tmux t(dir);
+    ASSERT_TRUE(t.shows("An/Aus F10")) << t.tmux({"capture-pane", "-p"});
+    t.tmux({"send-keys", "Right", "Right", "Right"});
+    dir.write("picture", "ab   \r╔═╗");
+    t.tmux({"load-buffer", dir.file("picture")});
+    t.tmux({"paste-buffer", "-p", "-d"});
+    ASSERT_TRUE(t.shows("   ╔═╗")) << t.tmux({"capture-pane", "-p"});
+    t.tmux({"send-keys", "M-F10"});
+    ASSERT_TRUE(t.shows("Blockanfang/-ende markieren")) << t.tmux({"capture-pane", "-p"});
+    t.tmux({"send-keys", "Up", "Home", "Right", "Right", "Right", "Enter", "Down", "Right", "Right", "Right", "Right", "Enter"});
+    EXPECT_TRUE(t.holds("ab\n╔═╗\n")) << t.tmux({"show-buffer"});
+    t.tmux({"delete-buffer"});
+    // Press on ╔ (screen row 6, column 3), drag to the ═ and let go there.
+    t.tmux({"send-keys", "-l", "\033[<0;4;7M\033[<32;5;7M\033[<0;5;7m"});
+    EXPECT_TRUE(t.holds("╔═\n")) << t.tmux({"show-buffer"});
+}
+
 }  // namespace
 }  // namespace kritzl::e2e

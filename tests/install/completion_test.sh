@@ -35,8 +35,8 @@ check() {
   fi
 }
 
-check kritzl "kritzl --" --help --version --utf8 --mouse --no-mouse --to-utf8 --to-ascii --from-utf8 --
-check kritzl "kritzl -" -h --help -V --version -u --utf8 --mouse --no-mouse --to-utf8 --to-ascii --from-utf8 -o --
+check kritzl "kritzl --" --help --version --utf8 --mouse --no-mouse --no-clipboard --to-utf8 --to-ascii --from-utf8 --
+check kritzl "kritzl -" -h --help -V --version -u --utf8 --mouse --no-mouse --no-clipboard --to-utf8 --to-ascii --from-utf8 -o --
 check kritzl "kritzl --to" --to-utf8 --to-ascii
 check kritzl "kritzl -u b" bild.txt 'bild 2.txt' box.txt bilder
 check kritzl "kritzl bi" bild.txt 'bild 2.txt' bilder

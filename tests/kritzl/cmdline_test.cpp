@@ -19,7 +19,7 @@ using namespace kritzl::test;
 
 constexpr int startsEditor = -1;
 const std::string usage =
-    "Aufruf: kritzl [-u] [--mouse | --no-mouse] [DATEI]   (alle Optionen: kritzl --help)\n";
+    "Aufruf: kritzl [-u] [--mouse | --no-mouse] [--no-clipboard] [DATEI]   (alle Optionen: kritzl --help)\n";
 
 struct ArgsCase {
     const char* name;
@@ -58,7 +58,7 @@ TEST_P(Arguments, GiveTheirActionExitStatusAndTexts) {
 }
 
 const std::string version = "kritzl " PROJECT_VERSION_STRING "\n";
-const std::string helpStart = "Aufruf: kritzl [-u] [--mouse | --no-mouse] [DATEI]\n";
+const std::string helpStart = "Aufruf: kritzl [-u] [--mouse | --no-mouse] [--no-clipboard] [DATEI]\n";
 
 INSTANTIATE_TEST_SUITE_P(Cases, Arguments, ::testing::Values(
     ArgsCase{"NoArguments", {}, Action::edit},

@@ -280,6 +280,18 @@ std::map<std::string, ClickAndKey> clicksAndKeys(TerminalSession& s) {
     return answers;
 }
 
+// The kritzl built here, or the one KRITZL names.
+SessionOptions benchedProgram() {
+    SessionOptions options;
+    if (const char* program = std::getenv("KRITZL")) options.program = program;
+    return options;
+}
+
+void awaitStart(TerminalSession& s) {
+    s.waitForText(4, "00 00", 73);
+    s.settle();
+}
+
 // A full sheet: 72 lines of 80 characters, box glyphs and letters, each
 // line another turn of them, as a terminal sends it (lines ended by CR).
 std::vector<std::string> pictureLines() {
@@ -306,11 +318,8 @@ struct PasteFigures {
 // then PgUp and PgDn over it, each a redraw of the whole window.
 PasteFigures pasteFigures(const Palette& palette) {
     TempDir dir;
-    SessionOptions options;
-    if (const char* program = std::getenv("KRITZL")) options.program = program;
-    TerminalSession s({}, dir.path(), options);
-    s.waitForText(4, "00 00", 73);
-    s.settle();
+    TerminalSession s({}, dir.path(), benchedProgram());
+    awaitStart(s);
     const std::vector<std::string> lines = pictureLines();
     std::string paste = "\033[200~";
     for (const std::string& line : lines) paste += line + "\r";
@@ -351,11 +360,8 @@ bool mouseTrackingOn(const TerminalSession& s) {
 
 Figures measure() {
     TempDir dir;
-    SessionOptions options;
-    if (const char* program = std::getenv("KRITZL")) options.program = program;
-    TerminalSession s({}, dir.path(), options);
-    s.waitForText(4, "00 00", 73);
-    s.settle();
+    TerminalSession s({}, dir.path(), benchedProgram());
+    awaitStart(s);
     Figures f;
     const Palette palette = paletteOf(s);
     f.perKind = bytesPerKey(s, palette);

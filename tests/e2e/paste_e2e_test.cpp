@@ -36,20 +36,8 @@ bool pasteEnded(const std::string& written) {
 }
 
 TEST(BracketedPaste, IsOnFromTheStartWithOrWithoutTheMouseAndOffAfterEveryWayOut) {
-    struct WayOut {
-        const char* name;
-        std::function<void(TerminalSession&)> take;
-    };
-    const WayOut ways[] = {
-        {"Ende", [](TerminalSession& s) { s.escape(); ASSERT_TRUE(showsFileMenu(s)); s.escape(); }},
-        {"SIGTERM", [](TerminalSession& s) { s.signal(SIGTERM); }},
-        {"SIGHUP", [](TerminalSession& s) { s.signal(SIGHUP); }},
-        {"SIGINT", [](TerminalSession& s) { s.signal(SIGINT); }},
-        {"SIGQUIT", [](TerminalSession& s) { s.signal(SIGQUIT); }},
-        {"crash", [](TerminalSession& s) { s.signal(SIGSEGV); }},
-    };
     for (const std::vector<std::string>& args : {std::vector<std::string>{}, std::vector<std::string>{"--no-mouse"}}) {
-        for (const WayOut& way : ways) {
+        for (const WayOut& way : waysOut()) {
             TempDir dir;
             TerminalSession s(args, dir.path());
             ASSERT_TRUE(startsEditor(s)) << way.name << s.dump();

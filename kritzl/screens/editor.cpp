@@ -224,8 +224,7 @@ Outcome typeUnbound(Key key) {
 // What an input the table lacks changed: a typed character, or a mouse
 // event. A move with the button held drew through the arrow keys it stood
 // for and joins them, so that a drag is one step; a press, a release or the
-// wheel ends the step before it, as Home or PgUp do.
-// A paste stands alone.
+// wheel ends the step before it, as Home or PgUp do. A paste stands alone.
 ChangeKind unboundKind(const Input& input) {
     if (const MouseEvent* event = std::get_if<MouseEvent>(&input)) return event->kind == MouseEvent::Kind::drag ? drawing : other;
     if (const Key* key = std::get_if<Key>(&input)) return isExtended(*key) ? other : typing;

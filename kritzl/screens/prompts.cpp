@@ -255,9 +255,8 @@ bool typeKeys(const std::vector<Key>& keys) {
 void typeName(int firstCode, char* name) {
     prompt.typedName = name;
     prompt.typedCount = 0;
-    if (typeKeys({plain(firstCode)}))
-        while (typeKeys(readTypedKeys())) {
-        }
+    bool open = typeKeys({plain(firstCode)});
+    while (open) open = typeKeys(readTypedKeys());
     name[prompt.typedCount] = 0;
 }
 

@@ -14,7 +14,7 @@ namespace kritzl {
 namespace {
 
 constexpr const char* help =
-    "Aufruf: kritzl [-u] [--mouse | --no-mouse] [DATEI]\n"
+    "Aufruf: kritzl [-u] [--mouse | --no-mouse] [--no-clipboard] [DATEI]\n"
     "        kritzl --to-utf8 DATEI [--prefix TEXT] [-o AUSGABE]\n"
     "        kritzl --to-ascii DATEI [--prefix TEXT] [-o AUSGABE]\n"
     "        kritzl --from-utf8 TEXTDATEI [-o AUSGABE]\n"
@@ -36,6 +36,8 @@ constexpr const char* help =
     "                         screen dann ESC bis zur n\u00E4chsten Taste zur\u00FCck)\n"
     "  --no-mouse             die Maus nicht verwenden (sie bleibt dem Terminal,\n"
     "                         etwa zum Markieren von Text)\n"
+    "  --no-clipboard         einen markierten Block nicht in die Zwischenablage\n"
+    "                         geben (weder per OSC 52 noch per wl-copy/xclip/xsel)\n"
     "  --to-utf8 DATEI        das Bild als UTF-8-Text ausgeben\n"
     "  --to-ascii DATEI       das Bild als reinen ASCII-Text ausgeben (Linien - = |,\n"
     "                         Ecken und Kreuzungen +, Fl\u00E4chen #, sonst ?)\n"
@@ -54,14 +56,14 @@ constexpr const char* help =
     "                         Standardausgabe\n"
     "  --                     Ende der Optionen (Dateinamen mit - vorn)\n"
     "Ein - als DATEI oder TEXTDATEI liest die Standardeingabe, -o - schreibt auf die\n"
-    "Standardausgabe. Lange Optionen d\u00FCrfen eindeutig abgek\u00FCrzt werden (--no),\n"
+    "Standardausgabe. Lange Optionen d\u00FCrfen eindeutig abgek\u00FCrzt werden (--no-m),\n"
     "ihr Dateiname mit = folgen (--to-utf8=DATEI); kurze lassen sich b\u00FCndeln (-hV).\n"
     "\n"
     "Tasten: F1 zeigt in jedem Bildschirm seine Hilfe; Alt+S sichert das Bild in die\n"
     "bearbeitete Datei (ohne sie wie F10 unter einem Namen); mehr in \u201Eman kritzl\u201C.\n";
 
 constexpr const char* usage =
-    "Aufruf: kritzl [-u] [--mouse | --no-mouse] [DATEI]   (alle Optionen: kritzl --help)\n";
+    "Aufruf: kritzl [-u] [--mouse | --no-mouse] [--no-clipboard] [DATEI]   (alle Optionen: kritzl --help)\n";
 
 Command only(Action action) {
     Command command;
@@ -103,6 +105,7 @@ enum : int {
     fileArgument = 1,
     noMouseOption = 256,
     mouseOption,
+    noClipboardOption,
     toUtf8Option,
     toAsciiOption,
     fromUtf8Option,
@@ -125,6 +128,7 @@ const option longOptions[] = {
     {"utf8", no_argument, nullptr, 'u'},
     {"no-mouse", no_argument, nullptr, noMouseOption},
     {"mouse", no_argument, nullptr, mouseOption},
+    {"no-clipboard", no_argument, nullptr, noClipboardOption},
     {"to-utf8", optional_argument, nullptr, toUtf8Option},
     {"to-ascii", optional_argument, nullptr, toAsciiOption},
     {"from-utf8", optional_argument, nullptr, fromUtf8Option},
@@ -147,6 +151,7 @@ constexpr Switch switches[] = {
     {'u', [](Command& c) { c.utf8 = true; }},
     {noMouseOption, [](Command& c) { c.mouse = MouseUse::off; }},
     {mouseOption, [](Command& c) { c.mouse = MouseUse::on; }},
+    {noClipboardOption, [](Command& c) { c.clipboard = false; }},
 };
 
 const Switch* switchFor(int code) {

@@ -28,6 +28,7 @@ struct Command {
     std::optional<int> scale;           // --scale N for --to-png, 1..8
     std::optional<Palette> colors;      // --colors screen|paper, else each image's own default
     std::optional<std::string> prefix;  // --prefix TEXT before every line of --to-utf8 and --to-ascii
+    bool clipboard = true;                 // false after --no-clipboard: a marked block stays in the sheet
 };
 
 // The program's standard streams, which tests replace with files.

@@ -1,4 +1,4 @@
-// kritzl [-u] [--mouse | --no-mouse] [DATEI]: the text-mode graphics editor on a Linux terminal, and
+// kritzl [-u] [--mouse | --no-mouse] [--no-clipboard] [DATEI]: the text-mode graphics editor on a Linux terminal, and
 // the options that run without one.
 #include <unistd.h>
 
@@ -49,7 +49,7 @@ int edit(const kritzl::Command& command) {
     kritzl::useUtf8Locale();
     const bool mouse =
         kritzl::mouseWanted(command.mouse, kritzl::insideGnuScreen(std::getenv("STY")));
-    kritzl::TerminalDisplay terminal(kritzl::recoverUnsavedWork, mouse);
+    kritzl::TerminalDisplay terminal(kritzl::recoverUnsavedWork, mouse, command.clipboard);
     kritzl::setDisplay(&terminal);
     kritzl::startProgram(start);
     kritzl::outerLoop();

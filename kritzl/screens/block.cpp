@@ -15,6 +15,7 @@
 #include "sheetscreen.h"
 #include "sheetwindow.h"
 #include "undo.h"
+#include "utf8text.h"
 
 namespace kritzl {
 
@@ -57,11 +58,13 @@ void markStart(SheetCell cell) {
     blockScreenState.nextCorner = Corner::end;
 }
 
+// A block marked whole goes to the system clipboard as well.
 void markEnd(SheetCell cell) {
     editor.block.endRow = static_cast<std::int16_t>(cell.row);
     editor.block.endCol = static_cast<std::int16_t>(cell.col);
     showCorner(endFieldRow, cell.row, cell.col);
     blockScreenState.nextCorner = Corner::start;
+    if (const std::string text = blockAsUtf8(worksheet, editor.block); !text.empty()) copyToClipboard(text);
 }
 
 void markCorner() {

@@ -100,8 +100,9 @@ void leaveMouseScreen(int outer) {
 Key readLabelledKey(std::span<const MenuItem> labels) {
     const int outer = enterMouseScreen();
     Input input = readInput();
-    for (; const MouseEvent* event = std::get_if<MouseEvent>(&input); input = readInput()) {
-        const MouseRoute route = routeMouse(labels, *event);
+    for (; !std::holds_alternative<Key>(input); input = readInput()) {
+        const MouseEvent* event = std::get_if<MouseEvent>(&input);
+        const MouseRoute route = event ? routeMouse(labels, *event) : MouseRoute{};
         if (route.to == MouseRoute::To::label) {
             input = route.key;
             break;

@@ -55,7 +55,8 @@ int enterMouseScreen();
 void leaveMouseScreen(int outer);
 
 // The next key of a question or a message: a keyboard key, or a click on
-// one of `labels` as its key; every other mouse event passes unseen.
+// one of `labels` as its key; every other mouse event, and every paste,
+// passes unseen.
 Key readLabelledKey(std::span<const MenuItem> labels);
 
 // No gesture going on and no press before: the start state.

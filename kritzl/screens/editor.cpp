@@ -14,6 +14,7 @@
 #include "help.h"
 #include "keys.h"
 #include "loadprompt.h"
+#include "pasteblock.h"
 #include "prompts.h"
 #include "recovery.h"
 #include "screen.h"
@@ -228,11 +229,12 @@ Outcome typeUnbound(Key key) {
 // event. A move with the button held drew through the arrow keys it stood
 // for and joins them, so that a drag is one step, and so does a hold that
 // scrolled; a press, a release or the wheel ends the step before it, as
-// Home or PgUp do.
+// Home or PgUp do. A paste stands alone.
 ChangeKind unboundKind(const Input& input) {
     if (const MouseEvent* event = std::get_if<MouseEvent>(&input))
         return event->kind == MouseEvent::Kind::drag || event->kind == MouseEvent::Kind::hold ? drawing : other;
-    return isExtended(std::get<Key>(input)) ? other : typing;
+    if (const Key* key = std::get_if<Key>(&input)) return isExtended(*key) ? other : typing;
+    return other;
 }
 
 // What the input changed in the sheet becomes a step of the history.
@@ -241,8 +243,16 @@ void afterEditorInput(const Input& input, const EditorKey* entry) {
     refresh();
 }
 
+// A paste overwrites a block at the cursor whatever the insert mode says,
+// in the characters the run's files can hold, and is drawn once.
+void pasteHere(const Paste& paste) {
+    const CodeSet codes = fileRun.format == &utf8Text ? CodeSet::every : CodeSet::sheetFile;
+    cursorDownTo(pasteBlock(*paste.text, codes));
+    redrawCursorWindow();
+}
+
 constexpr Screen<EditorKey> editorScreen{editorKeys, typeUnbound, afterEditorInput, editorMenuItems, sheetMouse,
-                                         fitSheetWindow};
+                                         fitSheetWindow, pasteHere};
 
 // The command-line file, opened by its full name; editor.fileName keeps what fits.
 void showStartFile(const std::string& path, const Loading& loaded, const Worksheet& read) {

@@ -233,12 +233,37 @@ void nameFieldKey(Key key) {
     windowCursor(2, 12 + prompt.typedCount);
 }
 
-// The next key; the mouse types nothing into the name.
-Key readTypedKey() {
+// A paste's first line as the keys that type its characters. Codes below
+// 32 (control characters, and glyphs such as ◘ that share a code with
+// Backspace) type nothing, so no pasted character acts as a key.
+std::vector<Key> typedLine(const Paste& paste) {
+    std::vector<Key> keys;
+    for (char32_t ch : *paste.text) {
+        if (ch == U'\r' || ch == U'\n') break;
+        const int code = ch == 0x7F ? -1 : unicodeToCp437(ch);
+        if (code >= 32) keys.push_back(plain(code));
+    }
+    return keys;
+}
+
+// The next key, or the keys a paste types; the mouse types nothing into
+// the name.
+std::vector<Key> readTypedKeys() {
     for (;;) {
         const Input input = readInput();
-        if (const Key* key = std::get_if<Key>(&input)) return *key;
+        if (const Key* key = std::get_if<Key>(&input)) return {*key};
+        if (const Paste* paste = std::get_if<Paste>(&input)) return typedLine(*paste);
     }
+}
+
+// False once Enter or the twelfth character has ended the name.
+bool typeKeys(const std::vector<Key>& keys) {
+    for (Key key : keys) {
+        if (key == enterKey) return false;
+        nameFieldKey(key);
+        if (prompt.typedCount == maxNameLength) return false;
+    }
+    return true;
 }
 
 // Reads the rest of the name after its first key; twelve characters end it
@@ -246,12 +271,8 @@ Key readTypedKey() {
 void typeName(int firstCode, char* name) {
     prompt.typedName = name;
     prompt.typedCount = 0;
-    for (Key key = plain(firstCode);; ) {
-        nameFieldKey(key);
-        if (prompt.typedCount == maxNameLength) break;
-        key = readTypedKey();
-        if (key == enterKey) break;
-    }
+    bool open = typeKeys({plain(firstCode)});
+    while (open) open = typeKeys(readTypedKeys());
     name[prompt.typedCount] = 0;
 }
 

@@ -1,8 +1,8 @@
 // The one input loop of every screen and its words: what an action tells
 // the loop, the tables that bind keys to actions, and a screen described by
 // its key table, what a key the table lacks does, what follows each input,
-// its labels, which the mouse clicks as their keys, and what the mouse does
-// on its own area.
+// its labels, which the mouse clicks as their keys, what the mouse does on
+// its own area, and what a paste does.
 #pragma once
 #include <cstddef>
 #include <span>
@@ -75,6 +75,8 @@ struct Screen {
     // What the screen does when the display shows another number of rows
     // while it reads keys; nullptr: nothing.
     ResizeHook resized = nullptr;
+    // Pasted text, which is never keys; nullptr: a paste does nothing.
+    void (*paste)(const Paste& paste) = nullptr;
 };
 
 template <class Entry>
@@ -105,6 +107,14 @@ Outcome runMouseOn(const Screen<Entry>& screen, MouseEvent event) {
     return Outcome::stay;
 }
 
+// A paste keeps the screen, whatever it does.
+template <class Entry>
+void runPasteOn(const Screen<Entry>& screen, const Paste& paste) {
+    if (!screen.paste) return;
+    screen.paste(paste);
+    if (screen.afterInput) screen.afterInput(Input{paste}, nullptr);
+}
+
 // Reads and runs inputs until one does not keep the screen; returns that
 // one's outcome.
 template <class Entry>
@@ -115,7 +125,8 @@ Outcome runScreen(const Screen<Entry>& screen) {
     while (outcome == Outcome::stay) {
         const Input input = readInput();
         if (const MouseEvent* event = std::get_if<MouseEvent>(&input)) outcome = runMouseOn(screen, *event);
-        else outcome = runKeyOn(screen, std::get<Key>(input));
+        else if (const Key* key = std::get_if<Key>(&input)) outcome = runKeyOn(screen, *key);
+        else runPasteOn(screen, std::get<Paste>(input));
     }
     setResizeHook(outerResized);
     leaveMouseScreen(outer);

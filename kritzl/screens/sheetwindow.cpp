@@ -141,6 +141,12 @@ void placeCursor(CursorPlace place) {
     keepWindowInSheet();
 }
 
+void cursorDownTo(SheetCell cell) {
+    sheetWindow.screenRow = std::min(sheetWindow.bottomRow(), sheetWindow.screenRow + cell.row - editor.cursorRow);
+    editor.cursorRow = static_cast<std::int16_t>(cell.row);
+    editor.cursorCol = static_cast<std::int16_t>(cell.col);
+}
+
 void cursorWentUp() {
     if (sheetWindow.screenRow > sheetWindow.firstRow) --sheetWindow.screenRow;
 }

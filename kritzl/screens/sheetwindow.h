@@ -66,6 +66,9 @@ void cursorToScreenCell(int screenRow, int screenCol);
 // where it is when the place is in it, and is otherwise where it was when
 // the cursor stood there.
 void placeCursor(CursorPlace place);
+// The cursor on a cell at or below its row; the window where as many Down
+// keys would leave it, nothing drawn.
+void cursorDownTo(SheetCell cell);
 // The row under the cursor went and the cursor went up with it: it keeps
 // its screen row at the window's top, else goes up one.
 void cursorWentUp();

@@ -72,7 +72,7 @@ std::string refusalOf(char32_t ch, std::string_view utf8, CodeSet codes) {
     if (ch < 0x20 || ch == 0x7F) return "Steuerzeichen " + codePoint(ch);
     const int code = unicodeToCp437(ch);
     if (code < 0) return shown(ch, utf8) + " fehlt in Codepage 437";
-    if (codes == CodeSet::sheetFile && !isSheetChar(code))
+    if (!codeAllowed(code, codes))
         return shown(ch, utf8) + " (Code " + std::to_string(code) + ") kann in einer Bilddatei nicht stehen";
     return {};
 }
@@ -186,6 +186,10 @@ Utf8Reading readPicture(Bytes&& bytes, Worksheet& ws, CodeSet codes) {
 
 }  // namespace
 
+bool codeAllowed(int code, CodeSet codes) {
+    return codes == CodeSet::every || isSheetChar(code);
+}
+
 Utf8Reading readUtf8File(std::FILE* file, Worksheet& ws, CodeSet codes) {
     return readPicture(FileBytes(file), ws, codes);
 }
@@ -198,6 +202,25 @@ std::string sheetAsUtf8(const Worksheet& ws) {
     std::string bytes(maxSheetBytes, '\0');
     bytes.resize(encodeUtf8Sheet(ws, FileForm{}, bytes.data()));
     return bytes;
+}
+
+std::string blockAsUtf8(const Worksheet& ws, const BlockCorners& block) {
+    std::string text;
+    if (block.endRow < block.startRow || block.endCol < block.startCol) return text;
+    for (int row = block.startRow; row <= block.endRow; ++row) {
+        std::string line;
+        std::size_t kept = 0;  // the line's length up to its last non-blank cell
+        for (int col = block.startCol; col <= block.endCol; ++col) {
+            const std::uint8_t code = ws.sheet[row][col];
+            const Utf8Glyph& glyph = utf8Glyph(code);
+            line.append(glyph.bytes, glyph.length);
+            if (code != ' ' && code != 0) kept = line.size();
+        }
+        line.resize(kept);
+        text += line;
+        text += '\n';
+    }
+    return text;
 }
 
 std::string sheetAsAscii(const Worksheet& ws) {

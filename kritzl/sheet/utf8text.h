@@ -17,6 +17,8 @@ namespace kritzl {
 // to a sheet file), or every code 1..255 (a UTF-8 file edited in place,
 // where • ◘ ○ ◙ ♪ → ← stand for 7, 8, 9, 10, 13, 26 and 27).
 enum class CodeSet { sheetFile, every };
+// Whether a code page 437 code may stand in a text of that set.
+bool codeAllowed(int code, CodeSet codes);
 
 // Why a text could not become a worksheet; line and column count from 1,
 // columns as the text shows them (after Tabs).
@@ -49,6 +51,10 @@ Utf8Reading readUtf8Text(std::string_view text, Worksheet& ws, CodeSet codes = C
 
 // The rows as a new file has them: LF, no mark.
 std::string sheetAsUtf8(const Worksheet& ws);
+// The rectangle of the block's corners, one line a row with its trailing
+// blanks dropped, each ended by LF; empty for a block whose end lies above
+// or left of its start.
+std::string blockAsUtf8(const Worksheet& ws, const BlockCorners& block);
 // The rows in printable ASCII, one character a cell, each line ended by LF.
 std::string sheetAsAscii(const Worksheet& ws);
 

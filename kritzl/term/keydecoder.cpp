@@ -91,6 +91,11 @@ constexpr int leftButton = 0, leftDrag = 32, wheelUpButton = 64, wheelDownButton
 constexpr int fieldLimit = 10000;
 constexpr int x10ReportBytes = 3;
 
+// What follows ESC [ in the bracket that opens a paste, and what follows
+// ESC in the one that closes it.
+constexpr std::u32string_view pasteOpen = U"200~";
+constexpr std::u32string_view pasteClose = U"[201~";
+
 bool onScreen(int row, int col) {
     return row >= 0 && row < screenRows && col >= 0 && col < screenCols;
 }
@@ -120,6 +125,8 @@ void KeyDecoder::feed(TermEvent event, std::vector<Input>& inputs) {
     case State::x10Report: x10Report(event, inputs); break;
     case State::composing: composing(event, inputs); break;
     case State::composingAfterEsc: composingAfterEsc(event, inputs); break;
+    case State::pasteText: pasteText(event, inputs); break;
+    case State::pasteEscape: pasteEscape(event, inputs); break;
     }
 }
 
@@ -130,6 +137,8 @@ int KeyDecoder::waitMs() const {
     case State::sequence:
     case State::sgrReport:
     case State::x10Report: return sequencePauseMs;
+    case State::pasteText:
+    case State::pasteEscape: return pastePauseMs;
     default: return escFollowMs;
     }
 }
@@ -166,6 +175,7 @@ void KeyDecoder::afterEsc(TermEvent event, std::vector<Input>& inputs) {
     } else if (isText(event, '[') || isText(event, 'O')) {
         ss3 = event.value == 'O';
         sequenceLength = 0;
+        pasteOpenMatched = 0;
         state = State::sequence;
     } else if (event.kind == TermEvent::key && event.value == KEY_MOUSE) {
         inputs.push_back(plain(esc));  // ESC, and a click within the ESC delay
@@ -192,6 +202,13 @@ void KeyDecoder::sequence(TermEvent event, std::vector<Input>& inputs) {
     if (!ss3 && sequenceLength == 0 && (event.value == '<' || x10Start)) {
         startReport(event);
         return;
+    }
+    if (!ss3 && pasteOpenMatched == sequenceLength && pasteOpen[sequenceLength] == event.value) {
+        if (++pasteOpenMatched == static_cast<int>(pasteOpen.size())) {
+            pasted.clear();
+            state = State::pasteText;
+            return;
+        }
     }
     bool linuxPrefix = !ss3 && sequenceLength == 0 && event.value == '[';  // ESC [ [ A
     ++sequenceLength;
@@ -306,6 +323,54 @@ void KeyDecoder::composingAfterEsc(TermEvent event, std::vector<Input>& inputs) 
     endComposing(inputs);
     state = State::afterEsc;
     afterEsc(event, inputs);
+}
+
+// Keys that ncurses made of pasted bytes are dropped; so is the rest of a
+// mouse report whose start it recognised.
+void KeyDecoder::pasteText(TermEvent event, std::vector<Input>& inputs) {
+    if (event.kind == TermEvent::pause) {
+        endPaste(inputs);
+    } else if (event.kind == TermEvent::key) {
+        if (event.value != KEY_MOUSE) return;
+        pastedEscape = mouseStart == MouseStart::sgr ? U"[<" : U"[M";
+        state = State::pasteEscape;
+    } else if (event.value == esc) {
+        pastedEscape.clear();
+        state = State::pasteEscape;
+    } else if (pasted.size() < pasteLimit) {
+        pasted += static_cast<char32_t>(event.value);
+    }
+}
+
+// An escape sequence inside the paste: the closing bracket, or dropped up to
+// its end (a CSI sequence's final byte, the byte after ESC O, an X10
+// report's three bytes, else the one character after ESC). Anything but a
+// printable character ends it and is taken as pasted text.
+void KeyDecoder::pasteEscape(TermEvent event, std::vector<Input>& inputs) {
+    const bool x10 = mouseStart == MouseStart::x10 && pastedEscape.starts_with(U"[M");
+    if (event.kind != TermEvent::text || event.value == esc || (!x10 && !isPrintable(event))) {
+        state = State::pasteText;
+        pasteText(event, inputs);
+        return;
+    }
+    pastedEscape += static_cast<char32_t>(event.value);
+    if (pastedEscape == pasteClose) {
+        endPaste(inputs);
+        return;
+    }
+    if (pasteClose.starts_with(pastedEscape)) return;
+    const std::u32string_view seq = pastedEscape;
+    bool ended = true;
+    if (mouseStart == MouseStart::x10 && seq.starts_with(U"[M")) ended = seq.size() == 2 + x10ReportBytes;
+    else if (seq[0] == '[') ended = seq.size() > 1 && event.value >= 0x40;
+    else if (seq[0] == 'O') ended = seq.size() == 2;
+    if (ended) state = State::pasteText;
+}
+
+void KeyDecoder::endPaste(std::vector<Input>& inputs) {
+    if (!pasted.empty()) inputs.push_back(pasteOf(std::move(pasted)));
+    pasted.clear();
+    state = State::idle;
 }
 
 }  // namespace kritzl

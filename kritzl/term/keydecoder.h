@@ -3,6 +3,7 @@
 // (plain and extended keys, mouse events) come out.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "keys.h"
@@ -41,6 +42,10 @@ public:
     static constexpr int sequencePauseMs = 500;
     // While the left button is held and nothing comes, a hold this often.
     static constexpr int holdRepeatMs = 100;
+    // A paste whose closing bracket never comes ends at a pause this long;
+    // what it brings beyond pasteLimit characters is dropped.
+    static constexpr int pastePauseMs = 1000;
+    static constexpr std::size_t pasteLimit = 64 * 1024;
 
     // Mouse reports: SGR ones (ESC [ < b ; x ; y M, m for a release) become
     // mouse events with the guarantees MouseEvent states. Dropped without a
@@ -48,8 +53,13 @@ public:
     // the wheel, cells outside 80 x 25, a drag or a release with no press
     // before it, a drag to the cell of the event before, X10 reports. A
     // pause while the button is held is a hold where the last event was.
+    //
+    // Bracketed paste: what comes between ESC [ 200 ~ and ESC [ 201 ~ is one
+    // Paste and never a key. Escape sequences and mouse reports inside it,
+    // and keys that ncurses made of pasted bytes, are dropped.
 private:
-    enum class State { idle, afterEsc, sequence, sgrReport, x10Report, composing, composingAfterEsc };
+    enum class State { idle, afterEsc, sequence, sgrReport, x10Report, composing, composingAfterEsc,
+                       pasteText, pasteEscape };
 
     void idle(TermEvent event, std::vector<Input>& inputs);
     void afterEsc(TermEvent event, std::vector<Input>& inputs);
@@ -62,12 +72,18 @@ private:
     void composing(TermEvent event, std::vector<Input>& inputs);
     void composingAfterEsc(TermEvent event, std::vector<Input>& inputs);
     void endComposing(std::vector<Input>& inputs);
+    void pasteText(TermEvent event, std::vector<Input>& inputs);
+    void pasteEscape(TermEvent event, std::vector<Input>& inputs);
+    void endPaste(std::vector<Input>& inputs);
     int pcKey(int cursesCode) const;
 
     State state = State::idle;
     int composed = 0;      // the Alt+digits code so far, modulo 256
     int sequenceLength = 0;
     bool ss3 = false;      // the sequence began ESC O, so one more byte ends it
+    int pasteOpenMatched = 0;  // the sequence's bytes so far that open a paste
+    std::u32string pasted;     // the paste being read
+    std::u32string pastedEscape;  // an escape sequence inside it, after its ESC
     int ctrlHome, ctrlEnd;
     MouseStart mouseStart;
 

@@ -1,6 +1,8 @@
 // The input vocabulary of every screen: the codes by name, a key read whole
 // as a value of its own, a mouse event, and the input that is either.
 #pragma once
+#include <memory>
+#include <string>
 #include <variant>
 
 namespace kritzl {
@@ -51,8 +53,18 @@ constexpr Key tabKey = plain(9);
 constexpr Key enterKey = plain(13);
 constexpr Key escKey = plain(27);
 
-// What a display hands over: a key, or a mouse event. A new kind of input
-// is one more alternative here.
-using Input = std::variant<Key, MouseEvent>;
+// Text the terminal marked as pasted: its characters as they came, line
+// ends (CR, LF, CR LF) and Tabs included, and never anything as a key.
+// Shared and unchanged, since inputs are handed on by value.
+struct Paste {
+    std::shared_ptr<const std::u32string> text;
+    bool operator==(const Paste& other) const { return *text == *other.text; }
+};
+
+inline Paste pasteOf(std::u32string text) { return {std::make_shared<const std::u32string>(std::move(text))}; }
+
+// What a display hands over: a key, a mouse event, or a paste. A new kind
+// of input is one more alternative here.
+using Input = std::variant<Key, MouseEvent, Paste>;
 
 }  // namespace kritzl

@@ -356,6 +356,10 @@ void displayResized() {
     display->show(grid, cursor.row, cursor.col);
 }
 
+void copyToClipboard(std::string_view utf8) {
+    display->copyOut(utf8);
+}
+
 void echoChar(std::uint8_t ch) {
     setCell(cursor.row, cursor.col, ch, consoleAttr);
     ++cursor.col;

@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "keys.h"
 
@@ -44,6 +45,9 @@ public:
     virtual Input nextInput() = 0;
     // The grid's rows it shows, from the top: fewestShownRows or all.
     virtual int shownRows() { return screenRows; }
+    // Puts UTF-8 text on the system clipboard as far as the display can;
+    // never blocks, never fails.
+    virtual void copyOut(std::string_view utf8) = 0;
 };
 
 struct CursorPos {
@@ -109,6 +113,8 @@ using ResizeHook = void (*)();
 ResizeHook setResizeHook(ResizeHook hook);
 // The display calls this once it shows another number of rows.
 void displayResized();
+// UTF-8 text to the system clipboard, through the display.
+void copyToClipboard(std::string_view utf8);
 void echoChar(std::uint8_t ch);
 
 }  // namespace kritzl

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <string>
 
+#include "clipboard.h"
 #include "cp437.h"
 #include "terminalkind.h"
 
@@ -126,6 +127,7 @@ void onResize(int sig) {
 struct TerminalTraits {
     bool mouse;  // mouse reports wanted, from a terminal whose entry names a mouse key
     bool xterm;  // xterm's private modes, which it can save and restore
+    bool always = true;  // modes that a terminal without them ignores
 };
 
 // The private modes switched on at start, in this order, and given back in
@@ -146,6 +148,8 @@ const PrivateMode privateModes[] = {
     {1006, &TerminalTraits::mouse, false},
     // Alt+key as ESC and the key: a stock xterm sends an 8-bit character.
     {1036, &TerminalTraits::xterm, true},
+    // Bracketed paste: pasted text arrives between ESC [ 200 ~ and ESC [ 201 ~.
+    {2004, &TerminalTraits::always, false},
 };
 
 struct ModeBytes {
@@ -353,7 +357,8 @@ void useUtf8Locale() {
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
-TerminalDisplay::TerminalDisplay(void (*beforeEnd)(), bool mouseWanted) : beforeEnd(beforeEnd) {
+TerminalDisplay::TerminalDisplay(void (*beforeEnd)(), bool mouseWanted, bool clipboardWanted)
+    : clipboard(clipboardWanted), beforeEnd(beforeEnd) {
     crashRescue = beforeEnd;
     openWakePipe();
     installSignalHandlers();
@@ -556,6 +561,15 @@ void TerminalDisplay::nextInputs() {
         waitForInput(inputs);
     }
     if (!tooSmall) pending.insert(pending.end(), inputs.begin(), inputs.end());
+}
+
+// Between two refreshes, so that the control goes out whole and ncurses'
+// idea of the screen stays true.
+void TerminalDisplay::copyOut(std::string_view utf8) {
+    if (!clipboard) return;
+    const std::string control = clipboardControl(utf8);
+    writeAll(control.data(), control.size());
+    handToClipboardTool(utf8);
 }
 
 Input TerminalDisplay::nextInput() {

@@ -21,9 +21,12 @@ public:
     // a crash signal, from its handler, so beforeEnd must be async-signal-safe.
     // With mouseWanted, and a terminal that reports the mouse, the left button
     // and the wheel arrive as mouse events; in xterm, Alt comes as an ESC
-    // prefix. Both end on every way out. A stop from outside (SIGTSTP) gives
-    // the terminal back as at the end, and takes it again once continued.
-    explicit TerminalDisplay(void (*beforeEnd)() = nullptr, bool mouseWanted = true);
+    // prefix; bracketed paste is on whatever the mouse does. All end on every
+    // way out. A stop from outside (SIGTSTP) gives the terminal back as at
+    // the end, and takes it again once continued. With clipboardWanted,
+    // copyOut goes to the terminal's clipboard control and to the desktop's
+    // clipboard tool.
+    explicit TerminalDisplay(void (*beforeEnd)() = nullptr, bool mouseWanted = true, bool clipboardWanted = true);
     ~TerminalDisplay() override;
     TerminalDisplay(const TerminalDisplay&) = delete;
     TerminalDisplay& operator=(const TerminalDisplay&) = delete;
@@ -32,6 +35,7 @@ public:
     void show(const Grid& grid, int cursorRow, int cursorCol) override;
     Input nextInput() override;
     int shownRows() override;
+    void copyOut(std::string_view utf8) override;
 
 private:
     bool largeEnough() const;
@@ -53,6 +57,7 @@ private:
     bool tooSmall = false;
     bool colours = false;
     std::string modesOn, modesOff;  // the private modes asked for at start, and their way back
+    bool clipboard = true;          // copyOut reaches the clipboard
     bool terminalLost = false;  // the terminal hung up or its descriptor went bad
     int emptyReadies = 0;       // waits that found input ready but no byte to read, since a character last came
     void (*beforeEnd)();

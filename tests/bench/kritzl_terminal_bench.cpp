@@ -3,7 +3,8 @@
 // drag's steps among them, at 80 x 25 and at 80 x 24; the wakeups of one idle second (with mouse
 // tracking on, where the terminal has it); how long a lone ESC takes to act;
 // how long a click on a label takes to show what its key shows, and in how
-// many bytes, beside the key itself.
+// many bytes, beside the key itself; a pasted full picture's bytes against
+// the changed-cell minimum, and its time beside one redraw of the window.
 //
 //   build/tests/bench/kritzl_terminal_bench              # the kritzl built here
 //   KRITZL=/path/to/kritzl build/tests/bench/kritzl_terminal_bench
@@ -279,6 +280,68 @@ std::map<std::string, ClickAndKey> clicksAndKeys(TerminalSession& s) {
     return answers;
 }
 
+// The kritzl built here, or the one KRITZL names.
+SessionOptions benchedProgram() {
+    SessionOptions options;
+    if (const char* program = std::getenv("KRITZL")) options.program = program;
+    return options;
+}
+
+void awaitStart(TerminalSession& s) {
+    s.waitForText(4, "00 00", 73);
+    s.settle();
+}
+
+// A full sheet: 72 lines of 80 characters, box glyphs and letters, each
+// line another turn of them, as a terminal sends it (lines ended by CR).
+std::vector<std::string> pictureLines() {
+    std::vector<std::string> glyphs;
+    for (char byte : std::string("╔═╗║╚╝░▒▓█─│┼abcdefghijklmnopqrstuvwxyz0123456789")) {
+        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) glyphs.emplace_back();
+        glyphs.back() += byte;
+    }
+    std::vector<std::string> lines;
+    for (std::size_t row = 0; row < 72; ++row) {
+        std::string line;
+        for (std::size_t col = 0; col < 80; ++col) line += glyphs[(row * 7 + col) % glyphs.size()];
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+struct PasteFigures {
+    Answer paste, redraw;
+    long minimum = 0;  // the changed-cell minimum of the paste's screen
+};
+
+// The picture pasted into an empty sheet (undone before each next round),
+// then PgUp and PgDn over it, each a redraw of the whole window.
+PasteFigures pasteFigures(const Palette& palette) {
+    TempDir dir;
+    TerminalSession s({}, dir.path(), benchedProgram());
+    awaitStart(s);
+    const std::vector<std::string> lines = pictureLines();
+    std::string paste = "\033[200~";
+    for (const std::string& line : lines) paste += line + "\r";
+    paste += "\033[201~";
+    const std::string blank(80, ' ');
+    const Screen empty = snapshot(s, 25, 80);
+    const Rgb normalFg = empty.at(0, 0).fg, normalBg = empty.at(0, 0).bg;
+    auto pasted = [&] { return s.text(24, 0, 79) == lines[71] && s.text(5, 0, 79) == lines[52]; };
+    PasteFigures f;
+    f.paste = answerOf(s, [&] { s.send(paste); }, pasted, [&] {
+        if (f.minimum == 0) f.minimum = changedCellBytes(empty, snapshot(s, 25, 80), palette, normalFg, normalBg);
+        s.send("\033z");
+        s.waitFor([&] { return s.text(24, 0, 79) == blank; });
+    });
+    s.send(paste);
+    s.waitFor(pasted);
+    bool up = true;
+    f.redraw = answerOf(s, [&] { s.key(up ? VTERM_KEY_PAGEUP : VTERM_KEY_PAGEDOWN); },
+                        [&] { return s.text(5, 0, 79) == lines[up ? 32 : 52]; }, [&] { up = !up; });
+    return f;
+}
+
 struct Figures {
     std::map<std::string, Tally> perKind;    // at 80 x 25
     std::map<std::string, Tally> perKind24;  // the same script at 80 x 24
@@ -286,6 +349,7 @@ struct Figures {
     bool mouseTracking = false;  // during the idle second
     double escMs = 0;
     std::map<std::string, ClickAndKey> clicks;
+    PasteFigures paste;
 };
 
 bool mouseTrackingOn(const TerminalSession& s) {
@@ -296,9 +360,8 @@ bool mouseTrackingOn(const TerminalSession& s) {
 }
 
 SessionOptions sessionOptions(int rows) {
-    SessionOptions options;
+    SessionOptions options = benchedProgram();
     options.rows = rows;
-    if (const char* program = std::getenv("KRITZL")) options.program = program;
     return options;
 }
 
@@ -306,8 +369,7 @@ SessionOptions sessionOptions(int rows) {
 std::map<std::string, Tally> bytesPerKeyAt(int rows) {
     TempDir dir;
     TerminalSession s({}, dir.path(), sessionOptions(rows));
-    s.waitForText(4, "00 00", 73);
-    s.settle();
+    awaitStart(s);
     return bytesPerKey(s, paletteOf(s), rows);
 }
 
@@ -316,13 +378,14 @@ Figures measure() {
     f.perKind24 = bytesPerKeyAt(24);
     TempDir dir;
     TerminalSession s({}, dir.path(), sessionOptions(25));
-    s.waitForText(4, "00 00", 73);
-    s.settle();
-    f.perKind = bytesPerKey(s, paletteOf(s), 25);
+    awaitStart(s);
+    const Palette palette = paletteOf(s);
+    f.perKind = bytesPerKey(s, palette, 25);
     f.wakeups = idleWakeups(s);
     f.mouseTracking = mouseTrackingOn(s);
     f.escMs = loneEscMs(s);
     f.clicks = clicksAndKeys(s);
+    f.paste = pasteFigures(palette);
     return f;
 }
 
@@ -365,6 +428,16 @@ int main(int argc, char** argv) {
             s.counters["click bytes"] = static_cast<double>(a.click.bytes);
             s.counters["key bytes"] = static_cast<double>(a.key.bytes);
         })->Iterations(1);
+    benchmark::RegisterBenchmark("PasteFullPicture", [](benchmark::State& s) {
+        const PasteFigures& p = figures.paste;
+        for (auto _ : s) benchmark::DoNotOptimize(p.paste.ms);
+        s.counters["bytes"] = static_cast<double>(p.paste.bytes);
+        s.counters["minimum"] = static_cast<double>(p.minimum);
+        s.counters["ratio"] = p.minimum == 0 ? 0.0 : static_cast<double>(p.paste.bytes) / static_cast<double>(p.minimum);
+        s.counters["paste ms"] = p.paste.ms;
+        s.counters["redraw ms"] = p.redraw.ms;
+        s.counters["redraw bytes"] = static_cast<double>(p.redraw.bytes);
+    })->Iterations(1);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -235,7 +235,7 @@ TEST(ConvertE2E, OptionsAnswerWithoutATerminal) {
     TempDir dir;
     const Outcome help = runKritzl(dir, {"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Aufruf: kritzl [-u] [--mouse | --no-mouse] [DATEI]\n")) << help.out;
+    EXPECT_TRUE(help.out.starts_with("Aufruf: kritzl [-u] [--mouse | --no-mouse] [--no-clipboard] [DATEI]\n")) << help.out;
     const Outcome version = runKritzl(dir, {"-V"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.starts_with("kritzl ")) << version.out;

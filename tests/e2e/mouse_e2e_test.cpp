@@ -58,21 +58,8 @@ TEST(MouseTracking, IsButtonEventsWithSgrReportsAndNothingElse) {
     }
 }
 
-struct WayOut {
-    const char* name;
-    std::function<void(TerminalSession&)> take;
-};
-
 TEST(MouseTracking, EndsWithTheAltPrefixOnEveryWayOut) {
-    const WayOut ways[] = {
-        {"Ende", [](TerminalSession& s) { s.escape(); ASSERT_TRUE(showsFileMenu(s)); s.escape(); }},
-        {"SIGTERM", [](TerminalSession& s) { s.signal(SIGTERM); }},
-        {"SIGHUP", [](TerminalSession& s) { s.signal(SIGHUP); }},
-        {"SIGINT", [](TerminalSession& s) { s.signal(SIGINT); }},
-        {"SIGQUIT", [](TerminalSession& s) { s.signal(SIGQUIT); }},
-        {"crash", [](TerminalSession& s) { s.signal(SIGSEGV); }},
-    };
-    for (const WayOut& way : ways) {
+    for (const WayOut& way : waysOut()) {
         TempDir dir;
         TerminalSession s({}, dir.path());
         ASSERT_TRUE(startsEditor(s)) << way.name << s.dump();

@@ -361,6 +361,18 @@ bool saveAs(TerminalSession& s, const std::string& name) {
     return s.waitFor([&] { return s.text(10, 49, 60) != " Dateiname: "; });
 }
 
+const std::vector<WayOut>& waysOut() {
+    static const std::vector<WayOut> ways = {
+        {"Ende", [](TerminalSession& s) { s.escape(); if (showsFileMenu(s)) s.escape(); }},
+        {"SIGTERM", [](TerminalSession& s) { s.signal(SIGTERM); }},
+        {"SIGHUP", [](TerminalSession& s) { s.signal(SIGHUP); }},
+        {"SIGINT", [](TerminalSession& s) { s.signal(SIGINT); }},
+        {"SIGQUIT", [](TerminalSession& s) { s.signal(SIGQUIT); }},
+        {"crash", [](TerminalSession& s) { s.signal(SIGSEGV); }},
+    };
+    return ways;
+}
+
 void pause(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }

@@ -133,6 +133,14 @@ private:
     std::string writtenBytes;
 };
 
+// A way a run ends that must give the terminal back: "Ende" from the file
+// menu, each termination signal, a crash.
+struct WayOut {
+    const char* name;
+    std::function<void(TerminalSession&)> take;
+};
+const std::vector<WayOut>& waysOut();
+
 // Steps through kritzl's own screens that several tests take.
 bool startsEditor(TerminalSession& s);
 bool showsFileMenu(TerminalSession& s);

@@ -1,9 +1,10 @@
-// Random key streams through the whole program, every screen reached by its
+// Random key streams and pastes through the whole program, every screen reached by its
 // own keys, in a directory of its own that holds a picture, a form, a merge
 // text, a tab file and a folder. The scripted display of the tests stands in
 // for the terminal; the program's own start-up resets it for each stream.
 // Whatever the keys, the program must not crash or hang, and its state must
 // stay on the sheet and the screen.
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "cp437.h"
 #include "editor.h"
 #include "fuzz_support.h"
 #include "safesave.h"
@@ -78,10 +80,24 @@ const fs::path& workDirectory() {
     return dir;
 }
 
-// A 0 byte and the byte after it are one extended key, as the keyboard gives them.
+// The bytes after 0, 0 and a length byte, that many of them, as a paste of
+// code page 437 text, CR and LF as line ends.
+std::size_t queuePaste(const std::uint8_t* data, std::size_t size) {
+    const std::size_t length = std::min<std::size_t>(data[0], size - 1);
+    std::u32string text;
+    for (std::size_t i = 1; i <= length; ++i)
+        text += data[i] == '\r' || data[i] == '\n' ? char32_t{data[i]} : cp437ToUnicode(data[i]);
+    script().queued.push_back(pasteOf(std::move(text)));
+    return length + 1;
+}
+
+// A 0 byte and the byte after it are one extended key, as the keyboard gives
+// them; 0, 0 starts a paste.
 void queueKeys(const std::uint8_t* data, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == 0 && i + 1 < size)
+        if (data[i] == 0 && i + 2 < size && data[i + 1] == 0)
+            i += 1 + queuePaste(data + i + 2, size - i - 2);
+        else if (data[i] == 0 && i + 1 < size)
             script().queued.push_back(extendedCode(data[++i]));
         else
             script().queued.push_back(data[i]);

@@ -85,6 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Input& one : inputs) {
         if (const MouseEvent* event = std::get_if<MouseEvent>(&one))
             mouse.check(*event);
+        else if (const Paste* paste = std::get_if<Paste>(&one))
+            fuzz::require(!paste->text->empty() && paste->text->size() <= KeyDecoder::pasteLimit &&
+                              paste->text->find(U'\033') == std::u32string::npos,
+                          "a paste holds text within its limit and no escape");
         else
             fuzz::require(isPcKey(int(std::get<Key>(one))), "every key is a PC code");
     }

@@ -35,9 +35,9 @@ check() {
   fi
 }
 
-check kritzl "kritzl --" --help --version --utf8 --mouse --no-mouse --to-utf8 --to-ascii --from-utf8 --to-png \
+check kritzl "kritzl --" --help --version --utf8 --mouse --no-mouse --no-clipboard --to-utf8 --to-ascii --from-utf8 --to-png \
   --to-svg --scale --colors --font --prefix --
-check kritzl "kritzl -" -h --help -V --version -u --utf8 --mouse --no-mouse --to-utf8 --to-ascii --from-utf8 \
+check kritzl "kritzl -" -h --help -V --version -u --utf8 --mouse --no-mouse --no-clipboard --to-utf8 --to-ascii --from-utf8 \
   --to-png --to-svg --scale --colors --font --prefix -o --
 check kritzl "kritzl --to" --to-utf8 --to-ascii --to-png --to-svg
 check kritzl "kritzl --to-png bild.txt --colors " screen paper

@@ -19,7 +19,7 @@ using namespace kritzl::test;
 
 constexpr int startsEditor = -1;
 const std::string usage =
-    "Aufruf: kritzl [-u] [--mouse | --no-mouse] [DATEI]   (alle Optionen: kritzl --help)\n";
+    "Aufruf: kritzl [-u] [--mouse | --no-mouse] [--no-clipboard] [DATEI]   (alle Optionen: kritzl --help)\n";
 
 struct ArgsCase {
     const char* name;
@@ -58,7 +58,7 @@ TEST_P(Arguments, GiveTheirActionExitStatusAndTexts) {
 }
 
 const std::string version = "kritzl " PROJECT_VERSION_STRING "\n";
-const std::string helpStart = "Aufruf: kritzl [-u] [--mouse | --no-mouse] [DATEI]\n";
+const std::string helpStart = "Aufruf: kritzl [-u] [--mouse | --no-mouse] [--no-clipboard] [DATEI]\n";
 
 INSTANTIATE_TEST_SUITE_P(Cases, Arguments, ::testing::Values(
     ArgsCase{"NoArguments", {}, Action::edit},
@@ -227,6 +227,7 @@ TEST(EditorOptions, ReachTheEditorWhereverTheyStandBeforeTheEnd) {
         bool utf8;
         MouseUse mouse;
         std::optional<std::string> file;
+        bool clipboard = true;
     } cases[] = {
         {{}, false, automatic, std::nullopt},
         {{"bild.txt"}, false, automatic, "bild.txt"},
@@ -241,9 +242,11 @@ TEST(EditorOptions, ReachTheEditorWhereverTheyStandBeforeTheEnd) {
         {{"--no-mouse", "--m", "bild.txt"}, false, on, "bild.txt"},
         {{"--", "--mouse"}, false, automatic, "--mouse"},
         {{"--", "-u"}, false, automatic, "-u"},
-        {{"--ut", "--no"}, true, off, std::nullopt},
+        {{"--ut", "--no-m"}, true, off, std::nullopt},
         {{"-u", "-"}, true, automatic, "-"},
         {{"-u", "--", "-", }, true, automatic, "-"},
+        {{"--no-clipboard"}, false, automatic, std::nullopt, false},
+        {{"bild.txt", "--no-c", "--no-mouse"}, false, off, "bild.txt", false},
     };
     for (const auto& c : cases) {
         const Command command = parseCommandLine(c.args);
@@ -251,6 +254,7 @@ TEST(EditorOptions, ReachTheEditorWhereverTheyStandBeforeTheEnd) {
         EXPECT_EQ(command.action, Action::edit) << shown;
         EXPECT_EQ(command.utf8, c.utf8) << shown;
         EXPECT_EQ(command.mouse, c.mouse) << shown;
+        EXPECT_EQ(command.clipboard, c.clipboard) << shown;
         EXPECT_EQ(command.file, c.file) << shown;
     }
 }
@@ -274,7 +278,7 @@ TEST(UsageText, NamesEveryOptionAndPointsToF1AndTheManualPage) {
     File in = fileHolding(""), out = fileHolding(""), err = fileHolding("");
     runWithoutTerminal(parseCommandLine({"--help"}), {in.get(), out.get(), err.get()});
     const std::string help = contentsOf(out.get());
-    for (const char* option : {"-h, --help", "-V, --version", "-u, --utf8", "--mouse", "--no-mouse",
+    for (const char* option : {"-h, --help", "-V, --version", "-u, --utf8", "--mouse", "--no-mouse", "--no-clipboard",
                                "--to-utf8 DATEI",
                                "--to-ascii DATEI", "--from-utf8 TEXTDATEI", "--to-png DATEI", "--to-svg DATEI",
                                "--scale N", "--colors FARBEN", "--font SCHRIFT", "--prefix TEXT",

@@ -66,6 +66,17 @@ TEST_P(Decoding, GivesThePcKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Decoding, ::testing::Values(
+    Case{"PasteIsOneInputWithItsLineEndsAndTabs", text(U"\x1b[200~ab\r\tc\n\x1b[201~x"), {pasteOf(U"ab\r\tc\n"), 'x'}},
+    Case{"PasteDropsSequencesKeysAndReports",
+         text(U"\x1b[200~a\x1bOPb\x1b[<0;5;5Mc\x1b[21;3~d\x1bxe") + std::vector{keyCode(KEY_F(1)), keyCode(KEY_MOUSE)} +
+             text(U"0;1;1Mf\x1b[201~"),
+         {pasteOf(U"abcdef")}, sgr},
+    Case{"PasteDropsAnX10ReportWhole", text(U"\x1b[200~") + std::vector{keyCode(KEY_MOUSE)} + text(U" !!g\x1b[201~"),
+         {pasteOf(U"g")}},
+    Case{"PasteKeepsControlCharactersAsText", text(U"\x1b[200~\x03\x7f\x1b\r\x1b[201~"), {pasteOf(U"\x03\x7f\r")}},
+    Case{"EmptyPasteIsNothing", text(U"\x1b[200~\x1b[201~a"), {'a'}},
+    Case{"NoPasteWithoutItsTilde", text(U"\x1b[200xa\x1b[2001~b"), {'a', 'b'}},
+    Case{"PasteWithoutItsEndEndsAtAPause", text(U"\x1b[200~ab") + std::vector{pause} + text(U"c"), {pasteOf(U"ab"), 'c'}},
     Case{"Ascii", text(U"aZ "), {'a', 'Z', ' '}},
     Case{"ControlCodesArePlain", text(U"\x03\x13\x11\x1a\t\r\n"), {3, 19, 17, 26, 9, 13, 10}},
     Case{"BackspaceEitherWay", {typed(127), typed(8), keyCode(KEY_BACKSPACE)}, {8, 8, 8}},
@@ -182,6 +193,23 @@ TEST(KeyDecoderWaits, ForTheNextHoldOnlyWhileTheButtonIsHeld) {
         for (const TermEvent& e : text(bytes)) decoder.feed(e, inputs);
         EXPECT_EQ(decoder.waitMs(), wait) << inputs.size();
     }
+}
+
+TEST(KeyDecoderWaits, ForAPastesEndAndKeepsWhatFitsItsLimit) {
+    KeyDecoder decoder;
+    std::vector<Input> inputs;
+    for (const TermEvent& e : text(U"\x1b[200~")) decoder.feed(e, inputs);
+    EXPECT_EQ(decoder.waitMs(), KeyDecoder::pastePauseMs);
+    for (std::size_t i = 0; i < KeyDecoder::pasteLimit + 10; ++i) decoder.feed(typed('a' + i % 26), inputs);
+    EXPECT_TRUE(inputs.empty());
+    EXPECT_EQ(decoder.waitMs(), KeyDecoder::pastePauseMs);
+    for (const TermEvent& e : text(U"q\x1b[201~z")) decoder.feed(e, inputs);
+    ASSERT_EQ(inputs.size(), 2u);
+    const Paste* paste = std::get_if<Paste>(&inputs[0]);
+    ASSERT_NE(paste, nullptr);
+    EXPECT_EQ(paste->text->size(), KeyDecoder::pasteLimit);
+    EXPECT_EQ(paste->text->back(), U'a' + (KeyDecoder::pasteLimit - 1) % 26);
+    EXPECT_EQ(inputs[1], Input{plain('z')});
 }
 
 TEST(KeyDecoderWaits, ForTheRestOfASplitMouseReport) {

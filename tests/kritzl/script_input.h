@@ -1,6 +1,6 @@
 // One input as a test writes it down: a plain code, ext(scan) for an
-// extended key, a mouse event, or a resize of the display, so that lists of
-// them read as the codes.
+// extended key, a mouse event, a paste, or a resize of the display, so that
+// lists of them read as the codes.
 #pragma once
 #include <vector>
 
@@ -19,6 +19,7 @@ struct ScriptInput {
     ScriptInput(int code) : input(Key(code)) {}
     ScriptInput(MouseEvent event) : input(event) {}
     ScriptInput(Resize resize) : input(Key(0)), resizeTo(resize.rows) {}
+    ScriptInput(Paste paste) : input(std::move(paste)) {}
 };
 
 inline std::vector<Input> inputsOf(const std::vector<ScriptInput>& script) {

@@ -43,6 +43,7 @@ void ScriptedDisplay::clear() {
     shownCursor.clear();
     readsPastEnd = 0;
     mayRunOut = false;
+    copied.clear();
 }
 
 ScriptedDisplay& script() {
@@ -67,6 +68,12 @@ void keys(std::initializer_list<int> codes) {
 
 void typeKeys(std::string_view utf8) {
     for (char c : toCp437(utf8)) script().queued.push_back(static_cast<std::uint8_t>(c));
+}
+
+void paste(std::string_view utf8) {
+    std::u32string text;
+    for (std::size_t pos = 0; pos < utf8.size();) text += nextUtf8(utf8, pos);
+    script().queued.push_back(pasteOf(std::move(text)));
 }
 
 void repeatKey(int code, int times) {

@@ -56,6 +56,7 @@ public:
     int shownRows() override { return rows; }
     void show(const Grid& grid, int cursorRow, int cursorCol) override;
     Input nextInput() override;
+    void copyOut(std::string_view utf8) override { copied.emplace_back(utf8); }
 
     void clear();
     std::deque<ScriptInput> queued;
@@ -63,6 +64,7 @@ public:
     std::vector<CursorPos> shownCursor;  // the hardware cursor at each key read
     int readsPastEnd = 0;
     bool mayRunOut = false;
+    std::vector<std::string> copied;     // each text given to the clipboard
 };
 
 // The display the fixture installs.
@@ -76,6 +78,8 @@ void resetProgramShowing(int rows);
 constexpr int ext(int scanCode) { return extendedCode(scanCode); }
 void keys(std::initializer_list<int> codes);
 void typeKeys(std::string_view utf8);
+// UTF-8 text queued as one paste.
+void paste(std::string_view utf8);
 // One key queued `times` times, as a user walks to a row or a column.
 void repeatKey(int code, int times);
 // A name typed into the file-name prompt: its first letter leaves the list

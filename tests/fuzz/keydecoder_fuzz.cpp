@@ -1,8 +1,9 @@
 // The key decoder on any stream of terminal events: every key it gives is a
 // PC code (1..255, or an extended scan code 1..255) or a mouse key on the
-// screen, the mouse keys keep their promises (a drag or a release only while
-// a press holds, a drag always to a new cell), and two pauses at the end
-// leave nothing pending.
+// screen, the mouse keys keep their promises (a drag, a hold or a release
+// only while a press holds, a drag always to a new cell, a hold where the
+// event before was), and two pauses at the end leave nothing pending but
+// the next hold of a button still held.
 #include <variant>
 #include <vector>
 
@@ -52,13 +53,16 @@ public:
         using Kind = MouseEvent::Kind;
         fuzz::require(e.row >= 0 && e.row < screenRows && e.col >= 0 && e.col < screenCols, "on the screen");
         fuzz::require(e.kind <= Kind::wheelDown, "a kind of mouse event");
-        if (e.kind == Kind::drag || e.kind == Kind::release) fuzz::require(held, "only while a press holds");
+        if (e.kind == Kind::drag || e.kind == Kind::hold || e.kind == Kind::release)
+            fuzz::require(held, "only while a press holds");
         if (e.kind == Kind::drag) fuzz::require(e.row != row || e.col != col, "a drag to a new cell");
+        if (e.kind == Kind::hold) fuzz::require(e.row == row && e.col == col, "a hold where the event before was");
         if (e.kind == Kind::press) held = true;
         if (e.kind == Kind::release) held = false;
         row = e.row;
         col = e.col;
     }
+    bool buttonHeld() const { return held; }
 
 private:
     bool held = false;
@@ -80,7 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     decoder.feed({TermEvent::pause, 0}, inputs);
     decoder.feed({TermEvent::pause, 0}, inputs);
-    fuzz::require(decoder.waitMs() == -1, "nothing is pending after a long pause");
     MouseStream mouse;
     for (const Input& one : inputs) {
         if (const MouseEvent* event = std::get_if<MouseEvent>(&one))
@@ -92,5 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else
             fuzz::require(isPcKey(int(std::get<Key>(one))), "every key is a PC code");
     }
+    // A press beyond the screen lets the decoder forget a press it gave, so
+    // only one way round holds: a hold is waited for only while one holds.
+    fuzz::require(decoder.waitMs() == -1 || (decoder.waitMs() == KeyDecoder::holdRepeatMs && mouse.buttonHeld()),
+                  "after a long pause only a held button's next hold is pending");
     return 0;
 }

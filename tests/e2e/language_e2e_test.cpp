@@ -3,6 +3,7 @@
 // German screens and bytes exactly as without any language set.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,27 @@ TEST(LanguageE2E, EnglishLocaleShowsTheEnglishMenuAndTakesYesAsY) {
     s.escape();
     ASSERT_TRUE(s.waitForExit()) << s.dump();
     EXPECT_EQ(dir.read("pic.txt"), "Hello\r\n");
+}
+
+// Outside the screens as well: the notice of a terminal too small, and the
+// report of the work rescued at an end from outside.
+TEST(LanguageE2E, SmallTerminalNoticeAndRescueReportAreEnglish) {
+    TempDir dir;
+    SessionOptions options = speaking(englishLocale);
+    options.rows = 20;
+    TerminalSession s({"pic.txt"}, dir.path(), options);
+    ASSERT_TRUE(s.waitForText(0, "The window is too small: kritzl needs at least 80 x 25 characters.", 0)) << s.dump();
+    s.resize(25, 80);
+    ASSERT_TRUE(s.waitForText(5, "*** File not found *** ", 26)) << s.dump();
+    s.type("Hello");
+    ASSERT_TRUE(s.waitForText(5, "Hello", 0)) << s.dump();
+    s.signal(SIGTERM);
+    ASSERT_TRUE(s.waitForExit()) << s.dump();
+    std::string shown;
+    for (int r = 0; r < 25; ++r) shown += s.row(r);
+    const std::string report = "kritzl: the unsaved worksheet is in " + dir.path() + "/pic.txt.save";
+    EXPECT_NE(shown.find(report), std::string::npos) << s.dump();
+    EXPECT_EQ(dir.read("pic.txt.save"), "Hello\r\n");
 }
 
 // Which language an environment gets, told by the first line of --help.

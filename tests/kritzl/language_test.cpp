@@ -1,13 +1,19 @@
 // kritzl in English: every label of every screen stands where its German one
 // stands, fits before its neighbour and names the same key; every field,
 // message and question fits its room; every text shown has an English entry,
-// and every character of the catalog a code page 437 cell. The questions
-// take Y in English and J in both languages.
+// and every character of the catalog a code page 437 cell; no German text in
+// the sources goes unmarked. The questions take Y in English and J in both
+// languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <span>
 #include <string>
 #include <vector>
@@ -267,6 +273,106 @@ TEST(Catalog, EveryEntryIsTranslatedIntoCodePage437Characters) {
         EXPECT_FALSE(text.empty()) << german;
         EXPECT_TRUE(inCodePage437(text));
     }
+}
+
+// The string literals of a source file, each with the calls it stands in
+// (innermost last); comments, character literals and preprocessor lines
+// are passed over.
+struct Literal {
+    std::string text;
+    std::vector<std::string> calls;
+};
+
+std::size_t endOfQuoted(const std::string& src, std::size_t at, char quote) {
+    for (std::size_t i = at + 1; i < src.size(); ++i) {
+        if (src[i] == '\\') ++i;
+        else if (src[i] == quote) return i;
+    }
+    return src.size();
+}
+
+bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+std::vector<Literal> literalsOf(const std::string& src) {
+    std::vector<Literal> found;
+    std::vector<std::string> calls;
+    std::string word;  // the identifier just before, if nothing came between
+    for (std::size_t i = 0; i < src.size(); ++i) {
+        const char c = src[i];
+        if (src.compare(i, 2, "//") == 0 || (c == '#' && (i == 0 || src[i - 1] == '\n'))) {
+            i = std::min(src.find('\n', i), src.size());
+        } else if (src.compare(i, 2, "/*") == 0) {
+            i = std::min(src.find("*/", i) + 1, src.size());
+        } else if (c == '\'' || c == '"') {
+            const std::size_t end = endOfQuoted(src, i, c);
+            if (c == '"') found.push_back({src.substr(i + 1, end - i - 1), calls});
+            i = end;
+        } else if (isWordChar(c)) {
+            const std::size_t start = i;
+            while (i + 1 < src.size() && isWordChar(src[i + 1])) ++i;
+            word = src.substr(start, i + 1 - start);
+            continue;
+        } else if (c == '(') {
+            calls.push_back(word);
+        } else if (c == ')' && !calls.empty()) {
+            calls.pop_back();
+        }
+        if (!std::isspace(static_cast<unsigned char>(c))) word.clear();
+    }
+    return found;
+}
+
+// A text for a reader, German by its looks: two words with a blank between
+// them, a capital word of four letters or more, or an umlaut; the program's
+// own name, escapes and printf conversions are no words.
+bool readsAsText(std::string text) {
+    static const std::regex noWords(R"(kritzl|\\(x[0-9A-Fa-f]+|u[0-9A-Fa-f]{4}|[0-7]{1,3}|.)|%[-0-9.l]*[a-zA-Z])");
+    text = std::regex_replace(text, noWords, " ");
+    static const std::regex textLike(R"([A-Za-z]{2,} +[A-Za-z]{2,}|[A-Z][a-z]{3,}|ä|ö|ü|ß|Ä|Ö|Ü)");
+    return std::regex_search(text, textLike);
+}
+
+bool marked(const Literal& literal) {
+    for (const std::string& call : literal.calls)
+        if (call == "tr" || call == "N_" || call == "static_assert") return true;
+    return false;
+}
+
+// Every German text in the program's sources is marked, so the template
+// has it and each catalog must translate it; the code page's tables of
+// glyphs and look-alikes are no texts for a reader.
+TEST(Sources, MarkEveryTextForTheCatalog) {
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(KRITZL_SOURCE_DIR)) {
+        const std::string ext = entry.path().extension().string();
+        if ((ext != ".cpp" && ext != ".h") || entry.path().filename() == "cp437.cpp") continue;
+        ++files;
+        std::ifstream in(entry.path());
+        const std::string src{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        for (const Literal& literal : literalsOf(src))
+            if (!marked(literal) && readsAsText(literal.text))
+                ADD_FAILURE() << entry.path().string() << ": \"" << literal.text
+                              << "\" is shown unmarked: tr(\"...\") where it is shown, N_(\"...\") in a table";
+    }
+    EXPECT_GT(files, 0u) << KRITZL_SOURCE_DIR;
+}
+
+// The scanner itself: what counts as a marked text, and as a text at all.
+TEST(Sources, TellMarkedTextsFromUnmarkedOnes) {
+    const std::vector<Literal> found = literalsOf(
+        "// \"Kommentar mit Text\"\n#include \"nicht.h\"\nputText(tr(\"Datei fehlt\"));\n"
+        "f(printed(tr(\"%s da\"), \"-o\"));\nx = {N_(\"Hilfe  F1\"), 1};\ny = 'a';\nputText(\"Ende gut\");\n");
+    ASSERT_EQ(found.size(), 5u);
+    EXPECT_TRUE(marked(found[0]));
+    EXPECT_TRUE(marked(found[1]));
+    EXPECT_FALSE(marked(found[2]));
+    EXPECT_TRUE(marked(found[3]));
+    EXPECT_FALSE(marked(found[4]));
+    EXPECT_EQ(found[4].text, "Ende gut");
+    for (const char* text : {"Ende gut", "Lesefehler", "Größe", "kritzl: Öffnen", "  * Datei *"})
+        EXPECT_TRUE(readsAsText(text)) << text;
+    for (const char* text : {"kritzl: %s: %s\\n", "--no-mouse", "kHOM5", "\\033[?1002h", "UTF-8", "TERM", "/proc/self/exe"})
+        EXPECT_FALSE(readsAsText(text)) << text;
 }
 
 // Y and N answer in English, J still does; in German Y is no answer.

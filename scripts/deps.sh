@@ -54,7 +54,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The locale of the English screen tests, only where it is not there yet.
-if [ "${1:-}" = --test ] && ! locale -a 2>/dev/null | grep -qix 'en_US\.utf-\?8'; then
+locales="$(locale -a 2>/dev/null || true)"
+if [ "${1:-}" = --test ] && ! grep -qix 'en_US\.utf-\?8' <<<"$locales"; then
   echo "Making the locale en_US.UTF-8"
   $sudo localedef -i en_US -f UTF-8 en_US.UTF-8
 fi

@@ -55,9 +55,9 @@ TEST(LanguageE2E, SmallTerminalNoticeAndRescueReportAreEnglish) {
     SessionOptions options = speaking(englishLocale);
     options.rows = 20;
     TerminalSession s({"pic.txt"}, dir.path(), options);
-    ASSERT_TRUE(s.waitForText(0, "The window is too small: kritzl needs at least 80 x 25 characters.", 0)) << s.dump();
+    ASSERT_TRUE(s.waitForText(0, "The window is too small: kritzl needs at least 80 x 24 characters.", 0)) << s.dump();
     s.resize(25, 80);
-    ASSERT_TRUE(s.waitForText(5, "*** File not found *** ", 26)) << s.dump();
+    ASSERT_TRUE(s.waitForText(1, "On/Off F10", 1)) << s.dump();
     s.type("Hello");
     ASSERT_TRUE(s.waitForText(5, "Hello", 0)) << s.dump();
     s.signal(SIGTERM);
@@ -107,14 +107,14 @@ TEST_P(Languages, AreChosenAsGettextChoosesThem) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(bogus.status, 2);
     if (e.english) {
-        EXPECT_TRUE(help.out.starts_with("Usage: kritzl [-u] [--no-mouse] [FILE]\n")) << help.out;
-        EXPECT_NE(help.out.find({"KRITZL_LANGUAGE", "de or KRITZL_LANGUAGE=en"}), std::string::npos) << help.out;
+        EXPECT_TRUE(help.out.starts_with("Usage: kritzl [-u] [--mouse | --no-mouse] [FILE]\n")) << help.out;
+        EXPECT_NE(help.out.find("KRITZL_LANGUAGE=de or KRITZL_LANGUAGE=en"), std::string::npos) << help.out;
         EXPECT_EQ(bogus.err, "kritzl: unknown option \"--bogus\"\n"
-                             "Usage: kritzl [-u] [--no-mouse] [FILE]   (all options: kritzl --help)\n");
+                             "Usage: kritzl [-u] [--mouse | --no-mouse] [FILE]   (all options: kritzl --help)\n");
     } else {
         EXPECT_EQ(help.out, runKritzl(dir, {"--help"}).out);
         EXPECT_EQ(bogus.err, runKritzl(dir, {"--bogus"}).err);
-        EXPECT_TRUE(help.out.starts_with("Aufruf: kritzl [-u] [--no-mouse] [DATEI]\n")) << help.out;
+        EXPECT_TRUE(help.out.starts_with("Aufruf: kritzl [-u] [--mouse | --no-mouse] [DATEI]\n")) << help.out;
     }
 }
 

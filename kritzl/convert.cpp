@@ -111,7 +111,7 @@ std::optional<std::string> asPng(const Worksheet& picture, const Command& comman
     }
     const FontLoading loading = loadPsfFont(*path);
     if (!loading.font) {
-        say(streams, *path, loading.error);
+        say(streams, *path, tr(loading.error.c_str()));
         return std::nullopt;
     }
     if (const std::optional<std::uint8_t> code = missingGlyph(picture, *loading.font)) {

@@ -107,14 +107,14 @@ TEST_P(Languages, AreChosenAsGettextChoosesThem) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(bogus.status, 2);
     if (e.english) {
-        EXPECT_TRUE(help.out.starts_with("Usage: kritzl [-u] [--mouse | --no-mouse] [FILE]\n")) << help.out;
+        EXPECT_TRUE(help.out.starts_with("Usage: kritzl [-u] [--mouse | --no-mouse] [--no-clipboard] [FILE]\n")) << help.out;
         EXPECT_NE(help.out.find("KRITZL_LANGUAGE=de or KRITZL_LANGUAGE=en"), std::string::npos) << help.out;
         EXPECT_EQ(bogus.err, "kritzl: unknown option \"--bogus\"\n"
-                             "Usage: kritzl [-u] [--mouse | --no-mouse] [FILE]   (all options: kritzl --help)\n");
+                             "Usage: kritzl [-u] [--mouse | --no-mouse] [--no-clipboard] [FILE]   (all options: kritzl --help)\n");
     } else {
         EXPECT_EQ(help.out, runKritzl(dir, {"--help"}).out);
         EXPECT_EQ(bogus.err, runKritzl(dir, {"--bogus"}).err);
-        EXPECT_TRUE(help.out.starts_with("Aufruf: kritzl [-u] [--mouse | --no-mouse] [DATEI]\n")) << help.out;
+        EXPECT_TRUE(help.out.starts_with("Aufruf: kritzl [-u] [--mouse | --no-mouse] [--no-clipboard] [DATEI]\n")) << help.out;
     }
 }
 

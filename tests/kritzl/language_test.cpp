@@ -211,6 +211,7 @@ const Room rooms[] = {
     {"TooLong", "****** Datei zu groß (max. 1 Seite!) ******", 43, false},
     {"NoUtf8Picture", "*** Datei kein UTF-8-Bild ***", 30, false},
     {"ReadError", "*** Lesefehler ***", 30, false},
+    {"Utf8PictureHint", "*** UTF-8-Bild? Mit kritzl -u öffnen ***", 41, false},
 };
 
 class EnglishRooms : public English, public ::testing::WithParamInterface<Room> {};
@@ -324,17 +325,23 @@ std::vector<Literal> literalsOf(const std::string& src) {
 
 // A text for a reader, German by its looks: two words with a blank between
 // them, a capital word of four letters or more, or an umlaut; the program's
-// own name, escapes and printf conversions are no words.
+// own name, escapes and printf conversions are no words, and markup (SVG,
+// a list of font names) and a table of characters without a blank are no
+// text.
 bool readsAsText(std::string text) {
+    if (text.find_first_of("<'") != std::string::npos) return false;
+    if (text.size() >= 20 && text.find(' ') == std::string::npos) return false;
     static const std::regex noWords(R"(kritzl|\\(x[0-9A-Fa-f]+|u[0-9A-Fa-f]{4}|[0-7]{1,3}|.)|%[-0-9.l]*[a-zA-Z])");
     text = std::regex_replace(text, noWords, " ");
     static const std::regex textLike(R"([A-Za-z]{2,} +[A-Za-z]{2,}|[A-Z][a-z]{3,}|ä|ö|ü|ß|Ä|Ö|Ü)");
     return std::regex_search(text, textLike);
 }
 
+// Marked for the catalog, or a text no reader sees: a static_assert's, or
+// a libpng message, which kritzl's error handler drops.
 bool marked(const Literal& literal) {
     for (const std::string& call : literal.calls)
-        if (call == "tr" || call == "N_" || call == "static_assert") return true;
+        if (call == "tr" || call == "N_" || call == "static_assert" || call == "png_error") return true;
     return false;
 }
 
@@ -371,7 +378,8 @@ TEST(Sources, TellMarkedTextsFromUnmarkedOnes) {
     EXPECT_EQ(found[4].text, "Ende gut");
     for (const char* text : {"Ende gut", "Lesefehler", "Größe", "kritzl: Öffnen", "  * Datei *"})
         EXPECT_TRUE(readsAsText(text)) << text;
-    for (const char* text : {"kritzl: %s: %s\\n", "--no-mouse", "kHOM5", "\\033[?1002h", "UTF-8", "TERM", "/proc/self/exe"})
+    for (const char* text : {"kritzl: %s: %s\\n", "--no-mouse", "kHOM5", "\\033[?1002h", "UTF-8", "TERM", "/proc/self/exe",
+                             "<rect width=\\\"", "'DejaVu Sans Mono', monospace", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef"})
         EXPECT_FALSE(readsAsText(text)) << text;
 }
 

@@ -1,4 +1,4 @@
-// Reading the command line into one Command, and the German usage texts.
+// Reading the command line into one Command, and the usage texts.
 #include "cmdline.h"
 
 #include <getopt.h>
@@ -7,13 +7,14 @@
 #include <string>
 
 #include "convert.h"
+#include "language.h"
 #include "version.h"
 
 namespace kritzl {
 
 namespace {
 
-constexpr const char* help =
+constexpr const char* help = N_(
     "Aufruf: kritzl [-u] [--mouse | --no-mouse] [--no-clipboard] [DATEI]\n"
     "        kritzl --to-utf8 DATEI [--prefix TEXT] [-o AUSGABE]\n"
     "        kritzl --to-ascii DATEI [--prefix TEXT] [-o AUSGABE]\n"
@@ -22,8 +23,8 @@ constexpr const char* help =
     "                              [-o AUSGABE]\n"
     "        kritzl --to-svg DATEI [--colors FARBEN] [-o AUSGABE]\n"
     "\n"
-    "Zeichenprogramm f\u00FCr Bilder aus den Zeichen der Codepage 437 (72 Zeilen zu\n"
-    "80 Spalten) im Terminal; l\u00E4dt DATEI beim Start. Das Terminal braucht\n"
+    "Zeichenprogramm für Bilder aus den Zeichen der Codepage 437 (72 Zeilen zu\n"
+    "80 Spalten) im Terminal; lädt DATEI beim Start. Das Terminal braucht\n"
     "mindestens 80 x 24 Zeichen; bei 24 Zeilen zeigt das Fenster 19 Zeilen des\n"
     "Blatts, ab 25 Zeilen 20.\n"
     "\n"
@@ -32,38 +33,39 @@ constexpr const char* help =
     "  -u, --utf8             DATEI und alle Dateien des Laufs als UTF-8-Text lesen\n"
     "                         und schreiben (jeder Code 1..255 als sein Zeichen,\n"
     "                         Zeilenende und Byte-Order-Mark der Datei bleiben)\n"
-    "  --mouse                die Maus auch in GNU screen verwenden (dort h\u00E4lt\n"
-    "                         screen dann ESC bis zur n\u00E4chsten Taste zur\u00FCck)\n"
+    "  --mouse                die Maus auch in GNU screen verwenden (dort hält\n"
+    "                         screen dann ESC bis zur nächsten Taste zurück)\n"
     "  --no-mouse             die Maus nicht verwenden (sie bleibt dem Terminal,\n"
     "                         etwa zum Markieren von Text)\n"
     "  --no-clipboard         einen markierten Block nicht in die Zwischenablage\n"
     "                         geben (weder per OSC 52 noch per wl-copy/xclip/xsel)\n"
     "  --to-utf8 DATEI        das Bild als UTF-8-Text ausgeben\n"
     "  --to-ascii DATEI       das Bild als reinen ASCII-Text ausgeben (Linien - = |,\n"
-    "                         Ecken und Kreuzungen +, Fl\u00E4chen #, sonst ?)\n"
+    "                         Ecken und Kreuzungen +, Flächen #, sonst ?)\n"
     "  --from-utf8 TEXTDATEI  UTF-8-Text als Bilddatei ausgeben (Codepage 437)\n"
     "  --to-png DATEI         das Bild als PNG in den Zeichen der Konsolenschrift\n"
     "                         (8 x 16 Punkte je Zeichen) ausgeben\n"
     "  --to-svg DATEI         das Bild als SVG ausgeben (Linien als Striche,\n"
-    "                         Bl\u00F6cke als Fl\u00E4chen, sonst Text)\n"
-    "  --scale N              jeden Punkt des PNG N-fach vergr\u00F6\u00DFern (1 bis 8)\n"
+    "                         Blöcke als Flächen, sonst Text)\n"
+    "  --scale N              jeden Punkt des PNG N-fach vergrößern (1 bis 8)\n"
     "  --colors FARBEN        screen: hellgrau auf schwarz (PNG-Vorgabe),\n"
-    "                         paper: schwarz auf wei\u00DF (SVG-Vorgabe)\n"
+    "                         paper: schwarz auf weiß (SVG-Vorgabe)\n"
     "  --font SCHRIFT         diese PSF-Konsolenschrift statt der des Systems\n"
     "  --prefix TEXT          jede Zeile von --to-utf8 und --to-ascii mit TEXT\n"
-    "                         beginnen (etwa \"// \" f\u00FCr Quelltext)\n"
+    "                         beginnen (etwa \"// \" für Quelltext)\n"
     "  -o AUSGABE             in die Datei AUSGABE schreiben statt auf die\n"
     "                         Standardausgabe\n"
     "  --                     Ende der Optionen (Dateinamen mit - vorn)\n"
     "Ein - als DATEI oder TEXTDATEI liest die Standardeingabe, -o - schreibt auf die\n"
-    "Standardausgabe. Lange Optionen d\u00FCrfen eindeutig abgek\u00FCrzt werden (--no-m),\n"
-    "ihr Dateiname mit = folgen (--to-utf8=DATEI); kurze lassen sich b\u00FCndeln (-hV).\n"
+    "Standardausgabe. Lange Optionen dürfen eindeutig abgekürzt werden (--no-m),\n"
+    "ihr Dateiname mit = folgen (--to-utf8=DATEI); kurze lassen sich bündeln (-hV).\n"
     "\n"
     "Tasten: F1 zeigt in jedem Bildschirm seine Hilfe; Alt+S sichert das Bild in die\n"
-    "bearbeitete Datei (ohne sie wie F10 unter einem Namen); mehr in \u201Eman kritzl\u201C.\n";
+    "bearbeitete Datei (ohne sie wie F10 unter einem Namen); mehr in „man kritzl“.\n"
+    "Sprache: Deutsch; Englisch, wo das Locale es verlangt (etwa LANG=en_US.UTF-8).\n"
+    "KRITZL_LANGUAGE=de oder KRITZL_LANGUAGE=en erzwingt eine der beiden.\n");
 
-constexpr const char* usage =
-    "Aufruf: kritzl [-u] [--mouse | --no-mouse] [--no-clipboard] [DATEI]   (alle Optionen: kritzl --help)\n";
+constexpr const char* usage = N_("Aufruf: kritzl [-u] [--mouse | --no-mouse] [--no-clipboard] [DATEI]   (alle Optionen: kritzl --help)\n");
 
 Command only(Action action) {
     Command command;
@@ -77,8 +79,13 @@ Command refused(std::string error) {
     return command;
 }
 
-std::string quoted(std::string_view text) {
-    return "\u201E" + std::string(text) + "\u201C";
+// What an option lacks: "-o braucht einen Dateinamen".
+std::string needs(std::string_view option, const char* what) {
+    return printed(tr("%s braucht %s"), std::string(option).c_str(), tr(what));
+}
+
+std::string needsFileName(std::string_view option) {
+    return needs(option, N_("einen Dateinamen"));
 }
 
 bool isConversion(Action action) {
@@ -193,7 +200,7 @@ std::string storeFont(Command& command, std::string_view value) {
 }
 
 std::string storeScale(Command& command, std::string_view value) {
-    if (value.size() != 1 || value[0] < '1' || value[0] > '8') return "--scale: 1 bis 8, nicht " + quoted(value);
+    if (value.size() != 1 || value[0] < '1' || value[0] > '8') return printed(tr("--scale: 1 bis 8, nicht %s"), quoted(value).c_str());
     command.scale = value[0] - '0';
     return {};
 }
@@ -201,27 +208,27 @@ std::string storeScale(Command& command, std::string_view value) {
 std::string storeColors(Command& command, std::string_view value) {
     if (value == "screen") command.colors = Palette::screen;
     else if (value == "paper") command.colors = Palette::paper;
-    else return "--colors: screen oder paper, nicht " + quoted(value);
+    else return printed(tr("--colors: screen oder paper, nicht %s"), quoted(value).c_str());
     return {};
 }
 
 std::string storePrefix(Command& command, std::string_view value) {
-    if (value.find_first_of("\r\n") != std::string_view::npos) return "--prefix: ein Text ohne Zeilenende";
+    if (value.find_first_of("\r\n") != std::string_view::npos) return tr("--prefix: ein Text ohne Zeilenende");
     command.prefix = std::string(value);
     return {};
 }
 
 constexpr ValueOption valueOptions[] = {
-    {'o', "-o", "einen Dateinamen", storeOutput, [](const Command& c) { return c.output.has_value(); }, isConversion,
-     "--to-utf8, --to-ascii, --from-utf8, --to-png oder --to-svg"},
-    {fontOption, "--font", "einen Dateinamen", storeFont, [](const Command& c) { return c.font.has_value(); }, isPng,
+    {'o', "-o", N_("einen Dateinamen"), storeOutput, [](const Command& c) { return c.output.has_value(); }, isConversion,
+     N_("--to-utf8, --to-ascii, --from-utf8, --to-png oder --to-svg")},
+    {fontOption, "--font", N_("einen Dateinamen"), storeFont, [](const Command& c) { return c.font.has_value(); }, isPng,
      "--to-png"},
-    {scaleOption, "--scale", "eine Zahl", storeScale, [](const Command& c) { return c.scale.has_value(); }, isPng,
+    {scaleOption, "--scale", N_("eine Zahl"), storeScale, [](const Command& c) { return c.scale.has_value(); }, isPng,
      "--to-png"},
-    {colorsOption, "--colors", "screen oder paper", storeColors, [](const Command& c) { return c.colors.has_value(); },
-     isImage, "--to-png oder --to-svg"},
-    {prefixOption, "--prefix", "einen Text", storePrefix, [](const Command& c) { return c.prefix.has_value(); }, isText,
-     "--to-utf8 oder --to-ascii"},
+    {colorsOption, "--colors", N_("screen oder paper"), storeColors, [](const Command& c) { return c.colors.has_value(); },
+     isImage, N_("--to-png oder --to-svg")},
+    {prefixOption, "--prefix", N_("einen Text"), storePrefix, [](const Command& c) { return c.prefix.has_value(); }, isText,
+     N_("--to-utf8 oder --to-ascii")},
 };
 
 const ValueOption* valueOptionFor(int code) {
@@ -236,25 +243,30 @@ bool isOptionCode(int code) {
     return code == 'o';
 }
 
+std::string unknownOption(std::string_view name) {
+    return printed(tr("unbekannte Option %s"), quoted(name).c_str());
+}
+
 // What is wrong with an option getopt_long refused: code is the option it
 // recognised (given a value it takes none) or the unknown letter, 0 for a
 // long option it could not tell; word is the argument that held a long one.
 std::string refusal(int code, std::string_view word) {
     const std::string_view name = word.substr(0, word.find('='));
     if (isOptionCode(code))
-        return "Option " + quoted(name) + " nimmt keinen Wert";
-    if (code != 0) return "unbekannte Option " + quoted(std::string("-") + static_cast<char>(code));
+        return printed(tr("Option %s nimmt keinen Wert"), quoted(name).c_str());
+    if (code != 0) return unknownOption(std::string("-") + static_cast<char>(code));
     std::string candidates;
     for (const option& o : longOptions)
         if (o.name != nullptr && ("--" + std::string(o.name)).starts_with(name))
             candidates += (candidates.empty() ? "--" : ", --") + std::string(o.name);
     if (candidates.find(',') != std::string::npos)
-        return "mehrdeutige Option " + quoted(name) + " (" + candidates + ")";
-    return "unbekannte Option " + quoted(name);
+        return printed(tr("mehrdeutige Option %s (%s)"), quoted(name).c_str(), candidates.c_str());
+    return unknownOption(name);
 }
 
 std::optional<Command> takeFile(Command& command, std::string_view name) {
-    if (command.file) return refused("mehr als ein Dateiname: " + quoted(*command.file) + " und " + quoted(name));
+    if (command.file)
+        return refused(printed(tr("mehr als ein Dateiname: %s und %s"), quoted(*command.file).c_str(), quoted(name).c_str()));
     command.file = std::string(name);
     return std::nullopt;
 }
@@ -275,20 +287,20 @@ std::optional<Command> take(Reading& r, int code, int longIndex) {
     if (code == 'V') return only(Action::version);
     if (code == ':') {
         const ValueOption* o = valueOptionFor(optopt);
-        return refused(std::string(o ? o->name : "-o") + " braucht " + (o ? o->needs : "einen Dateinamen"));
+        return refused(o ? needs(o->name, o->needs) : needsFileName("-o"));
     }
     if (code == '?') return refused(refusal(optopt, r.argv[optind - 1]));
     if (const ValueOption* o = valueOptionFor(code)) {
-        if (o->given(command)) return refused(std::string(o->name) + " mehr als einmal");
+        if (o->given(command)) return refused(printed(tr("%s mehr als einmal"), std::string(o->name).c_str()));
         if (std::string error = o->store(command, optarg); !error.empty()) return refused(std::move(error));
     } else if (const Switch* s = switchFor(code)) {
         s->set(command);
     } else if (const Action conversion = conversionOf(code); conversion != Action::edit) {
-        if (isConversion(command.action)) return refused("nur eine Umwandlung auf einmal");
+        if (isConversion(command.action)) return refused(tr("nur eine Umwandlung auf einmal"));
         command.action = conversion;
         r.modeName = "--" + std::string(longOptions[longIndex].name);
         if (optarg == nullptr) return std::nullopt;
-        if (*optarg == '\0') return refused(r.modeName + " braucht einen Dateinamen");
+        if (*optarg == '\0') return refused(needsFileName(r.modeName));
         return takeFile(command, optarg);
     }
     return std::nullopt;
@@ -297,11 +309,12 @@ std::optional<Command> take(Reading& r, int code, int longIndex) {
 // What a finished reading of all arguments still has to agree on.
 Command checked(Command command, std::string_view modeName) {
     if (isConversion(command.action) && !command.file)
-        return refused(std::string(modeName) + " braucht einen Dateinamen");
+        return refused(needsFileName(modeName));
     for (const ValueOption& o : valueOptions)
         if (o.given(command) && !o.fits(command.action))
-            return refused(std::string(o.name) + " nur mit " + o.fitsText);
-    if (isConversion(command.action) && command.utf8) return refused("-u nur zum Bearbeiten, nicht mit " + std::string(modeName));
+            return refused(printed(tr("%s nur mit %s"), std::string(o.name).c_str(), tr(o.fitsText)));
+    if (isConversion(command.action) && command.utf8)
+        return refused(printed(tr("-u nur zum Bearbeiten, nicht mit %s"), std::string(modeName).c_str()));
     return command;
 }
 
@@ -309,7 +322,7 @@ Command checked(Command command, std::string_view modeName) {
 // a closed pipe) is a failure, not a success.
 int answer(const char* text, Streams streams) {
     if (std::fputs(text, streams.out) >= 0 && std::fflush(streams.out) == 0) return 0;
-    std::fputs("kritzl: Standardausgabe: Schreibfehler\n", streams.err);
+    std::fprintf(streams.err, "kritzl: %s: %s\n", tr("Standardausgabe"), tr("Schreibfehler"));
     return exitFailure;
 }
 
@@ -342,7 +355,7 @@ bool mouseWanted(MouseUse use, bool inGnuScreen) {
 int runWithoutTerminal(const Command& command, Streams streams) {
     switch (command.action) {
     case Action::help:
-        return answer(help, streams);
+        return answer(tr(help), streams);
     case Action::version:
         return answer("kritzl " PROJECT_VERSION_STRING "\n", streams);
     case Action::toUtf8:
@@ -355,7 +368,7 @@ int runWithoutTerminal(const Command& command, Streams streams) {
     case Action::edit:
         break;
     }
-    std::fprintf(streams.err, "kritzl: %s\n%s", command.error.c_str(), usage);
+    std::fprintf(streams.err, "kritzl: %s\n%s", command.error.c_str(), tr(usage));
     return exitUsage;
 }
 

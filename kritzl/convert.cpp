@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include "cp437.h"
+#include "language.h"
 #include "pngimage.h"
 #include "psffont.h"
 #include "safesave.h"
@@ -33,7 +34,7 @@ int keepOpen(std::FILE*) {
 }
 
 std::string shownName(const std::string& name) {
-    return name == standardStream ? "Standardeingabe" : name;
+    return name == standardStream ? tr("Standardeingabe") : name;
 }
 
 // One line on standard error about `what`.
@@ -49,9 +50,9 @@ int fail(Streams streams, const std::string& what, const std::string& reason) {
 // Why openForReading gave nothing, asked again of the file system.
 std::string whyNotReadable(const std::string& name) {
     struct stat info;
-    if (stat(name.c_str(), &info) != 0) return errno == ENOENT ? "Datei nicht vorhanden" : std::strerror(errno);
-    if (!S_ISREG(info.st_mode)) return "keine gew\u00F6hnliche Datei";
-    return "keine Leseberechtigung";
+    if (stat(name.c_str(), &info) != 0) return errno == ENOENT ? tr("Datei nicht vorhanden") : std::strerror(errno);
+    if (!S_ISREG(info.st_mode)) return tr("keine gewöhnliche Datei");
+    return tr("keine Leseberechtigung");
 }
 
 // Standard input for "-", else the named regular file; nullptr when it will not open.
@@ -63,10 +64,10 @@ Input openInput(const std::string& name, Streams streams) {
 int deliver(const std::string& bytes, const Command& command, Streams streams) {
     if (command.output && *command.output != standardStream) {
         const SaveStatus status = saveFile(command.output->c_str(), bytes);
-        return status == SaveStatus::ok ? 0 : fail(streams, *command.output, saveFailureReason(status));
+        return status == SaveStatus::ok ? 0 : fail(streams, *command.output, tr(saveFailureReason(status)));
     }
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), streams.out) == bytes.size();
-    if (std::fflush(streams.out) != 0 || !written) return fail(streams, "Standardausgabe", "Schreibfehler");
+    if (std::fflush(streams.out) != 0 || !written) return fail(streams, tr("Standardausgabe"), tr("Schreibfehler"));
     return 0;
 }
 
@@ -103,18 +104,19 @@ std::optional<std::string> asPng(const Worksheet& picture, const Command& comman
     const std::optional<std::string> path = command.font ? command.font : findConsoleFont();
     if (!path) {
         say(streams, "--to-png",
-            std::string("keine Konsolenschrift mit allen Zeichen der Codepage 437 gefunden (") + consoleFontPaths[0] +
-                " aus dem Paket console-data); --font SCHRIFT nennt eine");
+            printed(tr("keine Konsolenschrift mit allen Zeichen der Codepage 437 gefunden (%s aus dem Paket "
+                       "console-data); --font SCHRIFT nennt eine"),
+                    consoleFontPaths[0]));
         return std::nullopt;
     }
     const FontLoading loading = loadPsfFont(*path);
     if (!loading.font) {
-        say(streams, *path, loading.error);
+        say(streams, *path, tr(loading.error.c_str()));
         return std::nullopt;
     }
     if (const std::optional<std::uint8_t> code = missingGlyph(picture, *loading.font)) {
         say(streams, *path,
-            "kein Zeichen f\u00FCr Code " + std::to_string(*code) + " (" + fromCp437(std::string(1, static_cast<char>(*code))) + ")");
+            printed(tr("kein Zeichen für Code %d (%s)"), *code, fromCp437(std::string(1, static_cast<char>(*code))).c_str()));
         return std::nullopt;
     }
     return pictureAsPng(picture, *loading.font, {command.scale.value_or(1), command.colors.value_or(Palette::screen)});
@@ -125,8 +127,8 @@ int exportAs(Export exporter, const Command& command, std::FILE* input, Streams 
     Worksheet picture;
     clearCells(picture);
     const bool cut = readSheet(input, picture);
-    if (std::ferror(input)) return fail(streams, shownName(*command.file), "Lesefehler");
-    if (cut) say(streams, shownName(*command.file), "Datei zu gro\u00DF (max. 1 Seite!), nur die ersten 72 Zeilen");
+    if (std::ferror(input)) return fail(streams, shownName(*command.file), tr("Lesefehler"));
+    if (cut) say(streams, shownName(*command.file), tr("Datei zu groß (max. 1 Seite!), nur die ersten 72 Zeilen"));
     const std::optional<std::string> bytes = exporter(picture, command, streams);
     return bytes ? deliver(*bytes, command, streams) : exitFailure;
 }
@@ -138,15 +140,15 @@ int fromUtf8(const Command& command, std::FILE* input, Streams streams) {
         std::fprintf(streams.err, "kritzl: %s\n", refusalLine(shownName(*command.file), *reading.refusal).c_str());
         return exitFailure;
     }
-    if (reading.readFailed) return fail(streams, shownName(*command.file), "Lesefehler");
+    if (reading.readFailed) return fail(streams, shownName(*command.file), tr("Lesefehler"));
     return deliver(sheetFileBytes(picture), command, streams);
 }
 
 }  // namespace
 
 std::string refusalLine(const std::string& name, const TextRefusal& refusal) {
-    return name + ", Zeile " + std::to_string(refusal.line) + ", Spalte " + std::to_string(refusal.column) + ": " +
-           refusal.reason;
+    return printed(tr("%s, Zeile %d, Spalte %lld: %s"), name.c_str(), refusal.line,
+                   static_cast<long long>(refusal.column), refusal.reason.c_str());
 }
 
 int runConversion(const Command& command, Streams streams) {

@@ -13,6 +13,7 @@
 #include "convert.h"
 #include "editor.h"
 #include "fileformat.h"
+#include "language.h"
 #include "recovery.h"
 #include "screen.h"
 #include "terminal.h"
@@ -28,7 +29,7 @@ int refuseStart(const std::string& name, const kritzl::Loading& loaded) {
     if (loaded.refusal)
         std::fprintf(stderr, "kritzl: %s\n", kritzl::refusalLine(name, *loaded.refusal).c_str());
     else if (loaded.readFailed)
-        std::fprintf(stderr, "kritzl: %s: Lesefehler\n", name.c_str());
+        std::fprintf(stderr, "kritzl: %s: %s\n", name.c_str(), kritzl::tr("Lesefehler"));
     else
         return 0;
     return kritzl::exitFailure;
@@ -69,9 +70,10 @@ int run(int argc, char** argv) {
 // work goes to the recovery file, as at any other unplanned end.
 int main(int argc, char** argv) {
     try {
+        kritzl::chooseLanguage(kritzl::catalogDirOf(argv[0]).c_str());
         return run(argc, argv);
     } catch (const std::bad_alloc&) {
-        std::fputs("kritzl: zu wenig Speicher\n", stderr);
+        std::fputs(kritzl::tr("kritzl: zu wenig Speicher\n"), stderr);
         kritzl::recoverUnsavedWork();
         return kritzl::exitFailure;
     }

@@ -11,6 +11,7 @@
 #include <zlib.h>
 
 #include "cp437.h"
+#include "language.h"
 
 namespace kritzl {
 
@@ -36,24 +37,24 @@ struct FileBytes {
 // The whole file, unpacked when it is gzip-compressed.
 FileBytes readFontFile(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return {{}, errno == ENOENT ? "Datei nicht vorhanden" : std::strerror(errno)};
+    if (fd < 0) return {{}, errno == ENOENT ? N_("Datei nicht vorhanden") : std::strerror(errno)};
     struct stat info;
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
-        return {{}, "keine gew\u00F6hnliche Datei"};
+        return {{}, N_("keine gewöhnliche Datei")};
     }
     gzFile file = gzdopen(fd, "rb");
     if (file == nullptr) {
         close(fd);
-        return {{}, "nicht lesbar"};
+        return {{}, N_("nicht lesbar")};
     }
     FileBytes read;
     char buffer[65536];
     int got;
     while ((got = gzread(file, buffer, sizeof buffer)) > 0 && read.bytes.size() <= maxFontBytes)
         read.bytes.append(buffer, static_cast<std::size_t>(got));
-    if (got < 0) read.error = "Lesefehler";
-    else if (read.bytes.size() > maxFontBytes) read.error = "zu gro\u00DF f\u00FCr eine Schrift";
+    if (got < 0) read.error = N_("Lesefehler");
+    else if (read.bytes.size() > maxFontBytes) read.error = N_("zu groß für eine Schrift");
     gzclose(file);
     return read;
 }
@@ -154,14 +155,14 @@ FontLoading loadPsfFont(const std::string& path) {
 
 FontLoading readPsfFont(std::string_view bytes) {
     const std::optional<Header> header = headerOf(bytes);
-    if (!header) return fontProblem("keine PSF-Schrift");
+    if (!header) return fontProblem(N_("keine PSF-Schrift"));
     PsfFont font;
     font.width = header->width;
     font.height = header->height;
     font.rowBytes = (header->width + 7) / 8;
     const std::size_t glyphsSize = static_cast<std::size_t>(header->count) * font.height * font.rowBytes;
-    if (bytes.size() - header->glyphsAt < glyphsSize) return fontProblem("Schrift unvollst\u00E4ndig");
-    if (!header->hasTable) return fontProblem("Schrift ohne Unicode-Tabelle");
+    if (bytes.size() - header->glyphsAt < glyphsSize) return fontProblem(N_("Schrift unvollständig"));
+    if (!header->hasTable) return fontProblem(N_("Schrift ohne Unicode-Tabelle"));
     font.bitmaps.assign(bytes.begin() + header->glyphsAt, bytes.begin() + header->glyphsAt + glyphsSize);
     const std::string_view table = bytes.substr(header->glyphsAt + glyphsSize);
     if (header->psf2) readPsf2Table(table, font, header->count);

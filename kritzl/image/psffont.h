@@ -22,7 +22,7 @@ struct PsfFont {
 
 struct FontLoading {
     std::optional<PsfFont> font;
-    std::string error;  // German, when there is no font
+    std::string error;  // German (translated where it is shown), when there is no font
 };
 
 // The font in `path`, gzip-compressed or not; a file that is no PSF font,

@@ -6,9 +6,11 @@
 
 #include "blockcopy.h"
 #include "clicks.h"
+#include "cp437.h"
 #include "filemenu.h"
 #include "help.h"
 #include "keys.h"
+#include "language.h"
 #include "screen.h"
 #include "sheet.h"
 #include "screenloop.h"
@@ -28,16 +30,16 @@ constexpr int startFieldRow = 1;
 constexpr int endFieldRow = 2;
 
 constexpr MenuItem blockMenu[] = {
-    {"Blockanfang/-ende markieren  CR", 1, 2, enterKey},
-    {"Hilfe F1", 1, 70, extended(keyF1)},
-    {"markierten Block kopieren    AltF8", 2, 2, extended(keyAltF8)},
-    {"zurück ESC", 3, 68, escKey},
+    {N_("Blockanfang/-ende markieren  CR"), 1, 2, enterKey},
+    {N_("Hilfe F1"), 1, 70, extended(keyF1)},
+    {N_("markierten Block kopieren    AltF8"), 2, 2, extended(keyAltF8)},
+    {N_("zurück ESC"), 3, 68, escKey},
 };
 
 // The corner fields' labels stand in the inverse menu before them.
 constexpr int cornerLabelCol = 40;
-constexpr const char* startLabel = "Blockanfang: ";
-constexpr const char* endLabel = "Blockende  : ";
+constexpr const char* startLabel = N_("Blockanfang: ");
+constexpr const char* endLabel = N_("Blockende  : ");
 
 void putTwoDigits(int value) {
     const char digits[3] = {char('0' + value / 10), char('0' + value % 10), 0};
@@ -108,8 +110,9 @@ bool blockMouse(MouseEvent event, std::vector<Key>& keys) {
 void showCornerField(int fieldRow, const char* label) {
     setAttr(attrInverse);
     gotoCell(fieldRow, cornerLabelCol);
-    putText(label);
+    putText(toCp437(tr(label)).c_str());
     setAttr(attrNormal);
+    gotoCell(fieldRow, cornerFieldCol);
     putText("00/00");
 }
 

@@ -260,7 +260,7 @@ void showStartFile(const std::string& path, const Loading& loaded, const Workshe
     if (!loaded.opened) {
         gotoCell(5, 26);
         setAttr(attrInverse);
-        putText((std::string(missingFileText) + " ").c_str());
+        putText((missingFileMessage() + " ").c_str());
         setAttr(attrNormal);
         return;
     }

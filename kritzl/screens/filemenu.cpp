@@ -6,6 +6,7 @@
 #include "fileformat.h"
 #include "help.h"
 #include "keys.h"
+#include "language.h"
 #include "loadprompt.h"
 #include "prompts.h"
 #include "recovery.h"
@@ -24,22 +25,22 @@ namespace kritzl {
 namespace {
 
 constexpr MenuItem menuItems[] = {
-    {"Sichern auf Datei:             F10", 1, 1, extended(keyF10)},
-    {"Hilfe  F1", 1, 69, extended(keyF1)},
-    {"Anhängen an bestehende Datei:  AltF10", 2, 1, extended(keyAltF10)},
-    {"Bearbeiten einer vorh. Datei:  F2", 3, 1, extended(keyF2)},
-    {"neues Arbeitsfenster:  CR", 3, 40, enterKey},
-    {"Ende  ESC", 3, 69, escKey},
+    {N_("Sichern auf Datei:             F10"), 1, 1, extended(keyF10)},
+    {N_("Hilfe  F1"), 1, 69, extended(keyF1)},
+    {N_("Anhängen an bestehende Datei:  AltF10"), 2, 1, extended(keyAltF10)},
+    {N_("Bearbeiten einer vorh. Datei:  F2"), 3, 1, extended(keyF2)},
+    {N_("neues Arbeitsfenster:  CR"), 3, 40, enterKey},
+    {N_("Ende  ESC"), 3, 69, escKey},
 };
 
 constexpr const char* authorLine =
-    " kritzl, ein Zeichenprogramm für den Textbildschirm. Autor: das kritzl-Team";
-constexpr const char* buildLine = " Übersetzt mit GNU C++ und CMake";
+    N_(" kritzl, ein Zeichenprogramm für den Textbildschirm. Autor: das kritzl-Team");
+constexpr const char* buildLine = N_(" Übersetzt mit GNU C++ und CMake");
 constexpr std::size_t authorWidth = 80;
 constexpr std::size_t buildWidth = 57;
 
-std::string padded(const char* utf8, std::size_t width) {
-    std::string text = toCp437(utf8);
+std::string padded(const char* german, std::size_t width) {
+    std::string text = toCp437(tr(german));
     text.resize(width, ' ');
     return text;
 }

@@ -10,13 +10,12 @@
 #include "cp437.h"
 #include "helppages.h"
 #include "keys.h"
+#include "language.h"
 #include "screen.h"
 #include "screenloop.h"
 
 namespace kritzl {
 namespace {
-
-using PageRows = std::span<const std::string_view>;
 
 constexpr Rect editorHelpRect{7, 0, 22, 79};
 constexpr Rect fileMenuHelpRect{4, 0, 23, 79};
@@ -24,31 +23,30 @@ constexpr Rect blockHelpRect{7, 0, 18, 79};
 constexpr Rect tabHelpRect{7, 0, 23, 79};
 
 // A page fills its window's interior exactly, so windowText leaves no marker.
-constexpr bool fills(Rect rect, std::size_t rows) {
-    return rect.bottom - rect.top - 1 == static_cast<int>(rows) &&
-           rect.right - rect.left - 1 == helpPageWidth;
+constexpr bool fills(Rect rect, const char* page) {
+    return rect.bottom - rect.top - 1 == rowsOf(page) && rect.right - rect.left - 1 == helpPageWidth;
 }
-static_assert(fills(editorHelpRect, editorHelpKeys.size()));
-static_assert(fills(editorHelpRect, editorHelpCharacters.size()));
-static_assert(fills(fileMenuHelpRect, fileMenuHelpPage.size()));
-static_assert(fills(blockHelpRect, blockHelpPage.size()));
-static_assert(fills(tabHelpRect, tabHelpPage.size()));
+static_assert(fills(editorHelpRect, editorHelpKeys));
+static_assert(fills(editorHelpRect, editorHelpCharacters));
+static_assert(fills(fileMenuHelpRect, fileMenuHelpPage));
+static_assert(fills(blockHelpRect, blockHelpPage));
+static_assert(fills(tabHelpRect, tabHelpPage));
 
 // Each footer stands on its window's last interior row.
 constexpr MenuItem editorKeysFooter[] = {
-    {"zurück: ESC", 21, 54, escKey},
-    {"weiter: F1", 21, 68, extended(keyF1)},
+    {N_("zurück: ESC"), 21, 54, escKey},
+    {N_("weiter: F1"), 21, 68, extended(keyF1)},
 };
 constexpr MenuItem editorCharactersFooter[] = {
-    {"Ende: ESC", 21, 56, escKey},
-    {"zurück: F1", 21, 68, extended(keyF1)},
+    {N_("Ende: ESC"), 21, 56, escKey},
+    {N_("zurück: F1"), 21, 68, extended(keyF1)},
 };
-constexpr MenuItem fileMenuHelpFooter[] = {{"zurück: ESC", 22, 67, escKey}};
-constexpr MenuItem blockHelpFooter[] = {{"zurück: ESC", 17, 67, escKey}};
-constexpr MenuItem tabHelpFooter[] = {{"zurück: ESC", 22, 67, escKey}};
+constexpr MenuItem fileMenuHelpFooter[] = {{N_("zurück: ESC"), 22, 67, escKey}};
+constexpr MenuItem blockHelpFooter[] = {{N_("zurück: ESC"), 17, 67, escKey}};
+constexpr MenuItem tabHelpFooter[] = {{N_("zurück: ESC"), 22, 67, escKey}};
 
 struct HelpPage {
-    PageRows rows;
+    const char* rows;  // German, a line per row
     std::span<const MenuItem> footer;
 };
 
@@ -85,8 +83,8 @@ HelpState help;
 void showPage(std::size_t page) {
     help.shownPage = page;
     const HelpPage& shown = help.open->pages[page];
-    std::string text;
-    for (std::string_view row : shown.rows) text += toCp437(row);
+    std::string text = toCp437(tr(shown.rows));
+    std::erase(text, '\n');
     const Rect rect = help.open->rect;
     placeItems(text, shown.footer, rect.top + 1, rect.left + 1, helpPageWidth);
     windowText(text.c_str());

@@ -1,105 +1,115 @@
-// The help pages: constant texts, one string per window row, each exactly as
+// The help pages: constant texts, one line per window row, each exactly as
 // wide as a help window's interior; the footers are help.cpp's menu items.
-// Written in UTF-8 so that they stay readable here; they are turned into
-// code page 437 when shown.
+// Written in UTF-8 so that they stay readable here; they are translated and
+// turned into code page 437 when shown.
 #pragma once
-#include <array>
-#include <string_view>
+#include "language.h"
 
 namespace kritzl {
 
 constexpr int helpPageWidth = 78;
 
+// The rows of a page whose every row is helpPageWidth characters; -1 when
+// one is not.
+constexpr int rowsOf(const char* page) {
+    int rows = 1, width = 0;
+    for (; *page; ++page) {
+        if (*page == '\n') {
+            if (width != helpPageWidth) return -1;
+            ++rows;
+            width = 0;
+        } else if ((*page & 0xC0) != 0x80) {
+            ++width;
+        }
+    }
+    return width == helpPageWidth ? rows : -1;
+}
+
 // The editor help, page 1: the keys of the editor.
-inline constexpr std::array<std::string_view, 14> editorHelpKeys = {
-    "            Die EASCII-Grafiken werden mit dem Cursor gezeichnet.             ",
-    "                                                                              ",
-    " F2 ... F9 : Auswahl eines Grafikzeichens                                     ",
-    " F8        : Wiederholfunktion: das zuletzt eingegebene Zeichen wird zum      ",
-    "             Grafikzeichen, und der Cursor wird auf dieses Zeichen            ",
-    "             zurückgesetzt                                                    ",
-    " F10       : schaltet die Zeichenfunktion ein und aus                         ",
-    " Löschen   : erst ein Leerzeichen eingeben, dann F8 drücken                   ",
-    " AltF10    : Funktionen zum Markieren und Kopieren von Blöcken                ",
-    " CtrlF10   : Ändern der Tabulatorpositionen und Mischfunktion                 ",
-    "                                                                              ",
-    " Home/End  : Zeilenanfang/-ende          PgUp/PgDn : Blättern                 ",
-    " CtrlHome  : Zeile einfügen              CtrlEnd   : Zeile löschen            ",
-    " Tab       : ± 10 Spalten                                                     ",
-};
+inline constexpr const char* editorHelpKeys = N_(
+    "            Die EASCII-Grafiken werden mit dem Cursor gezeichnet.             \n"
+    "                                                                              \n"
+    " F2 ... F9 : Auswahl eines Grafikzeichens                                     \n"
+    " F8        : Wiederholfunktion: das zuletzt eingegebene Zeichen wird zum      \n"
+    "             Grafikzeichen, und der Cursor wird auf dieses Zeichen            \n"
+    "             zurückgesetzt                                                    \n"
+    " F10       : schaltet die Zeichenfunktion ein und aus                         \n"
+    " Löschen   : erst ein Leerzeichen eingeben, dann F8 drücken                   \n"
+    " AltF10    : Funktionen zum Markieren und Kopieren von Blöcken                \n"
+    " CtrlF10   : Ändern der Tabulatorpositionen und Mischfunktion                 \n"
+    "                                                                              \n"
+    " Home/End  : Zeilenanfang/-ende          PgUp/PgDn : Blättern                 \n"
+    " CtrlHome  : Zeile einfügen              CtrlEnd   : Zeile löschen            \n"
+    " Tab       : ± 10 Spalten                                                     ");
 
 // The editor help, page 2: the special characters that Alt and the
 // numeric keypad give, with their codes; each glyph is shown as its own byte.
-inline constexpr std::array<std::string_view, 14> editorHelpCharacters = {
-    " Hält man die Alt-Taste gedrückt und tippt auf dem Ziffernblock eine          ",
-    " Zahl ein, so entstehen verschiedene Sonderzeichen:                           ",
-    "                                                                              ",
-    " ☺  1     ☻  2     ♥  3     ♦  4     ♣  5     ♠  6                            ",
-    " ♂  11    ♀  12                                                               ",
-    " ♫  14    ☼  15    ►  16    ◄  17    ↕  18    ‼  19                           ",
-    " ▬  22    ↨  23    ↑  24    ↓  25                                             ",
-    " ∟  28    ↔  29    ▲  30    ▼  31                                             ",
-    " ▄  220   ▌  221   ▐  222   ▀  223   ≡  240   ■  254                          ",
-    "                                                                              ",
-    " Die Zeichen 7 bis 10, 13, 26 und 27 sind nicht verwendbar, da sie als        ",
-    " Steuerzeichen dienen. Zeichen unter 32 sind zugleich Steuerzeichen für       ",
-    " den Drucker und können beim Ausdrucken unerwünschte Folgen haben.            ",
-    "                                                                              ",
-};
+inline constexpr const char* editorHelpCharacters = N_(
+    " Hält man die Alt-Taste gedrückt und tippt auf dem Ziffernblock eine          \n"
+    " Zahl ein, so entstehen verschiedene Sonderzeichen:                           \n"
+    "                                                                              \n"
+    " ☺  1     ☻  2     ♥  3     ♦  4     ♣  5     ♠  6                            \n"
+    " ♂  11    ♀  12                                                               \n"
+    " ♫  14    ☼  15    ►  16    ◄  17    ↕  18    ‼  19                           \n"
+    " ▬  22    ↨  23    ↑  24    ↓  25                                             \n"
+    " ∟  28    ↔  29    ▲  30    ▼  31                                             \n"
+    " ▄  220   ▌  221   ▐  222   ▀  223   ≡  240   ■  254                          \n"
+    "                                                                              \n"
+    " Die Zeichen 7 bis 10, 13, 26 und 27 sind nicht verwendbar, da sie als        \n"
+    " Steuerzeichen dienen. Zeichen unter 32 sind zugleich Steuerzeichen für       \n"
+    " den Drucker und können beim Ausdrucken unerwünschte Folgen haben.            \n"
+    "                                                                              ");
 
 // The file-menu help.
-inline constexpr std::array<std::string_view, 18> fileMenuHelpPage = {
-    " F10:    Die Grafik wird in einer Datei gespeichert. Eine vorhandene Datei    ",
-    "         wird nach Rückfrage überschrieben, sonst wird sie neu angelegt.      ",
-    "                                                                              ",
-    " AltF10: Die Grafik wird an eine vorhandene Datei angehängt (fehlt die        ",
-    "         Datei, wird sie wie bei F10 angelegt). Am besten geschieht das       ",
-    "         erst, wenn die Grafik fertig ist.                                    ",
-    "                                                                              ",
-    " F2:     Eine Datei wird in das Programm und in das Arbeitsfenster geholt.    ",
-    "         Das Programm fasst nur eine Seite (72 Zeilen); eine Grafik sollte    ",
-    "         daher bis zu ihrer Fertigstellung für sich gespeichert werden.       ",
-    "         Auch kurze Texte lassen sich einlesen. Die Datei kann auch schon     ",
-    "         beim Start des Programms genannt werden:                             ",
-    "         ===>  kritzl  datei.ext  <===                                        ",
-    "                                                                              ",
-    " CR:     Zurück in das (leere!) Arbeitsfenster. Wer an einer Grafik           ",
-    "         weiterarbeiten will, speichert sie vorher mit F10 und holt sie       ",
-    "         danach mit F2 zurück.                                                ",
-    "                                                                              ",
-};
+inline constexpr const char* fileMenuHelpPage = N_(
+    " F10:    Die Grafik wird in einer Datei gespeichert. Eine vorhandene Datei    \n"
+    "         wird nach Rückfrage überschrieben, sonst wird sie neu angelegt.      \n"
+    "                                                                              \n"
+    " AltF10: Die Grafik wird an eine vorhandene Datei angehängt (fehlt die        \n"
+    "         Datei, wird sie wie bei F10 angelegt). Am besten geschieht das       \n"
+    "         erst, wenn die Grafik fertig ist.                                    \n"
+    "                                                                              \n"
+    " F2:     Eine Datei wird in das Programm und in das Arbeitsfenster geholt.    \n"
+    "         Das Programm fasst nur eine Seite (72 Zeilen); eine Grafik sollte    \n"
+    "         daher bis zu ihrer Fertigstellung für sich gespeichert werden.       \n"
+    "         Auch kurze Texte lassen sich einlesen. Die Datei kann auch schon     \n"
+    "         beim Start des Programms genannt werden:                             \n"
+    "         ===>  kritzl  datei.ext  <===                                        \n"
+    "                                                                              \n"
+    " CR:     Zurück in das (leere!) Arbeitsfenster. Wer an einer Grafik           \n"
+    "         weiterarbeiten will, speichert sie vorher mit F10 und holt sie       \n"
+    "         danach mit F2 zurück.                                                \n"
+    "                                                                              ");
 
 // The block-screen help.
-inline constexpr std::array<std::string_view, 10> blockHelpPage = {
-    " CR:     Die aktuelle Cursorposition wird als Blockanfang oder Blockende      ",
-    "         übernommen und angezeigt; zwischen beiden wird automatisch           ",
-    "         gewechselt. Anders als in der Textverarbeitung ist der Block nur     ",
-    "         das Rechteck, das von Anfangszeile und Anfangsspalte bis Endzeile    ",
-    "         und Endspalte reicht.                                                ",
-    "                                                                              ",
-    " AltF8:  Der markierte Block wird ab der aktuellen Cursorposition             ",
-    "         eingefügt, soweit es die Größe des Arbeitsblatts (72 Zeilen zu       ",
-    "         80 Spalten) erlaubt. Diese Funktion lässt sich auch im               ",
-    "         Hauptprogramm aufrufen.                                              ",
-};
+inline constexpr const char* blockHelpPage = N_(
+    " CR:     Die aktuelle Cursorposition wird als Blockanfang oder Blockende      \n"
+    "         übernommen und angezeigt; zwischen beiden wird automatisch           \n"
+    "         gewechselt. Anders als in der Textverarbeitung ist der Block nur     \n"
+    "         das Rechteck, das von Anfangszeile und Anfangsspalte bis Endzeile    \n"
+    "         und Endspalte reicht.                                                \n"
+    "                                                                              \n"
+    " AltF8:  Der markierte Block wird ab der aktuellen Cursorposition             \n"
+    "         eingefügt, soweit es die Größe des Arbeitsblatts (72 Zeilen zu       \n"
+    "         80 Spalten) erlaubt. Diese Funktion lässt sich auch im               \n"
+    "         Hauptprogramm aufrufen.                                              ");
 
 // The tab-stop-screen help.
-inline constexpr std::array<std::string_view, 15> tabHelpPage = {
-    " CR :  Die aktuelle Cursorposition (ihre Spalte) wird als Tabulatorposition   ",
-    "       übernommen und angezeigt.                                              ",
-    "                                                                              ",
-    " F10:  Die Tabulatorpositionen werden in einer Datei gespeichert; das ist     ",
-    "       vor allem bei der Arbeit mit Formularen wichtig.                       ",
-    "                                                                              ",
-    " F2 :  So gespeicherte Tabulatorpositionen werden aus einer Datei gelesen.    ",
-    "       Das ist nötig, um Texte an genau festgelegten Stellen in eine          ",
-    "       Grafik einzulesen.                                                     ",
-    "                                                                              ",
-    " AltF2 :  Grafiken oder Texte werden in eine Grafik eingelesen (zum           ",
-    "       Beispiel in Formulare). Das Dollarzeichen ($) markiert die Zeilen für  ",
-    "       diese Mischfunktion; im Mischtext springt es zur nächsten              ",
-    "       Tabulatorposition. Auch diese Funktion lässt sich im                   ",
-    "       Hauptprogramm aufrufen.                                                ",
-};
+inline constexpr const char* tabHelpPage = N_(
+    " CR :  Die aktuelle Cursorposition (ihre Spalte) wird als Tabulatorposition   \n"
+    "       übernommen und angezeigt.                                              \n"
+    "                                                                              \n"
+    " F10:  Die Tabulatorpositionen werden in einer Datei gespeichert; das ist     \n"
+    "       vor allem bei der Arbeit mit Formularen wichtig.                       \n"
+    "                                                                              \n"
+    " F2 :  So gespeicherte Tabulatorpositionen werden aus einer Datei gelesen.    \n"
+    "       Das ist nötig, um Texte an genau festgelegten Stellen in eine          \n"
+    "       Grafik einzulesen.                                                     \n"
+    "                                                                              \n"
+    " AltF2 :  Grafiken oder Texte werden in eine Grafik eingelesen (zum           \n"
+    "       Beispiel in Formulare). Das Dollarzeichen ($) markiert die Zeilen für  \n"
+    "       diese Mischfunktion; im Mischtext springt es zur nächsten              \n"
+    "       Tabulatorposition. Auch diese Funktion lässt sich im                   \n"
+    "       Hauptprogramm aufrufen.                                                ");
 
 }  // namespace kritzl

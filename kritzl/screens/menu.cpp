@@ -2,14 +2,20 @@
 #include "menu.h"
 
 #include "cp437.h"
+#include "language.h"
 
 namespace kritzl {
 
-// Every label is CP437 text, one cell a character: its cells are its UTF-8
-// characters, counted without converting it on every mouse event.
+std::string shownText(const MenuItem& item) {
+    return toCp437(tr(item.text));
+}
+
+// Every label is CP437 text, one cell a character: its cells are the UTF-8
+// characters of its translation, counted without converting it on every
+// mouse event.
 int itemWidth(const MenuItem& item) {
     int cells = 0;
-    for (const char* byte = item.text; *byte != 0; ++byte)
+    for (const char* byte = tr(item.text); *byte != 0; ++byte)
         if ((static_cast<unsigned char>(*byte) & 0xC0) != 0x80) ++cells;
     return cells;
 }
@@ -22,7 +28,7 @@ const MenuItem* itemAt(std::span<const MenuItem> items, int row, int col) {
 
 void placeItems(std::string& text, std::span<const MenuItem> items, int top, int left, int width) {
     for (const MenuItem& item : items) {
-        const std::string cells = toCp437(item.text);
+        const std::string cells = shownText(item);
         text.replace(static_cast<std::size_t>((item.row - top) * width + item.col - left), cells.size(), cells);
     }
 }

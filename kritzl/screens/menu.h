@@ -11,11 +11,13 @@
 namespace kritzl {
 
 struct MenuItem {
-    const char* text;  // UTF-8, as it reads on the screen
+    const char* text;  // UTF-8, German; shown as its translation
     int row, col;      // screen place of its first character
     Key key;
 };
 
+// The item's text as shown, in CP437 cells.
+std::string shownText(const MenuItem& item);
 // The width in cells of the item's text as shown.
 int itemWidth(const MenuItem& item);
 // The item whose shown text covers the screen cell; nullptr when none does.

@@ -6,6 +6,7 @@
 #include "clicks.h"
 #include "cp437.h"
 #include "keys.h"
+#include "language.h"
 #include "screen.h"
 #include "screenloop.h"
 #include "recovery.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -204,7 +206,7 @@ void openNameField() {
     openNameWindow();
     gotoCell(10, 49);
     setAttr(attrNormal);
-    putText(" Dateiname:                   ");
+    putText(toCp437(tr(" Dateiname:                   ")).c_str());
     windowCursor(2, 12);
 }
 
@@ -276,8 +278,10 @@ void typeName(int firstCode, char* name) {
     name[prompt.typedCount] = 0;
 }
 
+// The yes of the language shown, and J, its German letter, in any.
 bool isYes(Key key) {
-    return key == plain('J') || key == plain('j');
+    const int yes = static_cast<unsigned char>(tr("J")[0]);
+    return key == plain('J') || key == plain('j') || key == plain(yes) || key == plain(std::tolower(yes));
 }
 
 bool isNo(Key key) {
@@ -291,28 +295,27 @@ constexpr int answerLeft = 49;
 constexpr int answerWidth = 30;
 
 constexpr MenuItem overwriteAnswers[] = {
-    {"J", answerRow, 71, plain('J')},
-    {"N", answerRow, 73, plain('N')},
+    {N_("J"), answerRow, 71, plain('J')},
+    {N_("N"), answerRow, 73, plain('N')},
 };
 constexpr MenuItem saveFirstAnswers[] = {
-    {"J", answerRow, 66, plain('J')},
-    {"N", answerRow, 68, plain('N')},
+    {N_("J"), answerRow, 66, plain('J')},
+    {N_("N"), answerRow, 68, plain('N')},
 };
 
-std::string answerLine(const char* utf8, std::span<const MenuItem> answers) {
-    std::string line = toCp437(utf8);
+std::string answerLine(const char* german, std::span<const MenuItem> answers) {
+    std::string line = toCp437(tr(german));
     placeItems(line, answers, answerRow, answerLeft, answerWidth);
     return line;
 }
 
-constexpr std::size_t nameWindowCols = 30;
 constexpr int nameFieldRow = 10;
 
 // A failed save's reason as the name window shows it: framed by stars and
 // blank-filled to the window's row.
 std::string failureRow(SaveStatus status) {
-    std::string row = toCp437("  * " + std::string(saveFailureReason(status)) + " *");
-    row.resize(nameWindowCols, ' ');
+    std::string row = toCp437("  * " + std::string(tr(saveFailureReason(status))) + " *");
+    row.resize(nameWindowRowCells, ' ');
     return row;
 }
 
@@ -320,10 +323,10 @@ std::string failureRow(SaveStatus status) {
 // so that the name stays in view.
 void showBesideName(const std::string& text) {
     int row = nameWindowRect.top + 1;
-    for (std::size_t at = 0; at < text.size() && row < nameWindowRect.bottom; at += nameWindowCols, ++row) {
+    for (std::size_t at = 0; at < text.size() && row < nameWindowRect.bottom; at += nameWindowRowCells, ++row) {
         if (row == nameFieldRow) ++row;
         gotoCell(row, nameWindowRect.left + 1);
-        putText(text.substr(at, nameWindowCols).c_str());
+        putText(text.substr(at, nameWindowRowCells).c_str());
     }
 }
 
@@ -331,7 +334,7 @@ void showBesideName(const std::string& text) {
 // gets a name window of its own.
 void showNameMessage(bool windowOpen, const char* text) {
     if (!windowOpen) openNameWindow();
-    if (windowOpen && std::strlen(text) > 2 * nameWindowCols) showBesideName(text);
+    if (windowOpen && std::strlen(text) > 2 * nameWindowRowCells) showBesideName(text);
     else windowText(text);
     setCursor(hiddenCursorRow, 0);
     readLabelledKey({});
@@ -369,6 +372,10 @@ std::int16_t promptFileName(int mode, char* name) {
     return 1;
 }
 
+std::string missingFileMessage() {
+    return toCp437(tr(missingFileText));
+}
+
 bool promptFileToUse(char* name, const FileUse& use) {
     const bool windowOpen = promptFileName(0, name) == 1;
     const std::string refusal = use(name);
@@ -381,7 +388,7 @@ std::FILE* promptFileToRead(char* name) {
     std::FILE* file = nullptr;
     promptFileToUse(name, [&](const char* path) {
         file = openForReading(path);
-        return std::string(file ? "" : missingFileText);
+        return file ? "" : missingFileMessage();
     });
     return file;
 }
@@ -413,17 +420,17 @@ bool overwriteRefused(const char* name) {
     struct stat info;
     if (lstat(name, &info) != 0) return false;
     constexpr std::size_t twoRows = 60;
-    std::string exists = "  * Datei existiert bereits *";
+    std::string exists = toCp437(tr("  * Datei existiert bereits *"));
     exists.resize(twoRows, ' ');
     setAttr(attrInverse);
     clearWindow();
     windowText(exists.c_str());
     setAttr(attrNormal);
-    appendWindowText(answerLine("      Überschreiben? ( / )   ", overwriteAnswers).c_str());
+    appendWindowText(answerLine(N_("      Überschreiben? ( / )   "), overwriteAnswers).c_str());
     if (isYes(readLabelledKey(overwriteAnswers))) return false;
     setAttr(attrInverse);
     clearWindow();
-    windowText("  * Datei NICHT gesichert *");
+    windowText(toCp437(tr("  * Datei NICHT gesichert *")).c_str());
     return true;
 }
 
@@ -432,9 +439,9 @@ bool askSaveFirst() {
     openNameWindow();
     setAttr(attrNormal);
     gotoCell(8, 49);
-    putText("*** Datei nicht gesichert *** ");
+    putText(toCp437(tr("*** Datei nicht gesichert *** ")).c_str());
     gotoCell(answerRow, answerLeft);
-    putText(answerLine("        Sichern ( / )         ", saveFirstAnswers).c_str());
+    putText(answerLine(N_("        Sichern ( / )         "), saveFirstAnswers).c_str());
     Key key;
     do key = readLabelledKey(saveFirstAnswers);
     while (!isYes(key) && !isNo(key));

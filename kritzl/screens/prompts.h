@@ -9,6 +9,7 @@
 #include <string>
 
 #include "keys.h"
+#include "language.h"
 #include "menu.h"
 #include "safesave.h"
 #include "screen.h"
@@ -17,6 +18,8 @@ namespace kritzl {
 
 // The window of the typed name, of the questions and of the callers' messages.
 constexpr Rect nameWindowRect{7, 48, 13, 79};
+// The cells of one of its rows, where a message stands blank-filled.
+constexpr std::size_t nameWindowRowCells = nameWindowRect.right - nameWindowRect.left - 1;
 
 // Lists the ordinary files of the current directory by name, the file being
 // edited first when it is elsewhere, and takes a name into `name`
@@ -24,8 +27,10 @@ constexpr Rect nameWindowRect{7, 48, 13, 79};
 // characters. Returns 1 when the name window is left open (a typed name, or
 // mode 1), 0 when no window of the prompt is open.
 std::int16_t promptFileName(int mode, char* name);
-// What the name window says of a file that does not open.
-constexpr const char* missingFileText = "*** Datei nicht vorhanden ***";
+// What the name window says of a file that does not open, and that text as
+// shown (translated, CP437).
+constexpr const char* missingFileText = N_("*** Datei nicht vorhanden ***");
+std::string missingFileMessage();
 // What a caller made of the named file: "" when it took it, else why not
 // (CP437, the name window's rows of 30 cells one after the other).
 using FileUse = std::function<std::string(const char* name)>;

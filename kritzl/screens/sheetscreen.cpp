@@ -3,8 +3,11 @@
 #include "sheetscreen.h"
 
 #include <cstdio>
+#include <string>
 
+#include "cp437.h"
 #include "fileformat.h"
+#include "language.h"
 #include "screenloop.h"
 #include "sheet.h"
 #include "sheetwindow.h"
@@ -21,19 +24,19 @@ void writeNumberAt(int col, int value) {
 }
 
 constexpr MenuItem editorMenu[] = {
-    {"An/Aus F10", 1, 1, extended(keyF10)},
-    {"─ F2", 1, 17, extended(keyF2)},
-    {"═ F4", 1, 27, extended(keyF4)},
-    {"▄ F6", 1, 37, extended(keyF6)},
-    {"Wdhg F8", 1, 47, extended(keyF8)},
-    {"Hilfe  F1", 1, 69, extended(keyF1)},
-    {"░ F3", 2, 17, extended(keyF3)},
-    {"▒ F5", 2, 27, extended(keyF5)},
-    {"▓ F7", 2, 37, extended(keyF7)},
-    {"█ F9", 2, 47, extended(keyF9)},
-    {"Block-Markieren AltF10", 3, 1, extended(keyAltF10)},
-    {"Tab-Belegung/Mischen  CtrlF10", 3, 27, extended(keyCtrlF10)},
-    {"Ende  ESC", 3, 69, escKey},
+    {N_("An/Aus F10"), 1, 1, extended(keyF10)},
+    {N_("─ F2"), 1, 17, extended(keyF2)},
+    {N_("═ F4"), 1, 27, extended(keyF4)},
+    {N_("▄ F6"), 1, 37, extended(keyF6)},
+    {N_("Wdhg F8"), 1, 47, extended(keyF8)},
+    {N_("Hilfe  F1"), 1, 69, extended(keyF1)},
+    {N_("░ F3"), 2, 17, extended(keyF3)},
+    {N_("▒ F5"), 2, 27, extended(keyF5)},
+    {N_("▓ F7"), 2, 37, extended(keyF7)},
+    {N_("█ F9"), 2, 47, extended(keyF9)},
+    {N_("Block-Markieren AltF10"), 3, 1, extended(keyAltF10)},
+    {N_("Tab-Belegung/Mischen  CtrlF10"), 3, 27, extended(keyCtrlF10)},
+    {N_("Ende  ESC"), 3, 69, escKey},
 };
 
 const KeyAction cursorKeys[] = {
@@ -75,14 +78,21 @@ void showPenField() {
     putCell(editor.penChar);
 }
 
+// An indicator on the frame's bottom edge, or the edge where it is off; a
+// shorter word leaves the rest of the edge.
+void showIndicator(int col, std::size_t width, bool on, const char* german) {
+    std::string cells = on ? toCp437(tr(german)) : "";
+    cells.resize(width, '\xCD');
+    gotoCell(statusRow, col);
+    putText(cells.c_str());
+}
+
 void showDrawingField() {
-    gotoCell(statusRow, drawingFieldCol);
-    putText(editor.drawMode ? "Zeichnen" : "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD");  // or the frame edge under it
+    showIndicator(drawingFieldCol, drawingFieldWidth, editor.drawMode, N_("Zeichnen"));
 }
 
 void showInsertField() {
-    gotoCell(statusRow, insertFieldCol);
-    putText(editor.insertMode ? "INS" : "\xCD\xCD\xCD");
+    showIndicator(insertFieldCol, insertFieldWidth, editor.insertMode, N_("INS"));
 }
 
 void showKeyMenu(std::span<const MenuItem> items) {

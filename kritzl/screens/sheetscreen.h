@@ -21,8 +21,10 @@ constexpr Rect keyMenuRect{0, 0, 4, 79};
 constexpr int statusRow = 4;
 constexpr int penFieldCol = 2;        // "[ ]" round the pen
 constexpr int drawingFieldCol = 5;    // "Zeichnen" while the cursor keys draw
+constexpr std::size_t drawingFieldWidth = 8;
 constexpr int fileFormFieldCol = 62;  // "UTF-8" in a run whose files are UTF-8 text
 constexpr int insertFieldCol = 68;    // "INS" in insert mode
+constexpr std::size_t insertFieldWidth = 3;
 constexpr int positionFieldCol = 73;  // the cursor's row and column
 
 // The key menu's frame, and in a run whose files are UTF-8 text its mark

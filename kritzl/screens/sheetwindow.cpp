@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "cp437.h"
+#include "language.h"
+
 namespace kritzl {
 
 // What it holds is told in sheetwindow.h, with its start value.
@@ -62,7 +65,7 @@ void showLoadedSheet(bool tooLong) {
     if (!tooLong) return;
     setAttr(attrInverse);
     gotoCell(sheetWindow.firstRow, 21);
-    putText("****** Datei zu gro\xE1 (max. 1 Seite!) ******");
+    putText(toCp437(tr("****** Datei zu groß (max. 1 Seite!) ******")).c_str());
     setAttr(attrNormal);
 }
 

@@ -7,6 +7,7 @@
 #include "filemenu.h"
 #include "help.h"
 #include "keys.h"
+#include "language.h"
 #include "loadprompt.h"
 #include "prompts.h"
 #include "safesave.h"
@@ -33,12 +34,12 @@ namespace {
 constexpr int tabLineRow = 3;
 
 constexpr MenuItem tabMenu[] = {
-    {"Tab-Positionen ändern   CR", 1, 2, enterKey},
-    {"Tab-Positionen einlesen  F2", 1, 32, extended(keyF2)},
-    {"Hilfe F1", 1, 70, extended(keyF1)},
-    {"Tab-Positionen sichern  F10", 2, 2, extended(keyF10)},
-    {"Mischfunktion         AltF2", 2, 32, extended(keyAltF2)},
-    {"zurück ESC", 2, 68, escKey},
+    {N_("Tab-Positionen ändern   CR"), 1, 2, enterKey},
+    {N_("Tab-Positionen einlesen  F2"), 1, 32, extended(keyF2)},
+    {N_("Hilfe F1"), 1, 70, extended(keyF1)},
+    {N_("Tab-Positionen sichern  F10"), 2, 2, extended(keyF10)},
+    {N_("Mischfunktion         AltF2"), 2, 32, extended(keyAltF2)},
+    {N_("zurück ESC"), 2, 68, escKey},
 };
 
 void showTabLine() {

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -18,6 +19,7 @@
 #include <string_view>
 
 #include "fileformat.h"
+#include "language.h"
 #include "safesave.h"
 #include "sheet.h"
 #include "sheetbytes.h"
@@ -169,11 +171,23 @@ void writeText(const char* text) {
     (void)ignored;
 }
 
+constexpr const char* writtenToGerman = N_("kritzl: das ungesicherte Arbeitsblatt steht in ");
+constexpr const char* lostGerman = N_("kritzl: das ungesicherte Arbeitsblatt konnte nicht gesichert werden\n");
+// The report's words, translated before a crash can need them: the lookup
+// is no work for a signal handler.
+std::atomic<const char*> writtenTo{writtenToGerman};
+std::atomic<const char*> lost{lostGerman};
+
+void translateReport() {
+    writtenTo = tr(writtenToGerman);
+    lost = tr(lostGerman);
+}
+
 // One line, written whole: pieces could be torn apart by another writer.
 void reportWritten(const char* path) {
-    static char line[pathRoom + 64];
-    const char prefix[] = "kritzl: das ungesicherte Arbeitsblatt steht in ";
-    std::size_t length = sizeof prefix - 1;
+    static char line[pathRoom + 256];
+    const char* prefix = writtenTo;
+    std::size_t length = std::min(std::strlen(prefix), sizeof line - pathRoom - 2);
     std::memcpy(line, prefix, length);
     const std::size_t pathLength = std::strlen(path);
     std::memcpy(line + length, path, pathLength);
@@ -186,6 +200,7 @@ void reportWritten(const char* path) {
 }  // namespace
 
 void takeEditedFile(const char* path, const Worksheet& ws) {
+    translateReport();
     editedPath = path;
     const std::string given = *path != '\0' ? path : "kritzl";
     Edited& next = edited[1 - current];
@@ -225,7 +240,7 @@ void recoverUnsavedWork() {
     if (const char* path = writeRecoveryFile())
         reportWritten(path);
     else
-        writeText("kritzl: das ungesicherte Arbeitsblatt konnte nicht gesichert werden\n");
+        writeText(lost);
 }
 
 }  // namespace kritzl

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "language.h"
+
 namespace kritzl {
 
 const FileOps systemFileOps = {::write, ::fsync, ::close};
@@ -197,7 +199,7 @@ SaveStatus appendFile(const char* name, std::string_view bytes) {
 
 const char* saveFailureReason(SaveStatus status) {
     constexpr std::array<const char*, 5> reasons = {
-        "", "Öffnen fehlgeschlagen", "Schreibfehler", "Datenträger voll", "Fehler beim Schließen",
+        "", N_("Öffnen fehlgeschlagen"), N_("Schreibfehler"), N_("Datenträger voll"), N_("Fehler beim Schließen"),
     };
     return reasons[static_cast<std::size_t>(status)];
 }

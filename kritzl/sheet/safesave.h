@@ -37,8 +37,9 @@ SaveStatus appendFile(const char* name, std::string_view bytes);
 // fstat, fsync and close (through fileOps).
 SaveStatus writeAndClose(int fd, std::string_view bytes);
 
-// Why a save or an append failed, in plain German (UTF-8); empty for
-// SaveStatus::ok. Each caller frames it for its own place.
+// Why a save or an append failed, in plain German (UTF-8), to be translated
+// where it is shown; empty for SaveStatus::ok. Each caller frames it for its
+// own place.
 const char* saveFailureReason(SaveStatus status);
 
 // The system calls behind both operations; tests swap in failing ones.

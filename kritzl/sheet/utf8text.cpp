@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "cp437.h"
+#include "language.h"
 #include "sheet.h"
 #include "sheetfile.h"
 
@@ -56,24 +57,26 @@ std::string codePoint(char32_t ch) {
 
 // The number, and the character itself as the text holds it.
 std::string shown(char32_t ch, std::string_view utf8) {
-    return codePoint(ch) + " \u201E" + std::string(utf8) + "\u201C";
+    return printed(tr("%s „%s“"), codePoint(ch).c_str(), std::string(utf8).c_str());
 }
 
 std::string invalidByte(unsigned char byte) {
-    char text[48];
-    std::snprintf(text, sizeof text, "ung\u00FCltiges UTF-8 (Byte 0x%02X)", byte);
-    return text;
+    return printed(tr("ungültiges UTF-8 (Byte 0x%02X)"), byte);
+}
+
+std::string controlCharacter(char32_t ch) {
+    return printed(tr("Steuerzeichen %s"), codePoint(ch).c_str());
 }
 
 // Why the character cannot stand in a cell; empty when it can. Control
 // characters have no glyph, and in a sheet file the glyphs of the codes
 // that its reading drops would not come back.
 std::string refusalOf(char32_t ch, std::string_view utf8, CodeSet codes) {
-    if (ch < 0x20 || ch == 0x7F) return "Steuerzeichen " + codePoint(ch);
+    if (ch < 0x20 || ch == 0x7F) return controlCharacter(ch);
     const int code = unicodeToCp437(ch);
-    if (code < 0) return shown(ch, utf8) + " fehlt in Codepage 437";
+    if (code < 0) return printed(tr("%s fehlt in Codepage 437"), shown(ch, utf8).c_str());
     if (!codeAllowed(code, codes))
-        return shown(ch, utf8) + " (Code " + std::to_string(code) + ") kann in einer Bilddatei nicht stehen";
+        return printed(tr("%s (Code %d) kann in einer Bilddatei nicht stehen"), shown(ch, utf8).c_str(), code);
     return {};
 }
 
@@ -117,13 +120,13 @@ private:
         bool lineEndSeen = false;
         bool first = true;
         for (int byte = bytes_.next(); byte != endOfInput; byte = bytes_.next(), first = false) {
-            if (row_ == sheetRows) return refusal("mehr als 72 Zeilen (max. 1 Seite)");
+            if (row_ == sheetRows) return refusal(tr("mehr als 72 Zeilen (max. 1 Seite)"));
             if (byte == '\n' || (byte == '\r' && crLfFollows())) {
                 if (!lineEndSeen) form.crLf = byte == '\r';
                 lineEndSeen = true;
                 endLine();
             } else if (byte == '\r') {
-                return refusal("Steuerzeichen " + codePoint(U'\r'));
+                return refusal(controlCharacter(U'\r'));
             } else if (byte == ' ') {
                 skipBlank();  // the common case, and all there is of a line of endless blanks
             } else {
@@ -164,7 +167,7 @@ private:
         }
         if (ch == invalidUtf8) return refusal(invalidByte(lead));
         if (std::string reason = refusalOf(ch, utf8_, codes_); !reason.empty()) return refusal(reason);
-        if (col_ >= sheetCols) return refusal("breiter als 80 Spalten: " + shown(ch, utf8_));
+        if (col_ >= sheetCols) return refusal(printed(tr("breiter als 80 Spalten: %s"), shown(ch, utf8_).c_str()));
         picture_.sheet[row_][col_++] = static_cast<std::uint8_t>(unicodeToCp437(ch));
         return std::nullopt;
     }

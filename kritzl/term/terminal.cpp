@@ -19,10 +19,13 @@
 #include <clocale>
 #include <csignal>
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "clipboard.h"
 #include "cp437.h"
+#include "language.h"
 #include "terminalkind.h"
 
 namespace kritzl {
@@ -38,10 +41,20 @@ static_assert(escDelayMs + KeyDecoder::escFollowMs <= 30);
 // returns to, so a key that changes normal cells sends no colour at all.
 constexpr short normalPair = 0, inversePair = 1;
 constexpr int privateCtrlHome = 0x7000, privateCtrlEnd = 0x7001;
-// The notice in words, wrapped at the window's width; the size it asks for
-// is one word, so that it is never torn apart.
-const char* const tooSmallWords[] = {"Das", "Fenster", "ist", "zu", "klein:", "kritzl",
-                                     "braucht", "mindestens", "80 x 24", "Zeichen."};
+// The notice, wrapped at the window's width between its words; the size it
+// asks for counts as one word, so that it is never torn apart.
+constexpr const char* tooSmallNotice = N_("Das Fenster ist zu klein: kritzl braucht mindestens %s Zeichen.");
+constexpr const char* neededSize = "80 x 24";
+
+std::vector<std::string> tooSmallWords() {
+    std::vector<std::string> words;
+    std::istringstream notice(tr(tooSmallNotice));
+    for (std::string word; notice >> word;) {
+        if (const std::size_t at = word.find("%s"); at != std::string::npos) word.replace(at, 2, neededSize);
+        words.push_back(word);
+    }
+    return words;
+}
 
 struct Sequence {
     const char* bytes;
@@ -353,7 +366,6 @@ using Clock = std::chrono::steady_clock;
 }  // namespace
 
 void useUtf8Locale() {
-    std::setlocale(LC_ALL, "");
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
@@ -446,12 +458,12 @@ void TerminalDisplay::showTooSmallNotice() {
     curs_set(0);
     int row = 0;
     std::string line;
-    for (const char* word : tooSmallWords) {
-        if (!line.empty() && static_cast<int>(line.size() + 1 + std::strlen(word)) > COLS) {
+    for (const std::string& word : tooSmallWords()) {
+        if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > COLS) {
             mvaddnstr(row++, 0, line.c_str(), COLS);
             line.clear();
         }
-        line += (line.empty() ? "" : " ") + std::string(word);
+        line += (line.empty() ? "" : " ") + word;
     }
     mvaddnstr(row, 0, line.c_str(), COLS);
     refresh();

@@ -66,7 +66,8 @@ private:
     std::chrono::steady_clock::time_point lastEvent = std::chrono::steady_clock::now();
 };
 
-// Makes sure the locale is a UTF-8 one, so that the glyphs show.
+// Makes sure the characters of the locale that chooseLanguage took are
+// UTF-8 ones, so that the glyphs show.
 void useUtf8Locale();
 
 }  // namespace kritzl

@@ -7,6 +7,8 @@
 #include <term.h>
 #include <unistd.h>
 
+#include "language.h"
+
 namespace kritzl {
 
 namespace {
@@ -27,27 +29,23 @@ bool canAddressCursor() {
     return cup != nullptr && cup != reinterpret_cast<char*>(-1);
 }
 
-std::string quoted(const char* text) {
-    return std::string("\u201E") + text + "\u201C";
-}
-
 }  // namespace
 
 std::string terminalRefusal(bool inputIsTerminal, bool outputIsTerminal, const char* term) {
     if (!inputIsTerminal || !outputIsTerminal)
-        return "kritzl: braucht ein Terminal als Standardeingabe und -ausgabe";
-    if (term == nullptr || *term == '\0') return "kritzl: TERM ist nicht gesetzt, der Terminaltyp ist unbekannt";
+        return tr("kritzl: braucht ein Terminal als Standardeingabe und -ausgabe");
+    if (term == nullptr || *term == '\0') return tr("kritzl: TERM ist nicht gesetzt, der Terminaltyp ist unbekannt");
     switch (lookUp(term)) {
     case Lookup::unknown:
-        return "kritzl: Terminaltyp " + quoted(term) + " ist in terminfo nicht bekannt";
+        return printed(tr("kritzl: Terminaltyp %s ist in terminfo nicht bekannt"), quoted(term).c_str());
     case Lookup::noDatabase:
-        return "kritzl: keine terminfo-Datenbank gefunden (Terminaltyp " + quoted(term) + ")";
+        return printed(tr("kritzl: keine terminfo-Datenbank gefunden (Terminaltyp %s)"), quoted(term).c_str());
     case Lookup::found:
         break;
     }
     const bool addressable = canAddressCursor();
     del_curterm(cur_term);
-    if (!addressable) return "kritzl: Terminal " + quoted(term) + " kann den Cursor nicht frei setzen";
+    if (!addressable) return printed(tr("kritzl: Terminal %s kann den Cursor nicht frei setzen"), quoted(term).c_str());
     return {};
 }
 

@@ -1,10 +1,12 @@
 // kritzl on a pseudo-terminal: bytes written per key for a mixed script,
 // against the changed-cell minimum of the same screens, per kind of key, a
-// drag's steps among them, at 80 x 25 and at 80 x 24; the wakeups of one idle second (with mouse
-// tracking on, where the terminal has it); how long a lone ESC takes to act;
-// how long a click on a label takes to show what its key shows, and in how
-// many bytes, beside the key itself; a pasted full picture's bytes against
-// the changed-cell minimum, and its time beside one redraw of the window.
+// drag's steps among them, at 80 x 25 and at 80 x 24, and in English; the
+// wakeups of one idle second (with mouse tracking on, where the terminal has
+// it); how long a lone ESC takes to act; how long a click on a label takes to
+// show what its key shows, and in how many bytes, beside the key itself; a
+// pasted full picture's bytes against the changed-cell minimum, and its time
+// beside one redraw of the window; how long the start takes to the first
+// screen with the English catalog, beside the German one.
 //
 //   build/tests/bench/kritzl_terminal_bench              # the kritzl built here
 //   KRITZL=/path/to/kritzl build/tests/bench/kritzl_terminal_bench
@@ -32,6 +34,13 @@ using e2e::TerminalSession;
 using Clock = std::chrono::steady_clock;
 
 constexpr int keyTimeoutMs = 300;  // a key that changes nothing writes nothing
+
+const e2e::Environment english = {{"LANG", "en_US.UTF-8"}};
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 Rgb rgbOf(const VTermScreen* screen, VTermColor colour) {
     vterm_screen_convert_color_to_rgb(screen, &colour);
@@ -215,8 +224,7 @@ double loneEscMs(TerminalSession& s) {
         });
         times.push_back(std::chrono::duration<double, std::milli>(answered - sent).count());
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return median(times);
 }
 
 // What one key or click showed: how long until all of it was there, in how
@@ -246,9 +254,8 @@ Answer answerOf(TerminalSession& s, const std::function<void()>& act, const std:
         bytes.push_back(static_cast<long>(s.bytesReceived() - bytesBefore));
         undo();
     }
-    std::sort(times.begin(), times.end());
     std::sort(bytes.begin(), bytes.end());
-    return {times[times.size() / 2], bytes[bytes.size() / 2]};
+    return {median(times), bytes[bytes.size() / 2]};
 }
 
 void clickAt(TerminalSession& s, int row, const char* label) {
@@ -342,9 +349,16 @@ PasteFigures pasteFigures(const Palette& palette) {
     return f;
 }
 
+// The medians of the starts to the first screen in each language.
+struct Starts {
+    double germanMs = 0, englishMs = 0;
+};
+
 struct Figures {
     std::map<std::string, Tally> perKind;    // at 80 x 25
     std::map<std::string, Tally> perKind24;  // the same script at 80 x 24
+    std::map<std::string, Tally> perKindInEnglish;  // at 80 x 25 in English
+    Starts start;
     long wakeups = 0;
     bool mouseTracking = false;  // during the idle second
     double escMs = 0;
@@ -359,23 +373,50 @@ bool mouseTrackingOn(const TerminalSession& s) {
     return on != std::string::npos && (off == std::string::npos || off < on);
 }
 
-SessionOptions sessionOptions(int rows) {
+SessionOptions sessionOptions(int rows, const e2e::Environment& environment = {}) {
     SessionOptions options = benchedProgram();
     options.rows = rows;
+    options.environment = environment;
     return options;
 }
 
 // The mixed script in a session of its own on a terminal `rows` high.
-std::map<std::string, Tally> bytesPerKeyAt(int rows) {
+std::map<std::string, Tally> bytesPerKeyAt(int rows, const e2e::Environment& environment = {}) {
     TempDir dir;
-    TerminalSession s({}, dir.path(), sessionOptions(rows));
+    TerminalSession s({}, dir.path(), sessionOptions(rows, environment));
     awaitStart(s);
     return bytesPerKey(s, paletteOf(s), rows);
+}
+
+// From the program's start to its first screen, the position field shown.
+double startMs(const SessionOptions& options) {
+    TempDir dir;
+    const auto started = Clock::now();
+    auto shown = started;
+    TerminalSession s({}, dir.path(), options);
+    s.waitFor([&] {
+        shown = Clock::now();
+        return s.text(4, 73, 77) == "00 00";
+    });
+    return std::chrono::duration<double, std::milli>(shown - started).count();
+}
+
+// Starts that take turns between the languages, so that both meet the same
+// machine; a start is a few milliseconds, so there are many.
+Starts starts() {
+    std::vector<double> de, en;
+    for (int i = 0; i < 41; ++i) {
+        de.push_back(startMs(sessionOptions(25)));
+        en.push_back(startMs(sessionOptions(25, english)));
+    }
+    return {median(de), median(en)};
 }
 
 Figures measure() {
     Figures f;
     f.perKind24 = bytesPerKeyAt(24);
+    f.perKindInEnglish = bytesPerKeyAt(25, english);
+    f.start = starts();
     TempDir dir;
     TerminalSession s({}, dir.path(), sessionOptions(25));
     awaitStart(s);
@@ -411,6 +452,15 @@ int main(int argc, char** argv) {
     for (const auto& [kind, t] : figures.perKind24)
         benchmark::RegisterBenchmark(("BytesPerKey24Rows/" + kind).c_str(), [t = t](benchmark::State& s) { report(s, t); })
             ->Iterations(1);
+    for (const auto& [kind, t] : figures.perKindInEnglish)
+        benchmark::RegisterBenchmark(("BytesPerKey/en/" + kind).c_str(), [t = t](benchmark::State& s) { report(s, t); })
+            ->Iterations(1);
+    benchmark::RegisterBenchmark("StartToFirstScreen", [](benchmark::State& s) {
+        for (auto _ : s) benchmark::DoNotOptimize(figures.start.englishMs);
+        s.counters["german ms"] = figures.start.germanMs;
+        s.counters["english ms"] = figures.start.englishMs;
+        s.counters["english/german"] = figures.start.englishMs / figures.start.germanMs;
+    })->Iterations(1);
     benchmark::RegisterBenchmark("IdleSecond", [](benchmark::State& s) {
         for (auto _ : s) benchmark::DoNotOptimize(figures.wakeups);
         s.counters["wakeups"] = static_cast<double>(figures.wakeups);

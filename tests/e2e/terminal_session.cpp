@@ -52,11 +52,21 @@ int lightness(const VTermScreen* screen, VTermColor colour) {
     return colour.rgb.red + colour.rgb.green + colour.rgb.blue;
 }
 
+}  // namespace
+
+void setChildEnvironment(const Environment& environment) {
+    for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES", "KRITZL_LANGUAGE"})
+        unsetenv(name);
+    for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+}
+
+namespace {
+
 [[noreturn]] void runChild(const std::vector<std::string>& args, const std::string& workDir,
                            const SessionOptions& options) {
     if (chdir(workDir.c_str()) != 0) _exit(126);
-    for (const char* name : {"LANG", "LC_ALL", "LC_CTYPE", "LINES", "COLUMNS", "TMUX", "STY"}) unsetenv(name);
-    for (const auto& [name, value] : options.environment) setenv(name.c_str(), value.c_str(), 1);
+    for (const char* name : {"LINES", "COLUMNS", "TMUX", "STY"}) unsetenv(name);
+    setChildEnvironment(options.environment);
     if (options.term.empty())
         unsetenv("TERM");
     else

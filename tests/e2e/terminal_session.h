@@ -39,15 +39,24 @@ using test::TempDir;
 // The mouse reports a terminal sends with SGR mouse tracking on.
 enum class Mouse { press, drag, release, wheelUp, wheelDown };
 
+// Variables for the program: name and value.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 struct SessionOptions {
     int rows = 25, cols = 80;
     std::string term = "xterm-256color";  // empty: TERM unset
     bool lightTheme = false;  // the emulator's default colours dark on white
     std::string program = {}; // the kritzl binary to run; empty: the one built here
     bool controllingTerminal = true;  // false: the program runs in a session of its own without one
-    // Variables set for the program, after LANG, LC_*, LINES, COLUMNS, TMUX and STY are unset.
-    std::vector<std::pair<std::string, std::string>> environment = {};
+    // Variables set for the program, after LINES, COLUMNS, TMUX, STY and
+    // every locale and language setting are unset: the program speaks
+    // German unless one here says otherwise.
+    Environment environment = {};
 };
+
+// Takes away the locale and language settings the tests inherited, then
+// sets `environment`'s variables; for a child before it starts kritzl.
+void setChildEnvironment(const Environment& environment);
 
 class TerminalSession {
 public:

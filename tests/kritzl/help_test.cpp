@@ -1,5 +1,6 @@
-// The help windows: every page against its golden screen, the attributes
-// they open in, the keys they answer, and the screen they give back.
+// The help windows: every page against its golden screen, in German and in
+// English, the attributes they open in, the keys they answer, and the screen
+// they give back; the editor's key menu in English against its own.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -80,12 +81,15 @@ void expectGolden(const std::string& name, const char* layer, const std::string&
 }
 
 // Each page as the user reaches it: the keys from the screen it helps with,
-// and the key read at which the page is up.
+// the key read at which the page is up, and the row of the cursor then
+// (hidden below the screen while a page is up).
 struct UserView {
     const char* name;  // the golden screen
     void (*screen)();
     std::vector<int> script;
     std::size_t pageShownAt;
+    const char* language = "de";
+    int cursorRow = 25;
 };
 
 void PrintTo(const UserView& v, std::ostream* os) { *os << v.name; }
@@ -96,19 +100,26 @@ const UserView userViews[] = {
     {"help_filemenu", [] { fileMenu(); }, {ext(keyF1), 27, 27}, 1},
     {"help_block", editorLoop, {ext(keyAltF10), ext(keyF1), 27, 27, 27}, 2},
     {"help_tab", editorLoop, {ext(keyCtrlF10), ext(keyF1), 27, 27, 27}, 2},
+    {"help_editor1_en", editorLoop, {ext(keyF1), 27, 27}, 1, "en"},
+    {"help_editor2_en", editorLoop, {ext(keyF1), ext(keyF1), 27, 27}, 2, "en"},
+    {"help_filemenu_en", [] { fileMenu(); }, {ext(keyF1), 27, 27}, 1, "en"},
+    {"help_block_en", editorLoop, {ext(keyAltF10), ext(keyF1), 27, 27, 27}, 2, "en"},
+    {"help_tab_en", editorLoop, {ext(keyCtrlF10), ext(keyF1), 27, 27, 27}, 2, "en"},
+    {"keymenu_en", editorLoop, {27}, 0, "en", 5},
 };
 
 class HelpPages : public Help, public ::testing::WithParamInterface<UserView> {};
 
 TEST_P(HelpPages, LookAsTheirGoldenScreens) {
     const UserView& v = GetParam();
+    speak(v.language);
     for (int key : v.script) keys({key});
     v.screen();
     ASSERT_GT(script().shown.size(), v.pageShownAt);
     const Grid& page = shownAt(v.pageShownAt);
     expectGolden(v.name, ".txt", screenText(page));
     expectGolden(v.name, ".attr.txt", attributeText(page));
-    EXPECT_EQ(cursorAt(v.pageShownAt).row, 25);
+    EXPECT_EQ(cursorAt(v.pageShownAt).row, v.cursorRow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Help, HelpPages, ::testing::ValuesIn(userViews), caseName);

@@ -1,10 +1,13 @@
 // The scripted display and the helpers that read the grid and the worksheet.
 #include "scripted_display.h"
 
+#include <libintl.h>
+
 #include <cstring>
 #include <stdexcept>
 
 #include "cp437.h"
+#include "language.h"
 
 namespace kritzl::test {
 
@@ -56,10 +59,17 @@ void resetProgram() {
 }
 
 void resetProgramShowing(int rows) {
+    forceLanguage("de");
     script().clear();
     script().rows = rows;
     setDisplay(&script());
     startProgram();
+}
+
+void speak(const char* language) {
+    bindtextdomain(textDomain, KRITZL_CATALOG_DIR);
+    bind_textdomain_codeset(textDomain, "UTF-8");
+    forceLanguage(language);
 }
 
 void keys(std::initializer_list<int> codes) {

@@ -70,10 +70,12 @@ public:
 // The display the fixture installs.
 ScriptedDisplay& script();
 
-// Resets everything the way the program starts (with no file named).
+// Resets everything the way the program starts (with no file named), in German.
 void resetProgram();
 // The same on a display that shows `rows` of the grid's rows.
 void resetProgramShowing(int rows);
+// From now on the texts of `language` ("en": the catalog built here).
+void speak(const char* language);
 
 constexpr int ext(int scanCode) { return extendedCode(scanCode); }
 void keys(std::initializer_list<int> codes);

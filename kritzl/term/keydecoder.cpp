@@ -117,6 +117,7 @@ int KeyDecoder::pcKey(int cursesCode) const {
 }
 
 void KeyDecoder::feed(TermEvent event, std::vector<Input>& inputs) {
+    const std::size_t before = inputs.size();
     switch (state) {
     case State::idle: idle(event, inputs); break;
     case State::afterEsc: afterEsc(event, inputs); break;
@@ -128,6 +129,11 @@ void KeyDecoder::feed(TermEvent event, std::vector<Input>& inputs) {
     case State::pasteText: pasteText(event, inputs); break;
     case State::pasteEscape: pasteEscape(event, inputs); break;
     }
+    // A key or a paste means the hands are on the keyboard: a button still
+    // held is taken as let go, so that a lost release cannot keep the holds
+    // coming, scrolling the sheet on its own.
+    for (std::size_t i = before; i < inputs.size(); ++i)
+        if (!std::holds_alternative<MouseEvent>(inputs[i])) buttonHeld = false;
 }
 
 int KeyDecoder::waitMs() const {

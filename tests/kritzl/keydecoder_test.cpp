@@ -185,8 +185,9 @@ TEST(KeyDecoderWaits, ForTheNextHoldOnlyWhileTheButtonIsHeld) {
     const std::pair<std::u32string, int> steps[] = {
         {U"\x1b[<0;1;1M", KeyDecoder::holdRepeatMs},   // pressed
         {U"\x1b[<32;2;1M", KeyDecoder::holdRepeatMs},  // moved, still held
-        {U"a", KeyDecoder::holdRepeatMs},               // a key changes nothing of it
-        {U"\x1b[<0;2;1m", -1},                          // let go
+        {U"a", -1},                                     // a key: taken as let go, a release may be lost
+        {U"\x1b[<0;3;1M", KeyDecoder::holdRepeatMs},   // pressed again
+        {U"\x1b[<0;3;1m", -1},                          // let go
         {U"\x1b[<64;2;1M", -1},                         // the wheel holds nothing
     };
     for (const auto& [bytes, wait] : steps) {

@@ -77,9 +77,11 @@ bool listedHere(const std::string& path) {
            std::binary_search(prompt.names.begin(), prompt.names.end(), file.filename().string());
 }
 
-// The directory's files by name; the file being edited first where it is
-// not among them, so that a save finds its way back to it.
-void readDirectory() {
+// The directory's files by name; for the worksheet's own prompts the file
+// being edited first where it is not among them, so that a save finds its
+// way back to it. A tab file is another file: its list leaves it out, so
+// that Enter cannot write tab stops over the picture.
+void readDirectory(bool withEditedFile) {
     prompt.names.clear();
     if (DIR* dir = opendir(".")) {
         while (const dirent* entry = readdir(dir))
@@ -87,7 +89,7 @@ void readDirectory() {
         closedir(dir);
     }
     std::sort(prompt.names.begin(), prompt.names.end());
-    const std::string edited = editedFile();
+    const std::string edited = withEditedFile ? editedFile() : std::string();
     if (!edited.empty() && edited.size() < fileNameSize && !listedHere(edited))
         prompt.names.insert(prompt.names.begin(), edited);
 }
@@ -350,7 +352,7 @@ bool answersQuestion(Key key) { return isYes(key) || isNo(key); }
 
 std::int16_t promptFileName(int mode, char* name) {
     setCursor(hiddenCursorRow, 0);
-    readDirectory();
+    readDirectory(name == editor.fileName);
     prompt.listTop = 0;
     prompt.listBar = 0;
     const Rect listRect{listFrameTop, listFrameLeft, static_cast<std::int16_t>(shownRows() - 1), listFrameRight};

@@ -114,10 +114,21 @@ TEST_P(EditedFileInList, StandsFirstOnlyWhenElsewhere) {
         c.edited.starts_with("/") ? (std::filesystem::current_path() / c.edited.substr(1)).string() : c.edited;
     takeEditedFile(edited.c_str(), worksheet);
     keys({13});
-    promptFileName(0, name);
+    promptFileName(0, editor.fileName);
     for (std::size_t row = 0; row < c.listed.size(); ++row)
         EXPECT_EQ(listEntry(shownAt(0), int(row)), c.listed[row]) << "list row " << row;
-    EXPECT_EQ(name, c.picked);
+    EXPECT_EQ(std::string(editor.fileName), c.picked);
+}
+
+// A tab file's prompt fills another name than the worksheet's: Enter on its
+// first row must not take the picture, lest the tab stops overwrite it.
+TEST_F(Prompt, ATabFilesListLeavesTheEditedFileOut) {
+    writeFile("m.txt", "x");
+    takeEditedFile("docs/neu.txt", worksheet);
+    keys({13});
+    promptFileName(0, name);
+    EXPECT_EQ(listEntry(shownAt(0), 0), "m.txt");
+    EXPECT_EQ(std::string(name), "m.txt");
 }
 
 INSTANTIATE_TEST_SUITE_P(

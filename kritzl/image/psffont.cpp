@@ -135,9 +135,10 @@ void readPsf2Table(std::string_view table, PsfFont& font, int count) {
             ++at;
             continue;
         }
+        // A bad byte is stepped over by the reader itself; stepping once more
+        // could swallow the glyph's end mark and shift every glyph after it.
         const char32_t ch = nextUtf8(table, at);
-        if (ch == invalidUtf8) ++at;
-        else if (!inSequences) font.glyphIndex.try_emplace(ch, glyph);
+        if (ch != invalidUtf8 && !inSequences) font.glyphIndex.try_emplace(ch, glyph);
     }
 }
 

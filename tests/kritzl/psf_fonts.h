@@ -41,4 +41,12 @@ inline std::string psf2Font(unsigned flags = 1) {
     return font;
 }
 
+// The same with a byte that starts no UTF-8 character just before glyph 0's
+// end mark: reading it must not swallow the mark.
+inline std::string psf2FontWithAStrayByte() {
+    std::string font = psf2Font();
+    font.insert(font.find('\xFF'), "\x80");
+    return font;
+}
+
 }  // namespace kritzl::test

@@ -18,6 +18,7 @@ namespace {
 using test::le32;
 using test::psf1Font;
 using test::psf2Font;
+using test::psf2FontWithAStrayByte;
 using test::TempDir;
 
 std::string gzipped(const TempDir& dir, const std::string& bytes) {
@@ -90,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Versions, FontFile,
                                          FontCase{"Psf1WithSequences", psf1Font(4), false, 4},
                                          FontCase{"Psf1Gzip", psf1Font(), true, 4},
                                          FontCase{"Psf2", psf2Font(), false, 5},
-                                         FontCase{"Psf2Gzip", psf2Font(), true, 5}),
+                                         FontCase{"Psf2Gzip", psf2Font(), true, 5},
+                                         FontCase{"Psf2WithAStrayByte", psf2FontWithAStrayByte(), false, 5}),
                          test::caseName);
 
 struct RefusedCase {

@@ -367,6 +367,8 @@ using Clock = std::chrono::steady_clock;
 // byte by byte through ncurses; what follows the paste in the last read goes
 // back into ncurses' queue, which holds more than that.
 constexpr std::size_t pasteChunk = 64;
+// No key's sequence is longer.
+constexpr std::size_t longestKey = 16;
 
 struct PastedCharacter {
     TermEvent event;
@@ -562,6 +564,26 @@ bool TerminalDisplay::takeEvent(std::vector<Input>& inputs) {
     return true;
 }
 
+namespace {
+
+// Bytes read after a paste, back into ncurses' queue to be read in order.
+// ncurses matches keys only in bytes it reads itself, so a key's bytes go
+// back as its code, found the longest first as ncurses finds them.
+void handBack(std::string_view bytes) {
+    std::vector<int> codes;
+    while (!bytes.empty()) {
+        std::size_t length = std::min(bytes.size(), longestKey);
+        int code = 0;
+        for (; length > 1; --length)
+            if ((code = key_defined(std::string(bytes.substr(0, length)).c_str())) > 0) break;
+        codes.push_back(length > 1 ? code : static_cast<unsigned char>(bytes[0]));
+        bytes.remove_prefix(length);
+    }
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code) ungetch(*code);
+}
+
+}  // namespace
+
 // A paste's bytes as they came, a chunk at a time, while ncurses' queue is
 // empty: the opening bracket's last byte was read fresh, and bytes handed
 // back to ncurses are read through it until it has none left. Those after
@@ -585,7 +607,7 @@ bool TerminalDisplay::takePasted(std::vector<Input>& inputs) {
         decoder.feed(next.event, inputs);
         at += next.length;
     }
-    for (std::size_t i = chunk.size(); i > at; --i) ungetch(static_cast<unsigned char>(chunk[i - 1]));
+    handBack(std::string_view(chunk).substr(at));
     ncursesHoldsBytes = at < chunk.size();
     return true;
 }

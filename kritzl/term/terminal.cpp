@@ -367,8 +367,6 @@ using Clock = std::chrono::steady_clock;
 // byte by byte through ncurses; what follows the paste in the last read goes
 // back into ncurses' queue, which holds more than that.
 constexpr std::size_t pasteChunk = 64;
-// No key's sequence is longer.
-constexpr std::size_t longestKey = 16;
 
 struct PastedCharacter {
     TermEvent event;
@@ -568,15 +566,17 @@ namespace {
 
 // Bytes read after a paste, back into ncurses' queue to be read in order.
 // ncurses matches keys only in bytes it reads itself, so a key's bytes go
-// back as its code, found the longest first as ncurses finds them.
+// back as its code, matched byte by byte as ncurses matches them
+// (key_defined gives -1 while the bytes so far begin a longer key).
 void handBack(std::string_view bytes) {
     std::vector<int> codes;
     while (!bytes.empty()) {
-        std::size_t length = std::min(bytes.size(), longestKey);
-        int code = 0;
-        for (; length > 1; --length)
-            if ((code = key_defined(std::string(bytes.substr(0, length)).c_str())) > 0) break;
-        codes.push_back(length > 1 ? code : static_cast<unsigned char>(bytes[0]));
+        std::size_t length = 0;
+        int code = -1;
+        while (code < 0 && length < bytes.size())
+            code = key_defined(std::string(bytes.substr(0, ++length)).c_str());
+        if (code <= 0) length = 1;
+        codes.push_back(code > 0 ? code : static_cast<unsigned char>(bytes[0]));
         bytes.remove_prefix(length);
     }
     for (auto code = codes.rbegin(); code != codes.rend(); ++code) ungetch(*code);

@@ -373,6 +373,10 @@ void KeyDecoder::pasteEscape(TermEvent event, std::vector<Input>& inputs) {
     if (ended) state = State::pasteText;
 }
 
+bool KeyDecoder::inPaste() const {
+    return state == State::pasteText || state == State::pasteEscape;
+}
+
 void KeyDecoder::endPaste(std::vector<Input>& inputs) {
     if (!pasted.empty()) inputs.push_back(pasteOf(std::move(pasted)));
     pasted.clear();

@@ -32,6 +32,8 @@ public:
     // How long to wait for the next event before feeding a pause, in
     // milliseconds; -1 while nothing is pending.
     int waitMs() const;
+    // Between a paste's brackets: every event until they close belongs to it.
+    bool inPaste() const;
 
     // After ESC: is it Alt+key? ncurses has already waited for what follows
     // an ESC, so only what it delivered with it counts.

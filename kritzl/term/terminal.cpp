@@ -363,6 +363,33 @@ void forgetShown(Grid& shown) {
 
 using Clock = std::chrono::steady_clock;
 
+// Inside a paste the terminal is read this many bytes at a time instead of
+// byte by byte through ncurses; what follows the paste in the last read goes
+// back into ncurses' queue, which holds more than that.
+constexpr std::size_t pasteChunk = 64;
+
+struct PastedCharacter {
+    TermEvent event;
+    std::size_t length;  // its bytes; 0 while the rest of it is still to come
+};
+
+// The first character of bytes as get_wch would give it: a control byte that
+// the terminal's entry names as a key is that key. A malformed byte is
+// U+FFFD, where ncurses would stall on it.
+PastedCharacter pastedCharacter(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (lead < 0x20 || lead == 0x7F) {
+        const int code = key_defined(std::string(1, bytes[0]).c_str());
+        return {code > 0 ? TermEvent{TermEvent::key, static_cast<std::uint32_t>(code)} : TermEvent{TermEvent::text, lead}, 1};
+    }
+    const std::size_t length = utf8SequenceLength(lead);
+    if (length > bytes.size() && std::all_of(bytes.begin() + 1, bytes.end(), [](char b) { return (b & 0xC0) == 0x80; }))
+        return {{}, 0};
+    std::size_t end = 0;
+    const char32_t ch = nextUtf8(bytes, end);
+    return {TermEvent{TermEvent::text, ch == invalidUtf8 ? 0xFFFDu : static_cast<std::uint32_t>(ch)}, end};
+}
+
 }  // namespace
 
 void useUtf8Locale() {
@@ -515,10 +542,15 @@ void TerminalDisplay::endProgram(int sig) {
 // One event that ncurses holds or the terminal has already sent; false
 // when there is none yet. An ESC waits inside for the rest of its key.
 bool TerminalDisplay::takeEvent(std::vector<Input>& inputs) {
+    if (decoder.inPaste() && !ncursesHoldsBytes) return takePasted(inputs);
+    cutCharacter.clear();
     timeout(0);
     wint_t ch = 0;
     int result = get_wch(&ch);
-    if (result == ERR) return false;
+    if (result == ERR) {
+        ncursesHoldsBytes = false;
+        return false;
+    }
     if (result == KEY_CODE_YES && ch == KEY_RESIZE) {
         resized();
     } else {
@@ -527,6 +559,56 @@ bool TerminalDisplay::takeEvent(std::vector<Input>& inputs) {
                                static_cast<std::uint32_t>(ch)},
                      inputs);
     }
+    return true;
+}
+
+namespace {
+
+// Bytes read after a paste, back into ncurses' queue to be read in order.
+// ncurses matches keys only in bytes it reads itself, so a key's bytes go
+// back as its code, matched byte by byte as ncurses matches them
+// (key_defined gives -1 while the bytes so far begin a longer key).
+void handBack(std::string_view bytes) {
+    std::vector<int> codes;
+    while (!bytes.empty()) {
+        std::size_t length = 0;
+        int code = -1;
+        while (code < 0 && length < bytes.size())
+            code = key_defined(std::string(bytes.substr(0, ++length)).c_str());
+        if (code <= 0) length = 1;
+        codes.push_back(code > 0 ? code : static_cast<unsigned char>(bytes[0]));
+        bytes.remove_prefix(length);
+    }
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code) ungetch(*code);
+}
+
+}  // namespace
+
+// A paste's bytes as they came, a chunk at a time, while ncurses' queue is
+// empty: the opening bracket's last byte was read fresh, and bytes handed
+// back to ncurses are read through it until it has none left. Those after
+// the paste's end go back in order, to be read as keys.
+bool TerminalDisplay::takePasted(std::vector<Input>& inputs) {
+    int waiting = 0;
+    if (ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0 || waiting <= 0) return false;
+    char bytes[pasteChunk];
+    const ssize_t got = read(STDIN_FILENO, bytes, std::min(sizeof bytes, static_cast<std::size_t>(waiting)));
+    if (got <= 0) return false;
+    lastEvent = Clock::now();
+    std::string chunk = cutCharacter + std::string(bytes, static_cast<std::size_t>(got));
+    cutCharacter.clear();
+    std::size_t at = 0;
+    while (at < chunk.size() && decoder.inPaste()) {
+        const PastedCharacter next = pastedCharacter(std::string_view(chunk).substr(at));
+        if (next.length == 0) {
+            cutCharacter = chunk.substr(at);
+            return true;
+        }
+        decoder.feed(next.event, inputs);
+        at += next.length;
+    }
+    handBack(std::string_view(chunk).substr(at));
+    ncursesHoldsBytes = at < chunk.size();
     return true;
 }
 

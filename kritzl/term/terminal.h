@@ -48,6 +48,7 @@ private:
     void redrawAll();
     [[noreturn]] void endProgram(int sig);
     bool takeEvent(std::vector<Input>& inputs);
+    bool takePasted(std::vector<Input>& inputs);
     void waitForInput(std::vector<Input>& inputs);
     void nextInputs();
 
@@ -62,6 +63,8 @@ private:
     int emptyReadies = 0;       // waits that found input ready but no byte to read, since a character last came
     void (*beforeEnd)();
     KeyDecoder decoder;
+    std::string cutCharacter;        // a pasted character's first bytes, its rest not read yet
+    bool ncursesHoldsBytes = false;  // bytes read after a paste wait in ncurses' queue
     std::deque<Input> pending;
     std::chrono::steady_clock::time_point lastEvent = std::chrono::steady_clock::now();
 };

@@ -91,6 +91,39 @@ TEST(BracketedPaste, NothingInsideIsAKey) {
     EXPECT_TRUE(s.waitForText(5, "abcdefghz", 0)) << s.dump();
 }
 
+// Keys in the same write as the paste, and a second paste right behind
+// them, whose F1 must stay text: nothing after a paste's end is lost,
+// reordered or read as part of it.
+TEST(BracketedPaste, KeysRightBehindTheClosingBracketAreKeysAndTheNextPasteIsTextAgain) {
+    TempDir dir;
+    TerminalSession s({}, dir.path());
+    ASSERT_TRUE(startsEditor(s)) << s.dump();
+    const std::string menu = s.row(1);
+    s.send(bracketed("abc") + "\033[Bx" + bracketed("y\033OPz"));
+    ASSERT_TRUE(s.waitForText(6, "xyz", 3)) << s.dump();
+    EXPECT_EQ(s.text(5, 0, 3), "abc ") << s.dump();
+    EXPECT_EQ(s.row(1), menu) << s.dump();
+    EXPECT_EQ(s.cursorRow(), 6);
+    EXPECT_EQ(s.cursorCol(), 6);
+}
+
+// Characters of two and three bytes over a whole line, so that wherever the
+// terminal's bytes are cut into reads, a character is cut too.
+TEST(BracketedPaste, CharactersCutBetweenTwoReadsArriveWhole) {
+    TempDir dir;
+    TerminalSession s({}, dir.path());
+    ASSERT_TRUE(startsEditor(s)) << s.dump();
+    std::string shades;
+    for (int i = 0; i < 26; ++i) shades += "░▒▓";
+    const char* const umlauts[] = {"ä", "ö", "ü", "Ä", "Ö", "Ü", "ß"};
+    std::string second;
+    for (int i = 0; i < 73; ++i) second += umlauts[i % 7];
+    s.send(bracketed(shades + "\r" + second));
+    ASSERT_TRUE(s.waitFor([&] { return s.cursorRow() == 6 && s.cursorCol() == 73; })) << s.dump();
+    EXPECT_EQ(s.text(5, 0, 78), shades + " ") << s.dump();
+    EXPECT_EQ(s.text(6, 0, 73), second + " ") << s.dump();
+}
+
 TEST(BracketedPaste, OneWithoutItsClosingBracketEndsAtAPauseAndTheEditorGoesOn) {
     TempDir dir;
     TerminalSession s({}, dir.path());

@@ -40,16 +40,23 @@ std::size_t putCell(Encoding encoding, std::uint8_t cell, char* out) {
     return glyph.length;
 }
 
-std::size_t encodeRows(const Worksheet& ws, Encoding encoding, bool crLf, char* out) {
+// The rows and columns of `cells`, each row's trailing blanks dropped.
+std::size_t encodeCells(const Worksheet& ws, const BlockCorners& cells, Encoding encoding, bool crLf, char* out) {
     std::size_t length = 0;
-    for (int row = 0; row <= ws.lastRow && row < sheetRows; ++row) {
-        int last = sheetCols - 1;
-        while (last >= 0 && isBlank(encoding, ws.sheet[row][last])) --last;
-        for (int col = 0; col <= last; ++col) length += putCell(encoding, ws.sheet[row][col], out + length);
+    for (int row = cells.startRow; row <= cells.endRow; ++row) {
+        int last = cells.endCol;
+        while (last >= cells.startCol && isBlank(encoding, ws.sheet[row][last])) --last;
+        for (int col = cells.startCol; col <= last; ++col) length += putCell(encoding, ws.sheet[row][col], out + length);
         if (crLf) out[length++] = '\r';
         out[length++] = '\n';
     }
     return length;
+}
+
+std::size_t encodeRows(const Worksheet& ws, Encoding encoding, bool crLf, char* out) {
+    const int lastRow = ws.lastRow < sheetRows ? ws.lastRow : sheetRows - 1;
+    const BlockCorners rows{.startCol = 0, .endCol = sheetCols - 1, .startRow = 0, .endRow = static_cast<std::int16_t>(lastRow)};
+    return encodeCells(ws, rows, encoding, crLf, out);
 }
 
 }  // namespace
@@ -65,6 +72,10 @@ std::size_t encodeUtf8Sheet(const Worksheet& ws, FileForm form, char* out) {
         length = byteOrderMarkBytes;
     }
     return length + encodeRows(ws, Encoding::utf8, form.crLf, out + length);
+}
+
+std::size_t encodeUtf8Block(const Worksheet& ws, const BlockCorners& block, char* out) {
+    return encodeCells(ws, block, Encoding::utf8, false, out);
 }
 
 }  // namespace kritzl

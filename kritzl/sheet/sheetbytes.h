@@ -30,5 +30,8 @@ std::size_t encodeSheet(const Worksheet& ws, char* out);
 // first: every cell its code page 437 glyph, 0 a blank like 32, trailing
 // blanks dropped.
 std::size_t encodeUtf8Sheet(const Worksheet& ws, FileForm form, char* out);
+// The block's rows as UTF-8 lines ended by LF, glyphs and trailing blanks
+// as above; an empty block (its corners the wrong way round) writes nothing.
+std::size_t encodeUtf8Block(const Worksheet& ws, const BlockCorners& block, char* out);
 
 }  // namespace kritzl

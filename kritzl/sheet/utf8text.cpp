@@ -208,22 +208,10 @@ std::string sheetAsUtf8(const Worksheet& ws) {
 }
 
 std::string blockAsUtf8(const Worksheet& ws, const BlockCorners& block) {
-    std::string text;
-    if (block.endRow < block.startRow || block.endCol < block.startCol) return text;
-    for (int row = block.startRow; row <= block.endRow; ++row) {
-        std::string line;
-        std::size_t kept = 0;  // the line's length up to its last non-blank cell
-        for (int col = block.startCol; col <= block.endCol; ++col) {
-            const std::uint8_t code = ws.sheet[row][col];
-            const Utf8Glyph& glyph = utf8Glyph(code);
-            line.append(glyph.bytes, glyph.length);
-            if (code != ' ' && code != 0) kept = line.size();
-        }
-        line.resize(kept);
-        text += line;
-        text += '\n';
-    }
-    return text;
+    if (block.endCol < block.startCol) return {};
+    std::string bytes(maxSheetBytes, '\0');
+    bytes.resize(encodeUtf8Block(ws, block, bytes.data()));
+    return bytes;
 }
 
 std::string sheetAsAscii(const Worksheet& ws) {

@@ -90,7 +90,7 @@ x11() {
     # shellcheck disable=SC2086 # the options are words
     run_mox $options
     if ! wait_for 20 has_window; then
-      fail "mox $options: no window titled \"$title\": $(xwininfo -root -tree | grep -i mox)"
+      fail "mox $options: no window titled \"$title\": $(xwininfo -root -tree | grep -i mox); mox said: $(cat "$work/mox.log")"
       stop_mox
       continue
     fi
